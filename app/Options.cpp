@@ -1,0 +1,72 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* usage() {
+    return "usage: ragfield [options]\n"
+           "  --headless          run without a window or sound device\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed N            seed of the random source (default 1)\n"
+           "  --script FILE       play the game from a script of taps, clicks and waits\n"
+           "  --screenshot FILE   render offscreen and save the last frame as a PNG\n"
+           "  --data-dir DIR      folder of the saved settings (default: the user's data folder)\n"
+           "  --debug-keys        enable the debugging keys\n"
+           "  --verbose           print debug log lines on standard error\n"
+           "  --help              print this help\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--debug-keys") o.debugKeys = true;
+        else if (a == "--verbose") o.verbose = true;
+        else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number of frames, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.seed)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

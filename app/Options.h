@@ -1,0 +1,27 @@
+#pragma once
+// Command-line options of the ragfield executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    long frames = -1;  // -1: run until the window closes (or the script ends)
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string script;
+    std::string screenshot;
+    std::string dataDir;
+    bool debugKeys = false;
+    bool verbose = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and fills `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+
+}  // namespace app

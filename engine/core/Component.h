@@ -1,0 +1,89 @@
+#pragma once
+// Base of every behaviour attached to a GameObject.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+struct Collision2D;
+class Collider2D;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    template <class T>
+    T* getComponent() const;
+
+    // Steps of a component's life (see docs/architecture.md for their order in a frame).
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Physics messages, sent to every component of both objects after the step.
+    virtual void onCollisionEnter(const Collision2D&) {}
+    virtual void onCollisionStay(const Collision2D&) {}
+    virtual void onCollisionExit(const Collision2D&) {}
+    virtual void onTriggerEnter(Collider2D&) {}
+    virtual void onTriggerStay(Collider2D&) {}
+    virtual void onTriggerExit(Collider2D&) {}
+
+    // Pointer pressed over this object's collider, and its release (sent to the pressed object).
+    virtual void onPointerDown() {}
+    virtual void onPointerUp() {}
+
+    // The application was paused or resumed, or gained or lost focus.
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+
+    // Timed routines owned by this component.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    // Calls of this component's methods by name after a delay, or repeated at a period.
+    void invoke(std::string_view name, float delay, std::function<void()> fn);
+    void invokeRepeating(std::string_view name, float delay, float period, std::function<void()> fn);
+    void cancelInvoke();
+    void cancelInvoke(std::string_view name);
+    bool isInvoking(std::string_view name) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not
+    bool callbacks_ = true;      // takes part in per-frame callbacks (transforms do not)
+    bool destroyRequested_ = false;
+    size_t slot_ = 0;            // index in the world's component list
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Debug and error lines go to stderr; game events (one line each) go to stdout.
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace engine {
+
+template <class... A>
+std::string str(const A&... parts) {
+    std::ostringstream s;
+    (s << ... << parts);
+    return s.str();
+}
+
+namespace log {
+void debug(const std::string& line);
+void error(const std::string& line);
+// Silences debug lines (errors always print).
+void setVerbose(bool verbose);
+bool verbose();
+}  // namespace log
+
+// The stable event lines a scripted run is checked by ("scene Battle", "count 1 0", ...).
+namespace events {
+void emit(const std::string& line);
+// Tests capture the lines instead of (or besides) printing them.
+using Sink = std::function<void(const std::string&)>;
+void setSink(Sink sink);
+void setPrint(bool print);
+}  // namespace events
+
+}  // namespace engine

@@ -1,0 +1,598 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+World::World(EngineConfig config) : config_(std::move(config)) { current_ = this; }
+
+World::~World() {
+    World* previous = current_;
+    current_ = this;
+    teardownAll();
+    systems_.clear();
+    systemIndex_.clear();
+    current_ = (previous == this) ? nullptr : previous;
+}
+
+World* World::current() { return current_; }
+
+void World::teardownAll() {
+    tearingDown_ = true;
+    destroyRoots(false);
+    for (auto& r : routines_)
+        if (r.h) r.h.destroy();
+    routines_.clear();
+    invocations_.clear();
+    objects_.clear();
+    tearingDown_ = false;
+}
+
+// ---------------------------------------------------------------- systems
+
+void World::addSystem(std::type_index key, std::unique_ptr<System> s) {
+    systemIndex_[key] = s.get();
+    systems_.push_back(std::move(s));
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+void World::notifyLayerChanged(GameObject& go) {
+    for (auto& s : systems_) s->onLayerChanged(go);
+}
+
+void World::sendApplicationPause(bool paused) {
+    forEachLive([&](Component& c) { c.onApplicationPause(paused); });
+}
+void World::sendApplicationFocus(bool focused) {
+    forEachLive([&](Component& c) { c.onApplicationFocus(focused); });
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::createObject(std::string name, Transform* parent) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* raw = go.get();
+    raw->slot_ = objects_.size();
+    objects_.push_back(std::move(go));
+    {
+        BuildScope scope(*this);
+        raw->addComponent<Transform>();
+        if (parent) {
+            raw->transform_->setParent(parent, false);
+        }
+    }
+    return raw;
+}
+
+void World::registerComponent(Component* c) {
+    c->slot_ = components_.size();
+    components_.push_back(c);
+    if (buildDepth_ > 0) pendingWake_.push_back(Ref<Component>(c));
+    else wakeComponent(*c);
+}
+
+void World::wakeComponent(Component& c) {
+    if (c.awoken_ || c.destroyRequested_ || !c.owner_->activeInHierarchy()) return;
+    c.awoken_ = true;
+    ++callbackDepth_;
+    c.awake();
+    if (c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy() && !c.destroyRequested_) {
+        c.enableCalled_ = true;
+        c.onEnable();
+    }
+    --callbackDepth_;
+    if (c.callbacks_) pendingStart_.push_back(Ref<Component>(&c));
+    afterCallback();
+}
+
+void World::endBuild() {
+    if (--buildDepth_ > 0) return;
+    // Wake in creation order; waking may build more, which joins this pass.
+    for (size_t i = 0; i < pendingWake_.size(); ++i) {
+        if (Component* c = pendingWake_[i].get()) wakeComponent(*c);
+    }
+    pendingWake_.clear();
+}
+
+void World::onActivated(GameObject& go) {
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        if (c.destroyRequested_) continue;
+        if (!c.awoken_) {
+            if (buildDepth_ > 0) continue;  // woken when the build ends
+            wakeComponent(c);
+        } else if (c.enabled_ && !c.enableCalled_) {
+            c.enableCalled_ = true;
+            ++callbackDepth_;
+            c.onEnable();
+            --callbackDepth_;
+        }
+    }
+    for (auto& s : systems_) s->onActiveChanged(go);
+    afterCallback();
+}
+
+void World::onDeactivated(GameObject& go) {
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        stopRoutinesOf(c);
+        if (c.enableCalled_) {
+            c.enableCalled_ = false;
+            ++callbackDepth_;
+            c.onDisable();
+            --callbackDepth_;
+        }
+    }
+    for (auto& s : systems_) s->onActiveChanged(go);
+    afterCallback();
+}
+
+void World::destroy(GameObject* go) {
+    if (!go || go->destroyRequested_) return;
+    go->destroyRequested_ = true;
+    destroyQueue_.push_back(Ref<GameObject>(go));
+    afterCallback();
+}
+
+void World::destroy(GameObject* go, float delay) {
+    if (!go) return;
+    if (delay <= 0) return destroy(go);
+    timedDestroys_.push_back({Ref<GameObject>(go), time_ + delay});
+}
+
+void World::destroy(Component* c) {
+    if (!c || c->destroyRequested_) return;
+    if (dynamic_cast<Transform*>(c)) {
+        log::error("a transform cannot be destroyed on its own");
+        return;
+    }
+    c->destroyRequested_ = true;
+    componentDestroyQueue_.push_back(Ref<Component>(c));
+    afterCallback();
+}
+
+void World::dontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    go->transform().root()->gameObject().persistent_ = true;
+}
+
+void World::afterCallback() {
+    if (callbackDepth_ == 0 && !flushing_) flushDestroys();
+}
+
+void World::destroyRoots(bool keepPersistent) {
+    std::vector<Ref<GameObject>> roots;
+    for (auto& o : objects_)
+        if (o && !o->transform().parent() && !(keepPersistent && o->persistent_)) roots.emplace_back(o.get());
+    ++callbackDepth_;
+    for (auto& r : roots) destroy(r.get());
+    --callbackDepth_;
+    flushDestroys();
+}
+
+void World::collectSubtree(GameObject& go, std::vector<GameObject*>& out) {
+    out.push_back(&go);
+    for (auto* child : go.transform_->children_) collectSubtree(child->gameObject(), out);
+}
+
+void World::flushDestroys() {
+    if (flushing_) return;
+    flushing_ = true;
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        if (!componentDestroyQueue_.empty()) {
+            auto q = std::move(componentDestroyQueue_);
+            componentDestroyQueue_.clear();
+            for (auto& r : q)
+                if (Component* c = r.get()) destroyComponentNow(*c);
+        }
+        if (!destroyQueue_.empty()) {
+            auto q = std::move(destroyQueue_);
+            destroyQueue_.clear();
+            for (auto& r : q)
+                if (GameObject* go = r.get()) destroyNow(*go);
+        }
+    }
+    flushing_ = false;
+}
+
+void World::destroyComponentNow(Component& c) {
+    ++callbackDepth_;
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.onDisable();
+    }
+    if (c.awoken_) c.onDestroy();
+    --callbackDepth_;
+    stopRoutinesOf(c);
+    components_[c.slot_] = nullptr;
+    needsCompact_ = true;
+    auto& v = c.owner_->components_;
+    auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != v.end()) v.erase(it);  // frees the component
+}
+
+void World::destroyNow(GameObject& root) {
+    std::vector<GameObject*> all;
+    collectSubtree(root, all);
+    std::vector<Ref<GameObject>> refs(all.begin(), all.end());
+    for (auto* go : all) go->destroyRequested_ = true;
+    ++callbackDepth_;
+    for (auto& r : refs) {
+        GameObject* go = r.get();
+        if (!go) continue;
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (c.enableCalled_) {
+                c.enableCalled_ = false;
+                c.onDisable();
+            }
+        }
+    }
+    for (auto& r : refs) {
+        GameObject* go = r.get();
+        if (!go) continue;
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            c.destroyRequested_ = true;
+            if (c.awoken_) c.onDestroy();
+        }
+    }
+    --callbackDepth_;
+    root.transform_->detachFromParent();
+    // Children first, so that nothing points at a freed parent.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        GameObject* go = *it;
+        for (auto& c : go->components_) {
+            stopRoutinesOf(*c);
+            components_[c->slot_] = nullptr;
+        }
+        go->transform_->children_.clear();
+        size_t slot = go->slot_;
+        objects_[slot].reset();
+    }
+    needsCompact_ = true;
+}
+
+std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+size_t World::objectCount() const {
+    size_t n = 0;
+    for (auto& o : objects_) n += (o != nullptr);
+    return n;
+}
+
+void World::compact() {
+    if (!needsCompact_ || callbackDepth_ > 0) return;
+    needsCompact_ = false;
+    size_t w = 0;
+    for (size_t r = 0; r < objects_.size(); ++r) {
+        if (!objects_[r]) continue;
+        if (w != r) objects_[w] = std::move(objects_[r]);
+        objects_[w]->slot_ = w;
+        ++w;
+    }
+    objects_.resize(w);
+    w = 0;
+    for (size_t r = 0; r < components_.size(); ++r) {
+        if (!components_[r]) continue;
+        components_[w] = components_[r];
+        components_[w]->slot_ = w;
+        ++w;
+    }
+    components_.resize(w);
+}
+
+// ---------------------------------------------------------------- templates and scenes
+
+void World::registerTemplate(const std::string& name, TemplateBuilder builder) { templates_[name] = std::move(builder); }
+bool World::hasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+
+GameObject* World::instantiate(const Template& t, Vec2 position, float rotationZ, Transform* parent) {
+    return instantiate(t, position, Vec3{0, 0, rotationZ}, parent);
+}
+
+GameObject* World::instantiate(const Template& t, Vec2 position, Vec3 euler, Transform* parent) {
+    auto it = templates_.find(t.name);
+    if (it == templates_.end()) {
+        log::error(str("no template named '", t.name, "'"));
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    GameObject* go = it->second();
+    if (!go) return nullptr;
+    if (parent) go->transform().setParent(parent, false);
+    go->transform().setPosition(position);
+    go->transform().setEulerAngles(euler);
+    return go;
+}
+
+void World::registerScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void World::loadScene(const std::string& name) {
+    if (!scenes_.count(name)) {
+        log::error(str("no scene named '", name, "'"));
+        return;
+    }
+    if (pendingScene_.empty()) pendingScene_ = name;
+}
+
+void World::loadSceneNow(const std::string& name) {
+    pendingScene_ = name;
+    switchScene();
+}
+
+void World::switchScene() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        log::error(str("no scene named '", name, "'"));
+        return;
+    }
+    tearingDown_ = true;
+    destroyRoots(true);
+    tearingDown_ = false;
+    // Pending calls of destroyed owners are dropped by their life tokens.
+    for (auto& s : systems_) s->onSceneUnloaded();
+    compact();
+    activeScene_ = name;
+    events::emit("scene " + name);
+    BuildScope scope(*this);
+    it->second();
+}
+
+// ---------------------------------------------------------------- frame
+
+template <class F>
+void World::forEachLive(F&& f) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->destroyRequested_ || !c->callbacks_) continue;
+        ++callbackDepth_;
+        f(*c);
+        --callbackDepth_;
+        afterCallback();
+    }
+}
+
+void World::startPass() {
+    // Components that became active and enabled get their first-frame step before any update.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (!c || c->started_ || c->destroyRequested_) continue;
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        ++callbackDepth_;
+        c->start();
+        --callbackDepth_;
+        afterCallback();
+    }
+    std::erase_if(pendingStart_, [](const Ref<Component>& r) {
+        Component* c = r.get();
+        return !c || c->started_ || c->destroyRequested_;
+    });
+}
+
+void World::runFrame(float realDt) {
+    current_ = this;
+    ++frame_;
+    unscaledDelta_ = realDt;
+    realtime_ += realDt;
+    deltaTime_ = realDt * timeScale_;
+    time_ += deltaTime_;
+    compact();
+
+    for (auto& s : systems_) s->preFrame();
+    startPass();
+
+    fixedAccumulator_ += deltaTime_;
+    while (fixedAccumulator_ >= fixedDelta_ - 1e-6) {
+        fixedAccumulator_ -= fixedDelta_;
+        forEachLive([](Component& c) {
+            if (c.started_ && c.isActiveAndEnabled()) c.fixedUpdate();
+        });
+        for (auto& s : systems_) {
+            s->fixedStep(fixedDelta_);
+            afterCallback();
+        }
+    }
+
+    startPass();
+    forEachLive([](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.update();
+    });
+    runTimedDestroys();
+    runRoutines();
+    runInvokes();
+    forEachLive([](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.lateUpdate();
+    });
+    for (auto& s : systems_) s->postUpdate();
+    flushDestroys();
+    switchScene();
+    for (auto& s : systems_) s->render();
+}
+
+void World::advance(double seconds, float frameDt) {
+    double end = time_ + seconds - 1e-9;
+    while (time_ < end && !quit_) runFrame(frameDt);
+}
+
+void World::runTimedDestroys() {
+    if (timedDestroys_.empty()) return;
+    auto due = std::move(timedDestroys_);
+    timedDestroys_.clear();
+    for (auto& d : due) {
+        if (!d.target) continue;
+        if (d.at <= time_ + 1e-9) destroy(d.target.get());
+        else timedDestroys_.push_back(std::move(d));
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+void WaitFor::await_suspend(Routine::Handle h) const noexcept {
+    World* w = World::current();
+    auto& p = h.promise();
+    p.realtime = realtime;
+    p.resumeAt = (realtime ? w->realtime() : w->time()) + seconds;
+}
+
+RoutineHandle World::startRoutine(Component& owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return {};
+    if (!owner.gameObject().activeInHierarchy() || owner.destroyRequested_) {
+        log::error(str("routine not started: '", owner.gameObject().name(), "' is inactive or destroyed"));
+        h.destroy();
+        return {};
+    }
+    RoutineEntry e;
+    e.h = h;
+    e.owner = &owner;
+    e.life = owner.lifeToken();
+    e.id = ++nextRoutineId_;
+    e.lastFrame = frame_;
+    routines_.push_back(std::move(e));
+    uint64_t id = nextRoutineId_;
+    resumeRoutine(routines_.size() - 1);
+    return RoutineHandle{id};
+}
+
+void World::resumeRoutine(size_t index) {
+    routines_[index].running = true;
+    routines_[index].lastFrame = frame_;
+    Routine::Handle h = routines_[index].h;
+    ++callbackDepth_;
+    h.resume();
+    --callbackDepth_;
+    // The vector may have grown while the routine ran: find the entry again.
+    auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) { return e.h == h; });
+    if (it != routines_.end()) {
+        it->running = false;
+        if (h.done() || it->stopped) {
+            h.destroy();
+            it->h = nullptr;
+        }
+    }
+    afterCallback();
+}
+
+void World::runRoutines() {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n && i < routines_.size(); ++i) {
+        RoutineEntry& e = routines_[i];
+        if (!e.h) continue;
+        if (e.life.expired() || e.stopped || !e.owner->gameObject().activeInHierarchy()) {
+            e.h.destroy();
+            e.h = nullptr;
+            continue;
+        }
+        if (e.lastFrame == frame_) continue;
+        auto& p = e.h.promise();
+        double now = p.realtime ? realtime_ : time_;
+        if (now + 1e-9 < p.resumeAt) continue;
+        resumeRoutine(i);
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return !e.h; });
+}
+
+void World::stopRoutine(RoutineHandle handle) {
+    for (auto& e : routines_) {
+        if (e.id != handle.id || !e.h) continue;
+        if (e.running) {
+            e.stopped = true;
+        } else {
+            e.h.destroy();
+            e.h = nullptr;
+        }
+    }
+}
+
+void World::stopRoutinesOf(const Component& owner) {
+    for (auto& e : routines_) {
+        if (e.owner != &owner || !e.h) continue;
+        if (e.running) {
+            e.stopped = true;
+        } else {
+            e.h.destroy();
+            e.h = nullptr;
+        }
+    }
+}
+
+size_t World::routineCount() const {
+    size_t n = 0;
+    for (auto& e : routines_) n += (e.h && !e.stopped && !e.life.expired());
+    return n;
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::scheduleInvoke(Component& owner, std::string_view name, float delay, float period, std::function<void()> fn) {
+    Invocation inv;
+    inv.owner = &owner;
+    inv.life = owner.lifeToken();
+    inv.name = std::string(name);
+    inv.at = time_ + std::max(0.f, delay);
+    inv.period = period;
+    inv.fn = std::move(fn);
+    invocations_.push_back(std::move(inv));
+}
+
+void World::cancelInvokes(const Component& owner, std::string_view name, bool all) {
+    for (auto& inv : invocations_)
+        if (inv.owner == &owner && (all || inv.name == name)) inv.cancelled = true;
+}
+
+bool World::isInvoking(const Component& owner, std::string_view name) const {
+    for (auto& inv : invocations_)
+        if (inv.owner == &owner && !inv.cancelled && !inv.life.expired() && (name.empty() || inv.name == name)) return true;
+    return false;
+}
+
+void World::runInvokes() {
+    // Only calls scheduled before this pass began can run in it.
+    size_t n = invocations_.size();
+    for (size_t i = 0; i < n && i < invocations_.size(); ++i) {
+        Invocation& inv = invocations_[i];
+        if (inv.cancelled || inv.life.expired()) {
+            inv.cancelled = true;
+            continue;
+        }
+        if (inv.at > time_ + 1e-9) continue;
+        if (inv.period < 0) inv.cancelled = true;
+        else inv.at += std::max(inv.period, 1e-4f);
+        auto fn = inv.fn;  // the list may grow while it runs
+        ++callbackDepth_;
+        fn();
+        --callbackDepth_;
+        afterCallback();
+    }
+    std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled || inv.life.expired(); });
+}
+
+}  // namespace engine
