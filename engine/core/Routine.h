@@ -56,6 +56,8 @@ struct WaitFor {
 };
 
 inline WaitFor wait(double seconds) { return WaitFor{seconds, false}; }
+// Whole seconds (also keeps wait(0) from meaning the C library's wait).
+inline WaitFor wait(int seconds) { return WaitFor{static_cast<double>(seconds), false}; }
 inline WaitFor waitRealtime(double seconds) { return WaitFor{seconds, true}; }
 inline WaitFor nextFrame() { return WaitFor{0, false}; }
 

@@ -1,0 +1,198 @@
+#include "CoreFixture.h"
+
+using namespace engine;
+
+TEST_F(CoreTest, StepsRunInOrderAndStartComesAtFirstActiveFrame) {
+    GameObject* go = GameObject::create("a");
+    go->setActive(false);
+    auto* r = go->addComponent<Recorder>(&log, "a");
+    frames(2);
+    EXPECT_TRUE(log.empty()) << "an inactive object is not woken";
+    go->setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable"}));
+    EXPECT_EQ(r->updates, 0);
+    frames(1);
+    EXPECT_EQ(log.back(), "a:start");
+    EXPECT_EQ(r->updates, 1);
+    // on-enable only on an inactive-to-active change
+    go->setActive(true);
+    go->setActive(false);
+    go->setActive(true);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:enable"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:start"), 1);
+    world.destroy(go);
+    EXPECT_EQ(log.back(), "a:destroy");
+    EXPECT_EQ(log[log.size() - 2], "a:disable");
+}
+
+TEST_F(CoreTest, TemplateBuilderSetsFieldsBeforeCreationStep) {
+    struct Probe : Component {
+        int value = 0, seenAtAwake = -1;
+        void awake() override { seenAtAwake = value; }
+    };
+    world.registerTemplate("probe", [] {
+        GameObject* go = GameObject::create("probe");
+        go->addComponent<Probe>()->value = 7;
+        return go;
+    });
+    GameObject* go = world.instantiate("probe", {3, 4}, 90.f);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->getComponent<Probe>()->seenAtAwake, 7);
+    EXPECT_FLOAT_EQ(go->transform().position().x, 3);
+    EXPECT_NEAR(go->transform().rotation(), 90.f, 1e-4);
+    EXPECT_EQ(world.instantiate("missing", {0, 0}), nullptr);
+}
+
+TEST_F(CoreTest, DestroyTakesEffectAfterTheCurrentCallback) {
+    struct Killer : Component {
+        Ref<GameObject> victim;
+        bool usableAfterRequest = false, goneAfterCallback = false;
+        void update() override {
+            if (!victim) return;
+            GameObject* v = victim.get();
+            world().destroy(v);
+            world().destroy(v);  // a second request is harmless
+            usableAfterRequest = victim && v->name() == "victim";
+        }
+        void lateUpdate() override { goneAfterCallback = !victim; }
+    };
+    GameObject* victim = GameObject::create("victim");
+    GameObject* child = GameObject::create("child", &victim->transform());
+    Ref<GameObject> childRef(child);
+    auto* k = GameObject::create("killer")->addComponent<Killer>();
+    k->victim = victim;
+    frames(1);
+    EXPECT_TRUE(k->usableAfterRequest);
+    EXPECT_TRUE(k->goneAfterCallback);
+    EXPECT_FALSE(childRef) << "children go with their parent";
+}
+
+TEST_F(CoreTest, DestroyWithDelayUsesGameTime) {
+    struct Rec {
+        double delay;
+        int framesAlive;  // at 60 fps
+    };
+    for (Rec c : {Rec{0.5, 30}, Rec{1.0, 60}}) {
+        GameObject* go = GameObject::create("timed");
+        Ref<GameObject> ref(go);
+        world.destroy(go, static_cast<float>(c.delay));
+        int alive = 0;
+        while (ref && alive < 1000) {
+            frames(1);
+            if (ref) ++alive;
+        }
+        EXPECT_NEAR(alive, c.framesAlive, 1) << c.delay;
+    }
+    // time scale 0 holds it
+    GameObject* go = GameObject::create("paused");
+    Ref<GameObject> ref(go);
+    world.destroy(go, 0.1f);
+    world.setTimeScale(0);
+    frames(30);
+    EXPECT_TRUE(ref);
+    world.setTimeScale(1);
+    frames(10);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(CoreTest, HandlesReadNoneAfterDestroy) {
+    GameObject* go = GameObject::create("x");
+    auto* r = go->addComponent<Recorder>(nullptr, "x");
+    Ref<GameObject> g(go);
+    Ref<Recorder> c(r);
+    Ref<Component> base(c);
+    EXPECT_TRUE(g && c && base);
+    world.destroy(r);
+    EXPECT_TRUE(g);
+    EXPECT_FALSE(c);
+    EXPECT_FALSE(base);
+    EXPECT_EQ(go->getComponent<Recorder>(), nullptr);
+    world.destroy(go);
+    EXPECT_FALSE(g);
+    EXPECT_EQ(g.get(), nullptr);
+}
+
+TEST_F(CoreTest, FindByTypeAndTagSkipInactiveAndKeepCreationOrder) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* go = GameObject::create("t" + std::to_string(i));
+        go->setTag(i % 2 ? "Player_R" : "Player_L");
+        made.push_back(go);
+    }
+    made[2]->setActive(false);
+    auto left = world.findObjectsWithTag("Player_L");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], made[0]);
+    auto right = world.findObjectsWithTag("Player_R");
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_EQ(right[0], made[1]);
+    EXPECT_EQ(right[1], made[3]);
+    made[0]->addComponent<Recorder>(nullptr, "0");
+    made[1]->addComponent<Recorder>(nullptr, "1");
+    EXPECT_EQ(world.findObjectOfType<Recorder>(), made[0]->getComponent<Recorder>());
+    world.destroy(made[0]);
+    EXPECT_EQ(world.findObjectOfType<Recorder>(), made[1]->getComponent<Recorder>());
+}
+
+TEST_F(CoreTest, SceneLoadRunsDestructionStepsAndKeepsPersistentObjects) {
+    int builds = 0;
+    bool tearDownSeen = false;
+    struct TeardownProbe : Component {
+        bool* seen;
+        explicit TeardownProbe(bool* s) : seen(s) {}
+        void onDestroy() override { *seen = world().isTearingDown(); }
+    };
+    world.registerScene("A", [&] {
+        GameObject::create("inA")->addComponent<Recorder>(&log, "inA");
+        GameObject::create("probe")->addComponent<TeardownProbe>(&tearDownSeen);
+    });
+    world.registerScene("B", [&] { ++builds; });
+    world.loadSceneNow("A");
+    GameObject* keeper = GameObject::create("keeper");
+    keeper->addComponent<Recorder>(&log, "keeper");
+    world.dontDestroyOnLoad(keeper);
+    Ref<GameObject> keep(keeper);
+    world.loadScene("B");
+    world.loadScene("B");  // twice in one frame loads once
+    EXPECT_EQ(world.activeScene(), "A") << "applied after the frame";
+    frames(1);
+    EXPECT_EQ(world.activeScene(), "B");
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(keep);
+    EXPECT_NE(std::find(log.begin(), log.end(), "inA:destroy"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "keeper:destroy"), log.end());
+    EXPECT_TRUE(tearDownSeen);
+    EXPECT_FALSE(world.isTearingDown());
+}
+
+TEST_F(CoreTest, ActionFiresOverASnapshotAndSkipsDeadOwners) {
+    Action<int> list;
+    std::vector<std::string> calls;
+    GameObject* go = GameObject::create("owner");
+    auto* owner = go->addComponent<Recorder>(nullptr, "o");
+    list.add([&](int v) {
+        calls.push_back("first" + std::to_string(v));
+        list.add([&](int) { calls.push_back("late"); });  // joins the next firing only
+    });
+    list.add(*owner, [&](int) { calls.push_back("owned"); });
+    list.fire(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first1", "owned"}));
+    calls.clear();
+    world.destroy(go);
+    list.fire(2);
+    EXPECT_EQ(calls[0], "first2");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "owned"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "late"), 1);
+
+    Action<> two;
+    GameObject* a = GameObject::create("a");
+    auto* ca = a->addComponent<Recorder>(nullptr, "a");
+    int n = 0;
+    two.add(*ca, [&] { ++n; });
+    two.add(*ca, [&] { ++n; });
+    two.add([&] { n += 10; });
+    two.removeOwner(*ca);
+    two.fire();
+    EXPECT_EQ(n, 10);
+    EXPECT_EQ(two.size(), 1u);
+}
