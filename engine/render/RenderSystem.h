@@ -1,0 +1,141 @@
+#pragma once
+// Draws the frame: the world pass (sprites and particles through the main camera), then the screen
+// pass (flat and textured rectangles in screen pixels, for the UI), into one of three back ends.
+//
+// Screen pixels everywhere in the engine (camera conversions, the screen pass, Input positions):
+// origin at the lower-left corner of the view, x to the right, y up; the view is
+// viewWidth() x viewHeight() pixels.
+//
+// Back ends:
+//   null       the default: draws nothing, uploads nothing (headless runs and most tests).
+//   offscreen  a software renderer into memory: tests, --screenshot.
+//   window     an SDL window with an SDL renderer (hardware when there is one, software otherwise).
+//
+// Runner-facing calls:
+//   auto& r = world.system<RenderSystem>();
+//   r.openWindow("Ragfield", w, h)  -> false (and logs) when no window can be made. Initialises SDL's
+//                                     video itself; the window is resizable. Each frame's render()
+//                                     presents it; the view follows the window's size on its own
+//                                     (nothing to call on a resize).
+//   r.window()                      -> the SDL_Window (for event window ids), or null.
+//   r.useOffscreen(w, h)            -> frames are drawn into memory.
+//   r.useNull()                     -> back to drawing nothing (also closes a window).
+//   r.saveScreenshot(path)          -> PNG of the current frame, in any back end: offscreen saves the
+//                                     last drawn frame (drawing one first if none was drawn yet);
+//                                     window and null draw the scene once offscreen at the view size.
+//   r.closeWindow()                 -> destroys the window (also done by the destructor).
+//
+// UI-facing calls (screen pass): drawScreenRect / drawScreenQuad / drawScreenSprite queue one
+// rectangle each; the queue is drawn in submission order on top of the world at the next render()
+// and then kept as "the last frame's" for screenshots. Submit during update/lateUpdate or from a
+// system's render() whose order() is below RenderSystem's (kOrder). Textures are held by the queue
+// until drawn, so a temporary texture may be passed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class World;
+class Camera;
+class SpriteRenderer;
+class ParticleEmitter;
+class RenderBackend;
+class SoftwareRenderer;
+
+// Partial fill of a screen quad (a health bar): the destination and the source shrink together.
+struct ScreenFill {
+    enum class Method { None, Horizontal, Vertical };
+    Method method = Method::None;
+    float amount = 1;      // clamped to 0..1
+    bool fromEnd = false;  // Horizontal: keep the right part; Vertical: keep the top part
+};
+
+class RenderSystem : public System {
+public:
+    static constexpr int kOrder = 1000;
+    enum class Backend { Null, Offscreen, Window };
+
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    // --- back ends (runner) ---
+    bool openWindow(const std::string& title, int width, int height);
+    void closeWindow();
+    SDL_Window* window() const { return window_; }
+    void useOffscreen(int width, int height);
+    void useNull();
+    Backend backend() const { return kind_; }
+
+    // View size in pixels: the window's drawable size, the offscreen size, or the configured window
+    // size in the null back end.
+    int viewWidth() const;
+    int viewHeight() const;
+
+    // --- frames ---
+    // Draws the current scene and the queued screen pass now (the world calls it at the end of a frame).
+    void render() override;
+    int order() const override { return kOrder; }
+    long framesDrawn() const { return framesDrawn_; }
+
+    // PNG of the current frame (see above); false (and logs) when it cannot be written.
+    bool saveScreenshot(const std::string& path);
+    // PNG of the last offscreen frame; false without one.
+    bool savePng(const std::string& path) const;
+    // A pixel of the last offscreen frame in screen pixels (lower-left origin); clear outside it.
+    Color32 pixel(int x, int y) const;
+
+    // --- screen pass (UI) ---
+    void drawScreenRect(const Rect& dest, Color color);
+    // source: texels of the texture (y from the bottom); w or h of 0 or less = the whole texture.
+    void drawScreenQuad(std::shared_ptr<Texture2D> texture, RectInt source, const Rect& dest,
+                        Color tint = Color::white(), ScreenFill fill = {});
+    void drawScreenSprite(const Sprite& sprite, const Rect& dest, Color tint = Color::white(), ScreenFill fill = {});
+    size_t queuedScreenCommands() const { return screenQueue_.size(); }
+
+    // --- used by the render components ---
+    void addRenderer(SpriteRenderer* r);
+    void addEmitter(ParticleEmitter* e);
+    void addCamera(Camera* c);
+    Camera* mainCamera() const;
+
+    struct ScreenCommand {
+        std::shared_ptr<Texture2D> texture;  // null: flat colour
+        RectInt source;
+        Rect dest;
+        Color color;
+        ScreenFill fill;
+    };
+
+private:
+    void drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen);
+    void drawWorld(RenderBackend& target);
+    void drawScreen(RenderBackend& target, const std::vector<ScreenCommand>& screen);
+    void prune();
+
+    World& world_;
+    Backend kind_ = Backend::Null;
+    std::unique_ptr<RenderBackend> backend_;
+    SoftwareRenderer* offscreen_ = nullptr;  // backend_ when offscreen
+    SDL_Window* window_ = nullptr;
+    bool ownsVideo_ = false;
+    long framesDrawn_ = 0;
+
+    std::vector<Ref<SpriteRenderer>> renderers_;
+    std::vector<Ref<ParticleEmitter>> emitters_;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<ScreenCommand> screenQueue_;
+    std::vector<ScreenCommand> lastScreen_;
+};
+
+}  // namespace engine
