@@ -2,6 +2,7 @@
 // Plays named animation states on its object: each frame (after the updates, headless runs too) the
 // current clip advances by game time x speed, its tracks are applied and the events it passes call
 // the functions bound to their names. The first state added is the default one.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -50,6 +51,7 @@ private:
     std::string current_;
     double time_ = 0;    // unwrapped
     bool fresh_ = true;  // nothing applied since the state started: events at 0 are still due
+    uint64_t generation_ = 0;  // rises at every (re)start
     float speed_ = 1;
     std::multimap<std::string, std::function<void()>> bindings_;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// What the render system draws through: a target of pixels that takes textured or flat quads.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture2D;
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void begin(Color clear) = 0;
+    // A parallelogram: corners in target pixels (origin top-left, y down) in the order p0, p1, p2, p3
+    // with p2 = p1 + p3 - p0; uv in 0..1 of the texture, v from its bottom row. Null texture: flat tint.
+    // The texture is uploaded first when the back end's copy is older than it.
+    virtual void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) = 0;
+    // Shows the frame (a window presents it; memory keeps it).
+    virtual void end() = 0;
+};
+
+}  // namespace engine

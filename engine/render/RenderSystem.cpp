@@ -1,0 +1,273 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(World& world) : world_(world) {}
+
+RenderSystem::~RenderSystem() { closeWindow(); }
+
+// ---------------------------------------------------------------- back ends
+
+bool RenderSystem::openWindow(const std::string& title, int width, int height) {
+    useNull();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::error(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
+                                     std::max(1, height), SDL_WINDOW_RESIZABLE);
+    if (!w) {
+        log::error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        log::error(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    window_ = w;
+    ownsVideo_ = true;
+    backend_ = std::make_unique<SdlRenderer>(r);
+    kind_ = Backend::Window;
+    return true;
+}
+
+void RenderSystem::closeWindow() {
+    if (kind_ == Backend::Window) {
+        backend_.reset();
+        kind_ = Backend::Null;
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ownsVideo_ = false;
+}
+
+void RenderSystem::useOffscreen(int width, int height) {
+    closeWindow();
+    auto sw = std::make_unique<SoftwareRenderer>(width, height);
+    offscreen_ = sw.get();
+    backend_ = std::move(sw);
+    kind_ = Backend::Offscreen;
+    framesDrawn_ = 0;
+}
+
+void RenderSystem::useNull() {
+    closeWindow();
+    backend_.reset();
+    offscreen_ = nullptr;
+    kind_ = Backend::Null;
+}
+
+int RenderSystem::viewWidth() const { return backend_ ? backend_->width() : std::max(1, world_.config().windowWidth); }
+int RenderSystem::viewHeight() const { return backend_ ? backend_->height() : std::max(1, world_.config().windowHeight); }
+
+// ---------------------------------------------------------------- registration
+
+void RenderSystem::addRenderer(SpriteRenderer* r) { renderers_.emplace_back(r); }
+void RenderSystem::addEmitter(ParticleEmitter* e) { emitters_.emplace_back(e); }
+void RenderSystem::addCamera(Camera* c) { cameras_.emplace_back(c); }
+
+void RenderSystem::prune() {
+    std::erase_if(renderers_, [](const auto& r) { return !r; });
+    std::erase_if(emitters_, [](const auto& r) { return !r; });
+    std::erase_if(cameras_, [](const auto& r) { return !r; });
+}
+
+Camera* RenderSystem::mainCamera() const {
+    Camera* first = nullptr;
+    for (auto& ref : cameras_) {
+        Camera* c = ref.get();
+        if (!c || !c->isActiveAndEnabled() || c->gameObject().isDestroyRequested()) continue;
+        if (c->gameObject().compareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+// ---------------------------------------------------------------- frames
+
+void RenderSystem::render() {
+    prune();
+    if (backend_) {
+        drawFrame(*backend_, screenQueue_);
+        ++framesDrawn_;
+    }
+    lastScreen_ = std::move(screenQueue_);
+    screenQueue_.clear();
+}
+
+void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen) {
+    Camera* cam = mainCamera();
+    target.begin(cam ? cam->background() : Color::black());
+    if (cam) drawWorld(target);
+    drawScreen(target, screen);
+    target.end();
+}
+
+void RenderSystem::drawWorld(RenderBackend& target) {
+    Camera* cam = mainCamera();
+    const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
+    const float pixelsPerUnit = h / (2 * cam->orthographicSize());
+    const Vec2 centre = cam->transform().position();
+    auto toTarget = [&](Vec2 p) {
+        return Vec2{(p.x - centre.x) * pixelsPerUnit + w * 0.5f, h * 0.5f - (p.y - centre.y) * pixelsPerUnit};
+    };
+
+    struct Item {
+        int order;
+        uint64_t serial;
+        SpriteRenderer* sprite;
+        ParticleEmitter* emitter;
+    };
+    std::vector<Item> items;
+    items.reserve(renderers_.size() + emitters_.size());
+    for (auto& ref : renderers_) {
+        SpriteRenderer* r = ref.get();
+        if (r && r->isActiveAndEnabled() && r->sprite() && r->drawnTexture())
+            items.push_back({r->sortingOrder(), r->serial(), r, nullptr});
+    }
+    for (auto& ref : emitters_) {
+        ParticleEmitter* e = ref.get();
+        if (e && e->isActiveAndEnabled() && !e->particles().empty())
+            items.push_back({e->settings().sortingOrder, e->serial(), nullptr, e});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+    });
+
+    Vec2 pos[4], uv[4];
+    for (auto& it : items) {
+        if (SpriteRenderer* r = it.sprite) {
+            Texture2D* tex = r->drawnTexture();
+            RectInt rc = r->sprite()->rect();
+            float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+            float u0 = rc.x / tw, u1 = (rc.x + rc.w) / tw, v0 = rc.y / th, v1 = (rc.y + rc.h) / th;
+            Vec2 local[4];
+            r->localCorners(local);
+            const Affine2& m = r->transform().localToWorld();
+            for (int i = 0; i < 4; ++i) pos[i] = toTarget(m.apply(local[i]));
+            uv[0] = {u0, v0}; uv[1] = {u1, v0}; uv[2] = {u1, v1}; uv[3] = {u0, v1};
+            target.drawQuad(tex, pos, uv, r->color());
+        } else {
+            ParticleEmitter* e = it.emitter;
+            float half = e->settings().size * 0.5f;
+            for (auto& p : e->particles()) {
+                pos[0] = toTarget(p.position + Vec2{-half, -half});
+                pos[1] = toTarget(p.position + Vec2{half, -half});
+                pos[2] = toTarget(p.position + Vec2{half, half});
+                pos[3] = toTarget(p.position + Vec2{-half, half});
+                target.drawQuad(nullptr, pos, uv, e->colorOf(p));
+            }
+        }
+    }
+}
+
+void RenderSystem::drawScreen(RenderBackend& target, const std::vector<ScreenCommand>& screen) {
+    const float h = static_cast<float>(target.height());
+    Vec2 pos[4], uv[4];
+    for (auto& c : screen) {
+        Rect d = c.dest;
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        if (c.texture) {
+            float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
+            RectInt s = c.source;
+            if (s.w <= 0 || s.h <= 0) s = {0, 0, c.texture->width(), c.texture->height()};
+            u0 = s.x / tw; u1 = (s.x + s.w) / tw; v0 = s.y / th; v1 = (s.y + s.h) / th;
+        }
+        float amount = std::clamp(c.fill.amount, 0.f, 1.f);
+        if (c.fill.method == ScreenFill::Method::Horizontal) {
+            float du = (u1 - u0) * amount;
+            if (c.fill.fromEnd) { d.x += d.w * (1 - amount); u0 = u1 - du; }
+            else u1 = u0 + du;
+            d.w *= amount;
+        } else if (c.fill.method == ScreenFill::Method::Vertical) {
+            float dv = (v1 - v0) * amount;
+            if (c.fill.fromEnd) { d.y += d.h * (1 - amount); v0 = v1 - dv; }
+            else v1 = v0 + dv;
+            d.h *= amount;
+        }
+        if (d.w <= 0 || d.h <= 0) continue;
+        // Screen y runs up; the target's runs down.
+        float top = h - (d.y + d.h), bottom = h - d.y;
+        pos[0] = {d.x, bottom}; pos[1] = {d.x + d.w, bottom}; pos[2] = {d.x + d.w, top}; pos[3] = {d.x, top};
+        uv[0] = {u0, v0}; uv[1] = {u1, v0}; uv[2] = {u1, v1}; uv[3] = {u0, v1};
+        target.drawQuad(c.texture.get(), pos, uv, c.color);
+    }
+}
+
+// ---------------------------------------------------------------- screen pass
+
+void RenderSystem::drawScreenRect(const Rect& dest, Color color) {
+    screenQueue_.push_back({nullptr, {}, dest, color, {}});
+}
+
+void RenderSystem::drawScreenQuad(std::shared_ptr<Texture2D> texture, RectInt source, const Rect& dest, Color tint,
+                                  ScreenFill fill) {
+    if (!texture) return;
+    screenQueue_.push_back({std::move(texture), source, dest, tint, fill});
+}
+
+void RenderSystem::drawScreenSprite(const Sprite& sprite, const Rect& dest, Color tint, ScreenFill fill) {
+    drawScreenQuad(sprite.texture(), sprite.rect(), dest, tint, fill);
+}
+
+// ---------------------------------------------------------------- pictures
+
+Color32 RenderSystem::pixel(int x, int y) const {
+    if (!offscreen_ || framesDrawn_ == 0) return {};
+    return offscreen_->at(x, offscreen_->height() - 1 - y);
+}
+
+bool RenderSystem::savePng(const std::string& path) const {
+    if (!offscreen_ || framesDrawn_ == 0) {
+        log::error("screenshot: no offscreen frame drawn yet");
+        return false;
+    }
+    std::string err;
+    if (!writePng(path, offscreen_->width(), offscreen_->height(), offscreen_->frame(), &err)) {
+        log::error("screenshot: " + err);
+        return false;
+    }
+    return true;
+}
+
+bool RenderSystem::saveScreenshot(const std::string& path) {
+    if (offscreen_) {
+        if (framesDrawn_ == 0) {
+            prune();
+            drawFrame(*offscreen_, lastScreen_);
+            ++framesDrawn_;
+        }
+        return savePng(path);
+    }
+    prune();
+    SoftwareRenderer once(viewWidth(), viewHeight(), false);
+    drawFrame(once, lastScreen_);
+    std::string err;
+    if (!writePng(path, once.width(), once.height(), once.frame(), &err)) {
+        log::error("screenshot: " + err);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

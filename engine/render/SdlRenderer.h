@@ -1,0 +1,40 @@
+#pragma once
+// Draws through an SDL renderer into a window; presents at the end of each frame.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlRenderer : public RenderBackend {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);  // takes ownership
+    ~SdlRenderer() override;
+
+    int width() const override;
+    int height() const override;
+    void begin(Color clear) override;
+    void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) override;
+    void end() override;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const Texture2D> owner;
+        uint64_t version = 0;
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Texture* upload(Texture2D& t);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint64_t, Uploaded> textures_;
+};
+
+}  // namespace engine
