@@ -1,0 +1,305 @@
+#include "state/GameController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "state/AdsFront.h"
+#include "state/GameManager.h"
+#include "state/GameSettings.h"
+#include "state/RootManager.h"
+
+namespace game {
+
+namespace {
+void show(const GameController::ObjectRef& o, bool on) {
+    if (engine::GameObject* go = o.get()) go->setActive(on);
+}
+void setOn(const GameController::ButtonRef& b, bool on) {
+    if (engine::Button* button = b.get()) button->setInteractable(on);
+}
+void setOn(const std::vector<GameController::ButtonRef>& v, size_t index, bool on) {
+    if (index < v.size()) setOn(v[index], on);
+}
+void setText(engine::Ref<engine::Text>& label, const std::string& s) {
+    if (engine::Text* t = label.get()) t->setText(s);
+}
+// The report came from the counted object itself or from something inside it.
+bool reportsFor(engine::GameObject* counted, engine::GameObject* obj) {
+    for (engine::Transform* t = &obj->transform(); t; t = t->parent())
+        if (&t->gameObject() == counted) return true;
+    return false;
+}
+}  // namespace
+
+GameController::Side GameController::left() {
+    return {listObject_Left, counted_Left_, value_Left, txtNumberObj_Left, kEmptyCounter_Left};
+}
+GameController::Side GameController::right() {
+    return {listObject_Right, counted_Right_, value_Right, txtNumberObj_Right, kEmptyCounter_Right};
+}
+
+void GameController::start() {
+    setText(txtNumberObj_Left, kInitialCounter_Left);
+    setText(txtNumberObj_Right, kInitialCounter_Right);
+    if (RootManager* root = RootManager::Instance()) root->isCapInter = true;
+    if (dataMap) Spawn_Map(mapFor(dataMap->data, GameSettings::GetSelectedMap()));
+    isRewardDragon = isReward_LightRed = isReward_LightBlue = isRewardTesla = isRewardStar = true;
+    press_LightRed = press_LightBlue = press_Tesla = press_Star = press_Dragon = false;
+    for (ObjectRef* h : {&hint1, &hint2, &hint3, &hint4a, &hint4b, &hint4c, &hint5a, &hint5b, &hint5c, &hint6})
+        show(*h, false);
+    CheckTutorials();
+}
+
+const engine::Template& GameController::mapFor(const Maps& maps, int savedIndex) {
+    if (savedIndex == 0) return maps.map1;
+    if (savedIndex == 1) return maps.map2;
+    return maps.map3;
+}
+
+void GameController::Spawn_Map(const engine::Template& map) {
+    if (!map) {
+        engine::log::error("battle: no map template to create");
+        return;
+    }
+    engine::world().instantiate(map, {0, 0}, 0.0f);
+}
+
+// ---------------------------------------------------------------- counting
+
+void GameController::emitCount() const {
+    engine::events::emit(engine::str("count ", value_Left, " ", value_Right));
+}
+
+void GameController::addPeople(Side s, engine::GameObject* obj, int count) {
+    s.value += count;
+    setText(s.label, std::to_string(s.value));
+    if (obj) {
+        s.list.emplace_back(obj);
+        s.counted.emplace_back(obj);
+    }
+    emitCount();
+}
+
+void GameController::minus(Side s, engine::GameObject* obj, int count) {
+    // Deaths during a teardown decide nothing: the scene and its panels are going away.
+    if (world().isTearingDown()) return;
+    if (obj) {
+        std::erase_if(s.counted, [](const ObjectRef& r) { return !r; });
+        auto it = std::find_if(s.counted.begin(), s.counted.end(),
+                               [&](const ObjectRef& r) { return reportsFor(r.get(), obj); });
+        if (it == s.counted.end()) {
+            engine::log::debug("battle: '" + obj->name() + "' was never counted; its report is ignored");
+            return;
+        }
+        s.counted.erase(it);
+    }
+    s.value -= count;
+    if (s.value > 0) setText(s.label, std::to_string(s.value));
+    else setText(s.label, s.emptyText);
+    emitCount();
+    if (s.value <= 0) NotifiReset();
+}
+
+void GameController::Addpeople_Left(engine::GameObject* obj, int count) { addPeople(left(), obj, count); }
+void GameController::Addpeople_Right(engine::GameObject* obj, int count) { addPeople(right(), obj, count); }
+void GameController::AddObject_Left(engine::GameObject* obj, int) {
+    if (obj) listObject_Left.emplace_back(obj);
+}
+void GameController::AddObject_Right(engine::GameObject* obj, int) {
+    if (obj) listObject_Right.emplace_back(obj);
+}
+void GameController::minus_Left(engine::GameObject* obj, int count) { minus(left(), obj, count); }
+void GameController::minus_Right(engine::GameObject* obj, int count) { minus(right(), obj, count); }
+
+void GameController::NotifiReset() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->isBattle) return;
+    if (value_Left == 0 || value_Right == 0) show(hand, true);
+    if (value_Left == 0) {
+        if (value_Right >= 1) show(panelRedWin, true);
+        return;
+    }
+    if (value_Left >= 1 && value_Right == 0) show(panelGreenWin, true);
+}
+
+void GameController::RemoveObject_Left() {
+    setText(txtNumberObj_Left, kClearedCounter_Left);
+    if (GameManager* gm = GameManager::Instance()) {
+        for (auto* list : {&gm->m_StartAction_L, &gm->m_FindStab_L, &gm->m_FindGun_L, &gm->m_FindPet_L,
+                           &gm->m_FindArmor_L, &gm->m_FindShile_L})
+            list->clear();
+    }
+    // Handles: objects already gone are skipped. Each destroyed combatant reports itself.
+    auto doomed = std::move(listObject_Left);
+    listObject_Left.clear();
+    for (auto& o : doomed)
+        if (engine::GameObject* go = o.get()) engine::destroy(go);
+}
+
+void GameController::RemoveObject_Right() {
+    setText(txtNumberObj_Right, kClearedCounter_Right);
+    if (GameManager* gm = GameManager::Instance()) {
+        for (auto* list : {&gm->m_StartAction_R, &gm->m_FindStab_R, &gm->m_FindGun_R, &gm->m_FindPet_R,
+                           &gm->m_FindArmor_R, &gm->m_FindShile_R})
+            list->clear();
+    }
+    auto doomed = std::move(listObject_Right);
+    listObject_Right.clear();
+    for (auto& o : doomed)
+        if (engine::GameObject* go = o.get()) engine::destroy(go);
+}
+
+// ---------------------------------------------------------------- rewards
+
+void GameController::ResetPress_ItemVideo() {
+    // The dragon's press flag is left as it is.
+    press_LightRed = press_LightBlue = press_Tesla = press_Star = false;
+}
+
+bool& GameController::rewardLockFlag(RewardLock lock) {
+    switch (lock) {
+        case RewardLock::LightBlue: return isReward_LightBlue;
+        case RewardLock::LightRed: return isReward_LightRed;
+        case RewardLock::Tesla: return isRewardTesla;
+        case RewardLock::Star: return isRewardStar;
+        case RewardLock::None: break;
+    }
+    static bool none = false;
+    none = false;
+    return none;
+}
+
+bool& GameController::pressFlag(RewardLock lock) {
+    switch (lock) {
+        case RewardLock::LightBlue: return press_LightBlue;
+        case RewardLock::LightRed: return press_LightRed;
+        case RewardLock::Tesla: return press_Tesla;
+        case RewardLock::Star: return press_Star;
+        case RewardLock::None: break;
+    }
+    static bool none = false;
+    none = false;
+    return none;
+}
+
+// ---------------------------------------------------------------- interstitial gate
+
+void GameController::CappingInter() { startRoutine(coolDown(1)); }
+
+engine::Routine GameController::coolDown(float start) {
+    if (RootManager* root = RootManager::Instance()) root->isCapInter = false;
+    capCounter_ = start;
+    while (capCounter_ < kCapInterLimit) {
+        capCounter_ += 1;
+        if (capCounter_ >= kCapInterLimit) {
+            if (RootManager* root = RootManager::Instance()) root->isCapInter = true;
+            if (IAdsFront* ads = adsFront()) ads->LoadInter();
+        }
+        co_await engine::wait(1.0);
+    }
+    co_await engine::nextFrame();
+}
+
+// ---------------------------------------------------------------- tutorial
+
+bool GameController::tutorialRunning() const { return GameSettings::GetTutorialDone() == 0; }
+
+void GameController::ForButton(std::vector<ButtonRef>& buttons, bool on) {
+    for (auto& b : buttons) setOn(b, on);
+}
+
+void GameController::CheckTutorials() {
+    if (!tutorialRunning()) return;
+    show(hint1, true);
+    ForButton(btnChose, false);
+    ForButton(btnItemCharacter, false);
+    ForButton(btnItemItemRanger, false);
+    ForButton(btnItemItemStabb, false);
+    setOn(btnChose, 0, true);
+    setOn(btnItemCharacter, 0, true);
+    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) setOn(*b, false);
+}
+
+void GameController::Ac_Hint1() {
+    if (!tutorialRunning()) return;
+    show(hint1, false);
+    show(hint2, true);
+    setOn(btnItemCharacter, 0, false);
+    setOn(btnChose, 0, false);
+}
+
+void GameController::Ac_Hint2() {
+    if (!tutorialRunning() || spawnLeftHint != 0) return;
+    show(hint2, false);
+    show(hint3, true);
+}
+
+void GameController::Ac_Hint3() {
+    if (!tutorialRunning() || spawnRightHint != 0) return;
+    show(hint3, false);
+    show(hint4a, true);
+    setOn(btnChose, 0, false);
+    setOn(btnChose, 1, true);
+}
+
+void GameController::Ac_Hint4a() {
+    if (!tutorialRunning()) return;
+    show(hint4a, false);
+    show(hint4b, true);
+    setOn(btnItemItemStabb, 2, true);
+}
+
+void GameController::Ac_Hint4b() {
+    if (!tutorialRunning()) return;
+    show(hint4b, false);
+    show(hint4c, true);
+    setOn(btnItemItemStabb, 2, false);
+}
+
+void GameController::Ac_Hint4c() {
+    if (!tutorialRunning()) return;
+    show(hint4c, false);
+    show(hint5a, true);
+    setOn(btnChose, 1, false);
+    setOn(btnChose, 2, true);
+}
+
+void GameController::Ac_Hint5a() {
+    if (!tutorialRunning()) return;
+    show(hint5a, false);
+    show(hint5b, true);
+    setOn(btnItemItemRanger, 5, true);
+    setOn(btnChose, 2, false);
+}
+
+void GameController::Ac_Hint5b() {
+    if (!tutorialRunning()) return;
+    show(hint5b, false);
+    show(hint5c, true);
+    setOn(btnItemItemRanger, 5, false);
+}
+
+void GameController::Ac_Hint5c() {
+    if (!tutorialRunning()) return;
+    show(hint5c, false);
+    show(hint6, true);
+    setOn(btnBattle, true);
+}
+
+void GameController::Ac_Hint6() {
+    if (!tutorialRunning()) return;
+    show(hint6, false);
+}
+
+void GameController::CompleteHint() {
+    if (!tutorialRunning()) return;
+    ForButton(btnChose, true);
+    ForButton(btnItemCharacter, true);
+    ForButton(btnItemItemRanger, true);
+    ForButton(btnItemItemStabb, true);
+    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) setOn(*b, true);
+    GameSettings::SetTutorialDone(1);
+}
+
+}  // namespace game

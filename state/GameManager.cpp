@@ -1,0 +1,128 @@
+#include "state/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "screens/PanelGameplay.h"
+#include "state/AdsFront.h"
+#include "state/AnalyticsFront.h"
+#include "state/GameController.h"
+#include "state/GameSettings.h"
+#include "state/SoundFront.h"
+
+namespace game {
+
+namespace {
+constexpr float kMarkerScale = 0.9f;
+
+void askInterstitial() {
+    if (IAdsFront* ads = adsFront()) ads->showIntertital();
+}
+}  // namespace
+
+std::optional<ItemKind> GameManager::selectedKind() const {
+    for (const auto& k : itemKinds())
+        if (this->*k.flag) return k.kind;
+    return std::nullopt;
+}
+
+bool GameManager::clearFlags() {
+    bool any = false;
+    for (const auto& k : itemKinds()) {
+        any = any || this->*k.flag;
+        this->*k.flag = false;
+    }
+    return any;
+}
+
+bool GameManager::ItemHandler(std::string_view handlerName, engine::GameObject* button) {
+    const ItemKindInfo* k = findItemKind(handlerName);
+    if (!k) {
+        engine::log::error("no item handler named '" + std::string(handlerName) + "'");
+        return false;
+    }
+    ItemHandler(k->kind, button);
+    return true;
+}
+
+void GameManager::ItemHandler(ItemKind kind, engine::GameObject* button) {
+    const ItemKindInfo& k = itemKind(kind);
+    GameController* gc = GameController::Instance();
+
+    if (k.rewardLock != RewardLock::None) {
+        // A locked reward kind only opens the video offer and remembers that it was asked for.
+        if (gc && gc->rewardLocked(k.rewardLock)) {
+            gc->pressFlag(k.rewardLock) = true;
+            if (engine::GameObject* panel = gc->panelReward.get()) panel->setActive(true);
+            return;
+        }
+    } else if (k.tutorialStep == TutorialStep::None || GameSettings::GetTutorialDone() != 0) {
+        askInterstitial();
+    }
+
+    if (IAnalyticsFront* analytics = analyticsFront()) analytics->LogEventWithString(std::string(k.analyticsEvent));
+    playCue(SoundCue::keyButton);
+
+    if (gc) {
+        switch (k.tutorialStep) {
+            case TutorialStep::Hint1: gc->Ac_Hint1(); break;
+            case TutorialStep::Hint4b: gc->Ac_Hint4b(); break;
+            case TutorialStep::Hint5b: gc->Ac_Hint5b(); break;
+            case TutorialStep::None: break;
+        }
+    }
+
+    if (this->*k.flag) {
+        RemoveToppingPrefabs();
+        clearFlags();
+        engine::events::emit("deselect");
+    } else {
+        clearFlags();
+        RemoveToppingPrefabs();
+        this->*k.flag = true;
+        Spawn_Topping(button);
+        engine::events::emit("select " + std::string(k.flagName));
+    }
+
+    if (PanelGameplay* panel = panelGame.get()) {
+        std::string name = dataText ? dataText->text.*k.displayName : std::string(k.handler);
+        panel->Spawn_Topping(textItem, pos.get(), name);
+    }
+}
+
+void GameManager::Spawn_Topping(engine::GameObject* button) {
+    if (!button || !selectOn) return;
+    engine::Transform& at = button->transform();
+    engine::GameObject* marker = engine::world().instantiate(selectOn, at.position());
+    if (!marker) return;
+    marker->transform().setParent(&at, true);
+    marker->transform().setLocalScale({kMarkerScale, kMarkerScale});
+    listLevelObject.emplace_back(marker);
+}
+
+void GameManager::RemoveToppingPrefabs() {
+    for (auto& m : listLevelObject)
+        if (engine::GameObject* go = m.get()) engine::destroy(go);
+    listLevelObject.clear();
+}
+
+void GameManager::ResetData() {
+    if (clearFlags()) engine::events::emit("deselect");
+    RemoveToppingPrefabs();
+}
+
+void GameManager::Btn_Battle() {
+    GameController* gc = GameController::Instance();
+    if (!gc || gc->value_Left == 0 || gc->value_Right == 0) return;
+    gc->Ac_Hint6();
+    playCue(SoundCue::pressBattle);
+    if (clearFlags()) engine::events::emit("deselect");
+    RemoveToppingPrefabs();
+    if (engine::Button* b = gc->btn_Battle.get()) b->gameObject().setActive(false);
+    isBattle = true;
+    engine::events::emit("battle");
+    // Each firing walks its list as it stood when it began; Right is read after Left has run.
+    m_StartAction_L.fire();
+    m_StartAction_R.fire();
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "state/TextManager.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+const TextField kFields[] = {
+    {"character", &TextManager::character},
+    {"stabbing", &TextManager::stabbing},
+    {"ranged", &TextManager::ranged},
+    {"equipment", &TextManager::equipment},
+    {"machine", &TextManager::machine},
+    {"pet", &TextManager::pet},
+    {"magic", &TextManager::magic},
+    {"ragdoll", &TextManager::ragdoll},
+    {"android", &TextManager::android},
+    {"bamboo", &TextManager::bamboo},
+    {"Wooden", &TextManager::Wooden},
+    {"knife", &TextManager::knife},
+    {"sword", &TextManager::sword},
+    {"axe", &TextManager::axe},
+    {"pike", &TextManager::pike},
+    {"chainSword", &TextManager::chainSword},
+    {"hammer", &TextManager::hammer},
+    {"scissors", &TextManager::scissors},
+    {"chainMace", &TextManager::chainMace},
+    {"shovel", &TextManager::shovel},
+    {"chainSaw", &TextManager::chainSaw},
+    {"Mace", &TextManager::Mace},
+    {"lightRed", &TextManager::lightRed},
+    {"lightBlue", &TextManager::lightBlue},
+    {"Arbiter", &TextManager::Arbiter},
+    {"stormbreaker", &TextManager::stormbreaker},
+    {"cerber", &TextManager::cerber},
+    {"bow", &TextManager::bow},
+    {"cross", &TextManager::cross},
+    {"stone", &TextManager::stone},
+    {"ninja", &TextManager::ninja},
+    {"javalin", &TextManager::javalin},
+    {"magicStaff", &TextManager::magicStaff},
+    {"pistol", &TextManager::pistol},
+    {"shotgun", &TextManager::shotgun},
+    {"rifle", &TextManager::rifle},
+    {"sniper", &TextManager::sniper},
+    {"machineGun", &TextManager::machineGun},
+    {"rocket", &TextManager::rocket},
+    {"tesla", &TextManager::tesla},
+    {"flame", &TextManager::flame},
+    {"sonic", &TextManager::sonic},
+    {"xm25", &TextManager::xm25},
+    {"a_leather", &TextManager::a_leather},
+    {"a_iron", &TextManager::a_iron},
+    {"a_samurai", &TextManager::a_samurai},
+    {"a_roman", &TextManager::a_roman},
+    {"a_persian", &TextManager::a_persian},
+    {"a_military", &TextManager::a_military},
+    {"a_star", &TextManager::a_star},
+    {"s_wooden", &TextManager::s_wooden},
+    {"s_iron", &TextManager::s_iron},
+    {"s_roman", &TextManager::s_roman},
+    {"s_magic", &TextManager::s_magic},
+    {"s_police", &TextManager::s_police},
+    {"s_power", &TextManager::s_power},
+    {"m_trap", &TextManager::m_trap},
+    {"m_landmine", &TextManager::m_landmine},
+    {"m_ballista", &TextManager::m_ballista},
+    {"m_trebuchet", &TextManager::m_trebuchet},
+    {"m_canon", &TextManager::m_canon},
+    {"m_hwacha", &TextManager::m_hwacha},
+    {"m_panzer", &TextManager::m_panzer},
+    {"m_dragon", &TextManager::m_dragon},
+    {"p_Horse", &TextManager::p_Horse},
+    {"p_Camel", &TextManager::p_Camel},
+    {"p_Woft", &TextManager::p_Woft},
+    {"p_Elephants", &TextManager::p_Elephants},
+    {"p_Saber", &TextManager::p_Saber},
+    {"p_Eagle", &TextManager::p_Eagle},
+};
+}  // namespace
+
+std::span<const TextField> textFields() { return kFields; }
+
+bool loadTexts(TextManager& out, const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = path + ": not a JSON object";
+        return false;
+    }
+    bool ok = true;
+    for (const TextField& f : kFields) {
+        auto it = doc.find(std::string(f.name));
+        if (it == doc.end() || !it->is_string()) {
+            if (ok) error = path + ": field '" + std::string(f.name) + "' is missing or not a text";
+            ok = false;
+            continue;
+        }
+        out.*f.field = it->get<std::string>();
+    }
+    return ok;
+}
+
+}  // namespace game
