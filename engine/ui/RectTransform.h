@@ -1,0 +1,66 @@
+#pragma once
+// Rectangle layout of a UI object, kept beside its Transform.
+//
+// The rectangle is placed inside the parent's rectangle (or the canvas): the anchors are fractions
+// of the parent's rectangle, the pivot a fraction of this one, sizeDelta the size beyond the
+// anchors' span, and anchoredPosition the pivot's offset from the anchor point, all in canvas
+// units. The Transform stays the object's placement: moving or reparenting the object through its
+// Transform (instantiate at a point, setParent keeping the world place) is read back into
+// anchoredPosition, and a parent that changes size (a resized window) moves anchored children.
+//
+// A parent without a RectTransform counts as an empty rectangle at its origin.
+#include <array>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin() const { return anchorMin_; }
+    void setAnchorMin(Vec2 v);
+    Vec2 anchorMax() const { return anchorMax_; }
+    void setAnchorMax(Vec2 v);
+    Vec2 pivot() const { return pivot_; }
+    void setPivot(Vec2 v);
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void setSizeDelta(Vec2 v);
+    Vec2 anchoredPosition() const;
+    void setAnchoredPosition(Vec2 v);
+
+    // Size in canvas units.
+    Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
+    // The rectangle in local units, relative to the pivot.
+    Rect rect() const;
+    // Corners in screen pixels: lower-left, lower-right, upper-right, upper-left.
+    std::array<Vec2, 4> screenCorners();
+    // Bounding box of the corners in screen pixels.
+    Rect screenRect();
+    // The screen point lies inside the (possibly rotated) rectangle.
+    bool containsScreenPoint(Vec2 screenPx);
+
+    // Brings the local position in line with the parent's current rectangle (ancestors first).
+    void layout();
+
+private:
+    friend class UISystem;
+    Rect parentRect() const;
+    Vec2 anchorReference(const Rect& parent) const;
+    // Reads outside moves of the Transform into anchoredPosition, else re-applies it.
+    void sync();
+    void apply();
+    // containsScreenPoint for a rect laid out already.
+    bool containsLaidOut(Vec2 screenPx) const;
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100, 100};
+    Vec2 anchored_{};
+    std::optional<Vec2> synced_;  // the local position this rect last wrote or read
+};
+
+}  // namespace engine

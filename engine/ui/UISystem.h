@@ -1,0 +1,103 @@
+#pragma once
+// The UI's event system: keeps the canvases, lays them out against the screen, finds what the
+// pointer is over, presses and clicks buttons, and draws the canvases through the render system's
+// screen pass (nothing is drawn, and no text rasterised, with the null back end).
+//
+// Pointer input (the input system calls these; screen pixels, lower-left origin, y up):
+//   pointerDown(p)  a press; true when it landed on the UI (a raycast target), which then owns the
+//                   gesture: the world below must not see it.
+//   pointerUp(p)    the release; true when the UI owned the press. A button pressed and released
+//                   under the pointer is clicked here.
+//   pointerMove(p)  the pointer moved (held or not); isPointerOverUI() answers for this point.
+// A raycast target is an active, enabled Image or Text with raycastTarget on; the topmost (the last
+// drawn: higher canvas sort order, then later in the hierarchy) takes the pointer, and the first
+// enabled Button on it or above it is the one pressed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+class World;
+class Canvas;
+class Button;
+class Graphic;
+class FontCache;
+class Transform;
+
+class UISystem : public System {
+public:
+    // Draws after the game's frame, before the render system presents it.
+    static constexpr int kOrder = RenderSystem::kOrder - 100;
+
+    explicit UISystem(World& world);
+    ~UISystem() override;
+
+    // The current world's UI system, or null when nothing made one (no canvas was ever created).
+    static UISystem* current();
+    // The pointer is over a raycast target (false when there is no UI system).
+    static bool isPointerOverUI();
+    static bool isPointerOverUI(Vec2 screenPx);
+    // Clicks the shown, interactable button whose object has that name (the topmost one if several);
+    // false when there is none.
+    static bool clickByName(const std::string& objectName);
+
+    // Screen size in pixels: the render system's view, else the configured window size.
+    static Vec2 screenSize(const World& world);
+
+    // --- pointer ---
+    bool pointerDown(Vec2 screenPx);
+    bool pointerUp(Vec2 screenPx);
+    void pointerMove(Vec2 screenPx) { pointer_ = screenPx; }
+    Vec2 pointerPosition() const { return pointer_; }
+    // Topmost raycast target under the point, or null.
+    Graphic* raycast(Vec2 screenPx);
+    bool isOver(Vec2 screenPx) { return raycast(screenPx) != nullptr; }
+    // The button a hit on this graphic would press: the first enabled button on it or an ancestor.
+    static Button* buttonFor(Graphic& hit);
+    Button* pressedButton() const { return pressed_.get(); }
+
+    Button* findShownButton(const std::string& objectName);
+    bool click(const std::string& objectName);
+
+    // --- canvases ---
+    Canvas* overlay();
+    // Root canvases in drawing order (sort order, then creation).
+    std::vector<Canvas*> canvases();
+    void addCanvas(Canvas& c);
+    void removeCanvas(Canvas& c);
+    // Lays out every canvas for the current screen size.
+    void layoutAll();
+
+    // What the canvases draw this frame, in order (the render system gets the same list).
+    std::vector<RenderSystem::ScreenCommand> drawList();
+
+    FontCache& fonts();
+
+    // --- System ---
+    void preFrame() override;
+    void render() override;
+    void onSceneUnloaded() override;
+    int order() const override { return kOrder; }
+
+private:
+    // Every active object of a canvas tree, parents before children, in drawing order.
+    template <class F>
+    void walk(Transform& t, F&& visit);
+
+    World& world_;
+    std::vector<Ref<Canvas>> canvases_;
+    Ref<Canvas> overlay_;
+    Ref<Button> pressed_;
+    bool ownsGesture_ = false;
+    Vec2 pointer_{};
+    Vec2 laidOutFor_{};
+    std::unique_ptr<FontCache> fonts_;
+};
+
+}  // namespace engine
