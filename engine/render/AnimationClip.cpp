@@ -41,7 +41,14 @@ void forEachEventCrossed(const std::vector<AnimationEvent>& events, double from,
 
 AnimationClip& AnimationClip::key(std::function<void(float)> set, std::vector<Keyframe> keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    tracks.push_back({std::move(set), std::move(keys)});
+    tracks.push_back({std::move(set), std::move(keys), {}, false});
+    return *this;
+}
+
+AnimationClip& AnimationClip::key(const Object& target, std::function<void(float)> set, std::vector<Keyframe> keys) {
+    key(std::move(set), std::move(keys));
+    tracks.back().target = target.lifeToken();
+    tracks.back().guarded = true;
     return *this;
 }
 
@@ -61,7 +68,7 @@ AnimationClip& AnimationClip::event(float time, std::string name) {
 
 void AnimationClip::sample(float t) const {
     for (auto& tr : tracks)
-        if (tr.set && !tr.keys.empty()) tr.set(sampleKeys(tr.keys, t));
+        if (tr.set && !tr.keys.empty() && !(tr.guarded && tr.target.expired())) tr.set(sampleKeys(tr.keys, t));
     for (auto& st : spriteTracks) {
         SpriteRenderer* r = st.target.get();
         if (!r || st.frames.empty()) continue;

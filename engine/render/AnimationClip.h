@@ -35,6 +35,8 @@ struct AnimationClip {
     struct FloatTrack {
         std::function<void(float)> set;
         std::vector<Keyframe> keys;
+        std::weak_ptr<char> target;  // when guarded: the track stops once this object is gone
+        bool guarded = false;
     };
     struct SpriteFrame {
         float time = 0;
@@ -54,8 +56,11 @@ struct AnimationClip {
     AnimationClip() = default;
     AnimationClip(float length_, bool loop_) : length(length_), loop(loop_) {}
 
-    // Builders (keys and frames are sorted by time).
+    // Builders (keys and frames are sorted by time). A plain setter must stay callable as long as the
+    // clip plays; the guarded form skips the track once `target` (the component it writes) is destroyed,
+    // as a limb that breaks off would be.
     AnimationClip& key(std::function<void(float)> set, std::vector<Keyframe> keys);
+    AnimationClip& key(const Object& target, std::function<void(float)> set, std::vector<Keyframe> keys);
     AnimationClip& frames(SpriteRenderer& target, std::vector<SpriteFrame> frames);
     AnimationClip& event(float time, std::string name);
 

@@ -17,9 +17,10 @@ ParticleEmitter::ParticleEmitter() : rng_(static_cast<unsigned>(nextSerial.load(
 
 void ParticleEmitter::awake() { world().system<RenderSystem>().addEmitter(this); }
 
+// The burst waits for the next update, so that settings made right after adding the emitter count.
 void ParticleEmitter::onEnable() {
     rateCarry_ = 0;
-    if (burstOnEnable_) emit(settings_.count);
+    burstPending_ = burstOnEnable_;
 }
 
 void ParticleEmitter::onDisable() { particles_.clear(); }
@@ -44,6 +45,10 @@ Color ParticleEmitter::colorOf(const Particle& p) const {
 }
 
 void ParticleEmitter::update() {
+    if (burstPending_) {
+        burstPending_ = false;
+        emit(settings_.count);
+    }
     float dt = world().deltaTime();
     for (auto& p : particles_) {
         p.age += dt;

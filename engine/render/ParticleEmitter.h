@@ -11,7 +11,7 @@
 namespace engine {
 
 struct ParticleSettings {
-    int count = 12;              // burst size when the emitter is enabled
+    int count = 12;              // burst size, at the first update after the emitter is enabled
     float lifetime = 0.5f;       // seconds
     float speed = 2;             // units per second
     float speedSpread = 0.5f;    // each speed is speed x (1 - spread .. 1)
@@ -57,6 +57,7 @@ public:
 private:
     ParticleSettings settings_;
     bool burstOnEnable_ = true;
+    bool burstPending_ = false;
     float rateCarry_ = 0;
     std::vector<Particle> particles_;
     std::minstd_rand rng_;  // its own draws, so effects never shift the game's random sequence

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "RenderFixture.h"
+#include "engine/render/ParticleEmitter.h"
+
+using namespace engine;
+
+namespace {
+// 100 x 100 pixels over a camera of size 5: 10 pixels a unit, world (0, 0) at pixel (50, 50).
+constexpr int kView = 100;
+
+std::string tempPng(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string("ragfield_render_") + name + ".png")).string();
+}
+}  // namespace
+
+TEST_F(RenderTest, OffscreenDrawsSpritesInSortingOrderThenCreation) {
+    render().useOffscreen(kView, kView);
+    camera();
+    sprite(kRed, {-2, 0});
+    sprite(kGreen, {2, 0}, 5);
+    sprite(kBlue, {2.5f, 0}, 1);       // later but lower: under the green one
+    sprite(kRed, {0, 3}, 1);
+    sprite(kBlue, {0, 3}, 1);          // same order: the later one is on top
+    frames(1);
+
+    struct Probe {
+        int x, y;
+        Color32 expected;
+    };
+    const Probe probes[] = {
+        {30, 50, kRed},    // centre of the left sprite
+        {25, 45, kRed},    // its lower-left pixel
+        {24, 50, kBlack},  // just outside it
+        {72, 50, kGreen},  // where green and blue overlap
+        {78, 50, kBlue},   // blue alone
+        {50, 80, kBlue},   // equal order, created later
+        {5, 5, kBlack},    // background
+    };
+    for (const Probe& p : probes) EXPECT_EQ(render().pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+}
+
+TEST_F(RenderTest, MirrorsByScaleOrFlipAndTintsAndHidesInactive) {
+    render().useOffscreen(kView, kView);
+    camera();
+    // Left half red, right half blue; pivot on the left edge, so a mirror swings it to the left.
+    auto tex = Texture2D::create(10, 10, kRed);
+    for (int x = 5; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) tex->setPixel(x, y, kBlue);
+    auto split = Sprite::create(tex, RectInt{0, 0, 10, 10}, {0, 0.5f}, 10);
+
+    struct Case {
+        float scaleX;
+        bool flipX;
+        Color32 atLeft, atRight;  // pixels at world x -0.9 and +0.9
+        int pivotSide;            // the pixel just beside the pivot edge
+    };
+    const Case cases[] = {
+        {1, false, kBlack, kBlue, 50},
+        {-1, false, kBlue, kBlack, 49},
+        {1, true, kBlue, kBlack, 49},
+        {-1, true, kBlack, kBlue, 50},
+    };
+    for (const Case& c : cases) {
+        auto* go = GameObject::create("Split");
+        go->transform().setLocalScale({c.scaleX, 1});
+        auto* r = go->addComponent<SpriteRenderer>();
+        r->setSprite(split);
+        r->setFlipX(c.flipX);
+        frames(1);
+        EXPECT_EQ(render().pixel(41, 50), c.atLeft) << "scale " << c.scaleX << " flip " << c.flipX;
+        EXPECT_EQ(render().pixel(59, 50), c.atRight) << "scale " << c.scaleX << " flip " << c.flipX;
+        EXPECT_EQ(render().pixel(c.pivotSide, 50), kRed) << "the pivot edge stays red";
+        world.destroy(go);
+    }
+
+    auto* tinted = sprite(Color32{255, 255, 255, 255}, {-3, -3});
+    tinted->setColor(Color(1, 0, 0, 1));
+    auto* hidden = sprite(kGreen, {3, -3});
+    hidden->gameObject().setActive(false);
+    frames(1);
+    EXPECT_EQ(render().pixel(20, 20), kRed);
+    EXPECT_EQ(render().pixel(80, 20), kBlack);
+}
+
+TEST_F(RenderTest, MainTextureReplacesTheSpritesTexture) {
+    render().useOffscreen(kView, kView);
+    camera();
+    auto* r = sprite(kRed, {});
+    auto own = r->sprite()->texture()->copy();
+    own->setPixel(5, 5, kBlue);
+    r->setMainTexture(own);
+    frames(1);
+    EXPECT_EQ(render().pixel(50, 50), kBlue);
+    EXPECT_EQ(render().pixel(46, 46), kRed);
+    EXPECT_EQ(own->uploadCount(), 1);
+    EXPECT_EQ(r->sprite()->texture()->uploadCount(), 0);
+}
+
+TEST_F(RenderTest, ScreenPassDrawsOverTheWorldWithFills) {
+    render().useOffscreen(kView, kView);
+    camera();
+    sprite(kRed, {0, 0}, 0, 100, 100);  // covers the whole view
+    auto tex = Texture2D::create(4, 2, kGreen);
+    tex->setPixel(3, 0, kBlue);
+    tex->setPixel(3, 1, kBlue);
+
+    render().drawScreenRect({0, 0, 20, 10}, Color::white());
+    render().drawScreenQuad(tex, {}, {60, 80, 40, 20}, Color::white(),
+                            ScreenFill{ScreenFill::Method::Horizontal, 0.5f, false});
+    render().drawScreenQuad(tex, {}, {60, 50, 40, 20}, Color::white(),
+                            ScreenFill{ScreenFill::Method::Horizontal, 0.5f, true});
+    render().drawScreenQuad(tex, RectInt{3, 0, 1, 2}, {0, 50, 10, 10});  // source rectangle
+    render().drawScreenRect({0, 30, 10, 10}, Color(0, 0, 1, 0.5f));      // blended
+    EXPECT_EQ(render().queuedScreenCommands(), 5u);
+    frames(1);
+    EXPECT_EQ(render().queuedScreenCommands(), 0u);
+
+    const Color32 kWhite{255, 255, 255, 255};
+    EXPECT_EQ(render().pixel(5, 5), kWhite);     // lower-left origin
+    EXPECT_EQ(render().pixel(25, 5), kRed);
+    EXPECT_EQ(render().pixel(65, 90), kGreen);   // left half kept
+    EXPECT_EQ(render().pixel(85, 90), kRed);     // clipped away
+    EXPECT_EQ(render().pixel(65, 60), kRed);     // right half kept
+    EXPECT_EQ(render().pixel(95, 60), kBlue);
+    EXPECT_EQ(render().pixel(5, 55), kBlue);
+    Color32 mix = render().pixel(5, 35);
+    EXPECT_NEAR(mix.r, 128, 1);
+    EXPECT_NEAR(mix.b, 128, 1);
+
+    frames(1);  // the queue was for one frame
+    EXPECT_EQ(render().pixel(5, 5), kRed);
+}
+
+TEST_F(RenderTest, ParticlesAreDrawnWithTheWorld) {
+    render().useOffscreen(kView, kView);
+    camera();
+    auto* go = GameObject::create("Emitter");
+    auto* e = go->addComponent<ParticleEmitter>();
+    ParticleSettings s;
+    s.count = 0;
+    s.speed = 0;
+    s.size = 1;
+    s.lifetime = 10;
+    s.color = s.endColor = Color(0, 1, 0, 1);
+    e->setSettings(s);
+    e->emit(1);
+    frames(1);
+    EXPECT_EQ(render().pixel(50, 50), kGreen);
+    EXPECT_EQ(render().pixel(50, 60), kBlack);
+}
+
+TEST_F(RenderTest, ScreenshotWritesAPngOfTheFrame) {
+    render().useOffscreen(40, 20);
+    camera({}, 1);
+    sprite(kRed, {-1, 0}, 0, 10, 20);  // left half of the view, 20 pixels a unit
+    render().drawScreenRect({30, 15, 10, 5}, Color(0, 0, 1, 1));
+    frames(1);
+
+    std::string path = tempPng("frame");
+    ASSERT_TRUE(render().saveScreenshot(path));
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&img, path.c_str()));
+    img.format = PNG_FORMAT_RGBA;
+    ASSERT_EQ(img.width, 40u);
+    ASSERT_EQ(img.height, 20u);
+    std::vector<Color32> rows(40 * 20);
+    ASSERT_TRUE(png_image_finish_read(&img, nullptr, rows.data(), 0, nullptr));
+    std::remove(path.c_str());
+    EXPECT_EQ(rows[10 * 40 + 5], kRed);       // left
+    EXPECT_EQ(rows[10 * 40 + 25], kBlack);    // right
+    EXPECT_EQ(rows[2 * 40 + 35], kBlue);      // top row first: the screen rect sits at the top right
+
+    EXPECT_FALSE(render().saveScreenshot("/nonexistent-dir/x.png"));
+}
+
+TEST_F(RenderTest, ScreenshotWorksWithoutAnOffscreenTarget) {
+    camera();
+    sprite(kRed, {}, 0, 100, 100);
+    frames(1);
+    std::string path = tempPng("null");
+    EXPECT_FALSE(render().savePng(path)) << "no offscreen frame";
+    ASSERT_TRUE(render().saveScreenshot(path)) << "drawn once at the configured size";
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    std::remove(path.c_str());
+}
+
+TEST_F(RenderTest, WindowBackEndDrawsAndPresents) {
+    if (!render().openWindow("test", 64, 48)) GTEST_SKIP() << "no video driver";
+    EXPECT_EQ(render().backend(), RenderSystem::Backend::Window);
+    EXPECT_TRUE(render().window());
+    EXPECT_EQ(render().viewWidth(), 64);
+    camera();
+    auto* r = sprite(kRed, {});
+    frames(2);
+    EXPECT_EQ(r->sprite()->texture()->uploadCount(), 1);
+    std::string path = tempPng("window");
+    EXPECT_TRUE(render().saveScreenshot(path));
+    EXPECT_EQ(r->sprite()->texture()->uploadCount(), 1) << "a screenshot is not the frame's upload";
+    std::remove(path.c_str());
+    render().closeWindow();
+    EXPECT_EQ(render().backend(), RenderSystem::Backend::Null);
+    EXPECT_FALSE(render().window());
+}
