@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 
 namespace app {
 
@@ -16,6 +22,8 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // Longest frame a window run may take, so that walking and bleeding keep their pace on a slow machine.
 constexpr float kMaxWindowFrame = 1.0f / 30.0f;
+// Frames of a headless run that neither --frames nor a script bounds.
+constexpr long kDefaultHeadlessFrames = 600;
 
 engine::EngineConfig configFrom(const Options& o) {
     engine::EngineConfig c;
@@ -26,57 +34,76 @@ engine::EngineConfig configFrom(const Options& o) {
     return c;
 }
 
-int runHeadless(engine::World& world, const Options& o) {
-    long frames = o.frames < 0 ? 600 : o.frames;
-    for (long i = 0; i < frames && !world.quitRequested(); ++i) world.runFrame(kHeadlessFrame);
+class Clock {
+public:
+    // Seconds since the last call: fixed when headless, measured and capped in a window.
+    float next(bool headless) {
+        if (headless) return kHeadlessFrame;
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        return std::clamp(dt, 0.0001f, kMaxWindowFrame);
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+int play(engine::World& world, const Options& o, ScriptPlayer* player) {
+    bool headless = world.config().headless;
+    Clock clock;
+    long frame = 0;
+    auto more = [&] {
+        if (world.quitRequested()) return false;
+        if (o.frames >= 0) return frame < o.frames;
+        if (player) return !player->finished();
+        return !headless || frame < kDefaultHeadlessFrames;
+    };
+    while (more()) {
+        world.runFrame(clock.next(headless));
+        ++frame;
+    }
+    if (player && player->failed()) return player->exitStatus();
+    if (!o.screenshot.empty() && !world.system<engine::RenderSystem>().saveScreenshot(o.screenshot)) return 1;
     return 0;
 }
 
-int runWindow(engine::World& world, const Options& o) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        engine::log::error(std::string("cannot open a window: ") + SDL_GetError());
-        return 1;
+int boot(const Options& o, std::vector<ScriptCommand> commands) {
+    engine::World world(configFrom(o));
+    auto& render = world.system<engine::RenderSystem>();
+    auto& input = world.system<engine::InputSystem>();
+    const auto& cfg = world.config();
+    if (!o.screenshot.empty()) {
+        render.useOffscreen(cfg.windowWidth, cfg.windowHeight);
+    } else if (!cfg.headless) {
+        if (!render.openWindow("Ragfield", cfg.windowWidth, cfg.windowHeight)) return 1;
+        input.useSdl(true);
     }
-    SDL_Window* window = SDL_CreateWindow("Ragfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          world.config().windowWidth, world.config().windowHeight,
-                                          SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        engine::log::error(std::string("cannot open a window: ") + SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    auto last = std::chrono::steady_clock::now();
-    long frame = 0;
-    while (!world.quitRequested() && (o.frames < 0 || frame < o.frames)) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) world.requestQuit();
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        world.runFrame(std::clamp(dt, 0.0001f, kMaxWindowFrame));
-        SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-        ++frame;
-    }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    content::registerAll(world);
+    world.loadSceneNow(content::firstScene());
+    ScriptPlayer* player = nullptr;
+    if (!o.script.empty()) player = ScriptPlayer::create(world, std::move(commands), o.script);
+    return play(world, o, player);
 }
 }  // namespace
 
 int run(const Options& o) {
     engine::log::setVerbose(o.verbose);
     engine::Random::seed(o.seed);
-    engine::World world(configFrom(o));
-    content::registerAll(world);
-    world.loadSceneNow(content::firstScene());
-    if (world.config().headless) return runHeadless(world, o);
-    return runWindow(world, o);
+    // The whole script is checked before anything starts.
+    std::vector<ScriptCommand> commands;
+    if (!o.script.empty()) {
+        ScriptError error;
+        if (!loadScript(o.script, commands, error)) {
+            if (error.line > 0) std::fprintf(stderr, "ragfield: %s:%d: %s\n", o.script.c_str(), error.line, error.message.c_str());
+            else std::fprintf(stderr, "ragfield: %s: %s\n", o.script.c_str(), error.message.c_str());
+            return 2;
+        }
+    }
+    int status = boot(o, std::move(commands));
+    // The world (and with it the window) is gone; let SDL go too.
+    if (SDL_WasInit(0)) SDL_Quit();
+    return status;
 }
 
 }  // namespace app

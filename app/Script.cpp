@@ -1,0 +1,138 @@
+#include "app/Script.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::string_view trim(std::string_view s) {
+    const char* ws = " \t\r\f\v";
+    size_t b = s.find_first_not_of(ws);
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(ws);
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        size_t b = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+        if (i > b) out.push_back(s.substr(b, i - b));
+    }
+    return out;
+}
+
+bool number(std::string_view s, float& out) {
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// One line without its comment; false with a message when it is bad.
+bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& message) {
+    auto w = words(line);
+    std::string_view name = w[0];
+    auto rest = [&] { return trim(line.substr(name.size())); };  // the line starts with its name
+    auto point = [&](Kind kind) {
+        cmd.kind = kind;
+        if (w.size() != 3 || !number(w[1], cmd.point.x) || !number(w[2], cmd.point.y)) {
+            message = std::string(name) + " needs two numbers: " + std::string(name) + " X Y";
+            return false;
+        }
+        return true;
+    };
+    if (name == "wait") {
+        cmd.kind = Kind::Wait;
+        if (w.size() != 2 || !number(w[1], cmd.seconds) || cmd.seconds < 0) {
+            message = "wait needs a number of seconds, 0 or more: wait S";
+            return false;
+        }
+        return true;
+    }
+    if (name == "tap") return point(Kind::Tap);
+    if (name == "press") return point(Kind::Press);
+    if (name == "release") return point(Kind::Release);
+    if (name == "tap-screen") return point(Kind::TapScreen);
+    if (name == "click" || name == "screenshot") {
+        cmd.kind = name == "click" ? Kind::Click : Kind::Screenshot;
+        cmd.text = std::string(rest());
+        if (cmd.text.empty()) {
+            message = name == "click" ? "click needs the name of a button's object: click NAME"
+                                      : "screenshot needs a file name: screenshot FILE";
+            return false;
+        }
+        return true;
+    }
+    if (name == "key") {
+        cmd.kind = Kind::Key;
+        if (w.size() != 2) {
+            message = "key needs one key name: key NAME";
+            return false;
+        }
+        auto key = engine::keyFromName(w[1]);
+        if (!key) {
+            message = "unknown key '" + std::string(w[1]) + "'";
+            return false;
+        }
+        cmd.key = *key;
+        return true;
+    }
+    message = "unknown command '" + std::string(name) + "'";
+    return false;
+}
+
+}  // namespace
+
+bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error) {
+    std::vector<ScriptCommand> commands;
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = trim(line);
+        if (line.empty()) continue;
+        ScriptCommand cmd;
+        cmd.line = lineNo;
+        std::string message;
+        if (!parseLine(line, cmd, message)) {
+            error = {lineNo, message};
+            return false;
+        }
+        commands.push_back(std::move(cmd));
+    }
+    out = std::move(commands);
+    return true;
+}
+
+bool loadScript(const std::string& path, std::vector<ScriptCommand>& out, ScriptError& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = {0, "cannot read the script: " + std::string(std::strerror(errno))};
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        error = {0, "cannot read the script"};
+        return false;
+    }
+    return parseScript(text.str(), out, error);
+}
+
+}  // namespace app

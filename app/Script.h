@@ -1,0 +1,39 @@
+#pragma once
+// A play script: one command a line, `#` starts a comment, blank lines are skipped.
+//   wait S            let S seconds of game time pass
+//   tap X Y           press at a world point, 0.1 s of game time, release there
+//   press X Y         press at a world point
+//   release X Y       release at a world point
+//   tap-screen X Y    tap at screen pixels (lower-left origin, y up)
+//   click NAME        click the shown button whose object is named NAME
+//   key NAME          press and release a key ("A", "Space", "Left", ...)
+//   screenshot FILE   save the current frame as a PNG
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+
+namespace app {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Press, Release, TapScreen, Click, Key, Screenshot };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    float seconds = 0;
+    engine::Vec2 point;
+    std::string text;  // click: the object's name; screenshot: the file
+    engine::Key key = engine::Key::None;
+};
+
+struct ScriptError {
+    int line = 0;  // 0: the file itself
+    std::string message;
+};
+
+// Checks every line; the first bad one gives the error and no commands.
+bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error);
+bool loadScript(const std::string& path, std::vector<ScriptCommand>& out, ScriptError& error);
+
+}  // namespace app

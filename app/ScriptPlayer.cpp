@@ -1,0 +1,96 @@
+#include "app/ScriptPlayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+
+namespace app {
+
+namespace {
+// How long a tap holds the pointer down, in seconds of game time.
+constexpr double kTapHold = 0.1;
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+using Kind = ScriptCommand::Kind;
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string scriptName)
+    : commands_(std::move(commands)), scriptName_(std::move(scriptName)) {}
+
+ScriptPlayer* ScriptPlayer::create(engine::World& world, std::vector<ScriptCommand> commands, std::string scriptName) {
+    engine::GameObject* go = world.createObject("ScriptPlayer");
+    world.dontDestroyOnLoad(go);
+    return go->addComponent<ScriptPlayer>(std::move(commands), std::move(scriptName));
+}
+
+void ScriptPlayer::awake() { input_ = &world().system<engine::InputSystem>(); }
+
+bool ScriptPlayer::finished() const {
+    return failed() || (next_ >= commands_.size() && !waitUntil_ && !input_->hasPendingInput());
+}
+
+void ScriptPlayer::fail(const ScriptCommand& c, const std::string& message, int status) {
+    engine::log::error(engine::str(scriptName_, ":", c.line, ": ", message));
+    exitStatus_ = status;
+    next_ = commands_.size();
+    waitUntil_.reset();
+    world().requestQuit();
+}
+
+void ScriptPlayer::update() {
+    while (!failed() && next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_];
+        if (waitUntil_) {
+            if (world().time() + kTimeEpsilon < *waitUntil_) return;
+            waitUntil_.reset();
+            if (releasePending_) {
+                releasePending_ = false;
+                if (c.kind == Kind::Tap) input_->script().releaseAt(c.point);
+                else input_->script().releaseScreen(c.point);
+            }
+            ++next_;
+            continue;
+        }
+        if (!run(c)) return;
+        if (!waitUntil_) ++next_;
+    }
+}
+
+bool ScriptPlayer::run(const ScriptCommand& c) {
+    auto& in = input_->script();
+    switch (c.kind) {
+    case Kind::Wait:
+        waitUntil_ = world().time() + c.seconds;
+        return true;
+    case Kind::Tap:
+    case Kind::TapScreen:
+        if (c.kind == Kind::Tap) in.pressAt(c.point);
+        else in.pressScreen(c.point);
+        waitUntil_ = world().time() + kTapHold;
+        releasePending_ = true;
+        return true;
+    case Kind::Press: in.pressAt(c.point); return true;
+    case Kind::Release: in.releaseAt(c.point); return true;
+    case Kind::Key:
+        // The release is held back to the next frame by the input state.
+        in.keyDown(c.key);
+        in.keyUp(c.key);
+        return true;
+    case Kind::Click:
+    case Kind::Screenshot:
+        // Input queued by earlier lines lands first, so that the lines keep their order.
+        if (input_->hasPendingInput()) return false;
+        if (c.kind == Kind::Click) {
+            if (!engine::UISystem::clickByName(c.text)) fail(c, "no button named '" + c.text + "' is shown", 2);
+        } else if (!world().system<engine::RenderSystem>().saveScreenshot(c.text)) {
+            fail(c, "cannot save the screenshot '" + c.text + "'", 1);
+        }
+        return true;
+    }
+    return true;
+}
+
+}  // namespace app

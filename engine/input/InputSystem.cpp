@@ -1,0 +1,105 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
+
+// TEMPORARY until engine/physics lands.
+#if __has_include("engine/physics/Physics2D.h")
+#include "engine/physics/Physics2D.h"
+#define INPUT_HAS_PHYSICS 1
+#endif
+
+namespace engine {
+
+using Type = InputEvent::Type;
+
+InputSystem::InputSystem(World& world) : world_(world), sdl_(!world.config().headless) {}
+
+Vec2 InputSystem::screenToWorld(Vec2 px) const {
+    Camera* cam = Camera::main();
+    return cam ? cam->screenToWorld(px) : px;
+}
+
+Vec2 InputSystem::worldToScreen(Vec2 world) const {
+    Camera* cam = Camera::main();
+    return cam ? cam->worldToScreen(world) : world;
+}
+
+void InputSystem::preFrame() {
+    std::vector<InputEvent> events = state_.beginFrame();
+    script_.poll(events);
+    if (sdl_) sdlSource_.poll(events);
+    for (InputEvent& e : events) {
+        if (e.isApplication()) {
+            handleApplication(e);
+            continue;
+        }
+        if (!state_.admit(e)) continue;
+        // A world point is placed on screen as the camera stands now, and kept exact for physics.
+        Vec2 world;
+        if (e.isPointer() && e.type != Type::Scroll) {
+            if (e.world) {
+                world = *e.world;
+                e.position = worldToScreen(world);
+            } else {
+                world = screenToWorld(e.position);
+            }
+        }
+        state_.apply(e);
+        if (e.isPointer() && e.type != Type::Scroll) forward(e, world);
+    }
+    state_.finishFrame(world_.unscaledDeltaTime());
+}
+
+void InputSystem::forward(const InputEvent& e, Vec2 world) {
+    UISystem* ui = UISystem::current();
+    if (ui) ui->pointerMove(e.position);
+    if (e.button != 0) return;
+    if (e.type == Type::PointerDown) {
+        // The UI takes a press over it; the world below never sees that gesture.
+        bool onUi = ui && ui->pointerDown(e.position);
+        pressForwarded_ = !onUi;
+        #ifdef INPUT_HAS_PHYSICS
+        if (pressForwarded_) Physics2D::pointerDown(world);
+#endif
+    } else if (e.type == Type::PointerUp) {
+        if (ui) ui->pointerUp(e.position);
+        if (pressForwarded_) {
+            pressForwarded_ = false;
+#ifdef INPUT_HAS_PHYSICS
+            Physics2D::pointerUp(world);
+#endif
+        }
+    }
+}
+
+void InputSystem::handleApplication(const InputEvent& e) {
+    switch (e.type) {
+    case Type::Pause:
+        if (!paused_) {
+            paused_ = true;
+            world_.sendApplicationPause(true);
+        }
+        break;
+    case Type::Resume:
+        if (paused_) {
+            paused_ = false;
+            world_.sendApplicationPause(false);
+        }
+        break;
+    case Type::FocusGained:
+    case Type::FocusLost: {
+        bool on = e.type == Type::FocusGained;
+        if (focused_ != on) {
+            focused_ = on;
+            world_.sendApplicationFocus(on);
+        }
+        break;
+    }
+    case Type::Quit: world_.requestQuit(); break;
+    default: break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Reads the input at the start of every frame, from SDL's event queue (window mode) and from events
+// queued by code (scripts, tests), and applies them in arrival order.
+//
+// Pointer events go to the UI system; a press of the left button (or a finger, through the mouse
+// SDL makes of it) that the UI does not take goes to Physics2D::pointerDown at its world point, and
+// its release to Physics2D::pointerUp. Window minimise/restore and focus reach every component as
+// application pause and focus messages; closing the window asks the world to quit.
+//
+// Without a main camera, screen pixels and world units are taken as the same.
+#include <memory>
+
+#include "engine/core/System.h"
+#include "engine/input/InputState.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInputSource.h"
+
+namespace engine {
+
+class World;
+
+class InputSystem : public System {
+public:
+    static constexpr int kOrder = -1000;  // before every other system reads the frame's input
+
+    explicit InputSystem(World& world);
+    int order() const override { return kOrder; }
+    void preFrame() override;
+
+    const InputState& state() const { return state_; }
+    // Events queued here are applied at the start of the next frame.
+    ScriptedInput& script() { return script_; }
+    // Reads SDL's event queue (on by default outside headless runs).
+    void useSdl(bool on) { sdl_ = on; }
+    bool usesSdl() const { return sdl_; }
+
+    // Events still waiting: queued by code, or held back for a later frame.
+    bool hasPendingInput() const { return !script_.empty() || state_.hasCarried(); }
+
+    bool paused() const { return paused_; }
+    bool focused() const { return focused_; }
+
+    Vec2 screenToWorld(Vec2 px) const;
+    Vec2 worldToScreen(Vec2 world) const;
+    Vec2 pointerWorldPosition() const { return screenToWorld(state_.mousePosition()); }
+
+private:
+    void handleApplication(const InputEvent& e);
+    void forward(const InputEvent& e, Vec2 world);
+
+    World& world_;
+    InputState state_;
+    ScriptedInput script_;
+    SdlInputSource sdlSource_;
+    bool sdl_ = false;
+    bool paused_ = false;
+    bool focused_ = true;
+    bool pressForwarded_ = false;
+};
+
+}  // namespace engine
