@@ -406,7 +406,11 @@ void World::runFrame(float realDt) {
     time_ += deltaTime_;
     compact();
 
-    for (auto& s : systems_) s->preFrame();
+    // System hooks count as callbacks: what their handlers destroy goes when the hook returns.
+    for (auto& s : systems_) {
+        CallbackScope scope(*this);
+        s->preFrame();
+    }
     startPass();
 
     fixedAccumulator_ += deltaTime_;
@@ -416,8 +420,8 @@ void World::runFrame(float realDt) {
             if (c.started_ && c.isActiveAndEnabled()) c.fixedUpdate();
         });
         for (auto& s : systems_) {
+            CallbackScope scope(*this);
             s->fixedStep(fixedDelta_);
-            afterCallback();
         }
     }
 
@@ -431,10 +435,16 @@ void World::runFrame(float realDt) {
     forEachLive([](Component& c) {
         if (c.started_ && c.isActiveAndEnabled()) c.lateUpdate();
     });
-    for (auto& s : systems_) s->postUpdate();
+    for (auto& s : systems_) {
+        CallbackScope scope(*this);
+        s->postUpdate();
+    }
     flushDestroys();
     switchScene();
-    for (auto& s : systems_) s->render();
+    for (auto& s : systems_) {
+        CallbackScope scope(*this);
+        s->render();
+    }
 }
 
 void World::advance(double seconds, float frameDt) {

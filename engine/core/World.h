@@ -127,6 +127,19 @@ public:
         World& w_;
     };
 
+    // Marks a callback run from outside the frame's own loops (a system dispatching an event):
+    // destroy requests made inside it take effect when it closes.
+    struct CallbackScope {
+        explicit CallbackScope(World& w) : w_(w) { ++w_.callbackDepth_; }
+        ~CallbackScope() {
+            --w_.callbackDepth_;
+            w_.afterCallback();
+        }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+        World& w_;
+    };
+
     // --- systems ---
     template <class T>
     T& system() {
