@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -192,6 +193,7 @@ TEST_F(RenderTest, ScreenshotWorksWithoutAnOffscreenTarget) {
 }
 
 TEST_F(RenderTest, WindowBackEndDrawsAndPresents) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // never a real display from a test
     if (!render().openWindow("test", 64, 48)) GTEST_SKIP() << "no video driver";
     EXPECT_EQ(render().backend(), RenderSystem::Backend::Window);
     EXPECT_TRUE(render().window());
