@@ -1,0 +1,17 @@
+#pragma once
+// A ranged weapon (gun, bow, throwable) lying on the field or held by a fighter.
+#include "combat/IRangedWeapon.h"
+#include "combat/ItemTypes.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+class RangedManager : public engine::Component, public IRangedWeapon {
+public:
+    ItemTypeRanged itemTypeRanged = ItemTypeRanged::Cross;
+    bool isPicked = false;
+    bool isStop = false;  // the holder died: fire stops repeating
+    int direction = 0;    // +1 toward the opposing half, -1 away; written by the holder
+};
+
+}  // namespace game

@@ -1,0 +1,288 @@
+#include "fighters/Blance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/IArmorItem.h"
+#include "combat/IMachineDamage.h"
+#include "combat/IPetDamage.h"
+#include "combat/IRangedWeapon.h"
+#include "combat/IShieldItem.h"
+#include "combat/IStabbingWeapon.h"
+#include "content/Layers.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fighters/CharacterController.h"
+#include "fighters/FighterSounds.h"
+
+namespace game {
+
+namespace {
+
+// Damage and push of one bare-handed blow.
+constexpr int kContactDamage = 30;
+constexpr int kContactForce = 5000;
+constexpr float kWaitOffDelay = 2;
+constexpr const char* kOffObjMethod = "Off_Obj";
+
+// Tag pairs of one side: what a body piece looks for, and what the item becomes once taken.
+struct SideTags {
+    std::string_view rangedItem, heldRanged, meleeItem, heldMelee, shieldItem, heldShield;
+    std::string_view contactDamage, armorItem, heldArmor;
+};
+const SideTags& sideTags(bool left) {
+    static const SideTags l{content::tag::RangedItemLeft, content::tag::HeldRangedLeft,  content::tag::MeleeItemLeft,
+                            content::tag::HeldMeleeLeft,  content::tag::ShieldItemLeft,  content::tag::HeldShieldLeft,
+                            content::tag::ContactDamageLeft, content::tag::ArmorItemLeft, content::tag::HeldArmorLeft};
+    static const SideTags r{content::tag::RangedItemRight, content::tag::HeldRangedRight,  content::tag::MeleeItemRight,
+                            content::tag::HeldMeleeRight,  content::tag::ShieldItemRight,  content::tag::HeldShieldRight,
+                            content::tag::ContactDamageRight, content::tag::ArmorItemRight, content::tag::HeldArmorRight};
+    return left ? l : r;
+}
+
+// A machine or pet of the other side (told by its layer); one of the fighter's own side, or one on
+// no side's layer, is left alone by bare hands.
+bool onOpposingSide(const engine::GameObject& o, bool left) {
+    int side = content::sideOfLayer(o.layer());
+    return left ? side < 0 : side > 0;
+}
+
+bool isLeftLimb(BodyPart p) {
+    return p == BodyPart::UpHandLeft || p == BodyPart::LowerHandLeft || p == BodyPart::UpLegLeft ||
+           p == BodyPart::LowerLegLeft;
+}
+bool isRightLimb(BodyPart p) {
+    return p == BodyPart::UpHandRight || p == BodyPart::LowerHandRight || p == BodyPart::UpLegRight ||
+           p == BodyPart::LowerLegRight;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- life
+
+void Blance::start() {
+    UpdateCharacterTexture();
+    rb = getComponent<engine::Rigidbody2D>();
+    for (auto& p : blance)
+        if (p) healthyAll += p->healthy;
+}
+
+void Blance::update() {
+    debugKey();
+    balance();
+}
+
+void Blance::debugKey() {
+    if (!world().config().debugKeys) return;
+    if (engine::Input::getKeyDown(engine::Key::A)) Head_BamBo(0);
+}
+
+void Blance::balance() {
+    engine::Rigidbody2D* body = rb.get();
+    if (!body) return;
+    float a = body->rotation();
+    float t = force * engine::Time::deltaTime();
+    float d = engine::mathf::wrapAngle(targetRotation - a);
+    body->moveRotation(a + d * std::clamp(t, 0.f, 1.f));
+}
+
+// ---------------------------------------------------------------- damage
+
+void Blance::TakeDamage(int damage, int force_) {
+    playHitSound();
+    SpawnEffect(effectRagdoll, engine::Vec3(transform().position()));
+    hitIntake(damage, force_);
+}
+
+void Blance::TakeDamage_Stab(int damage, int force_) {
+    playHitSound();
+    hitIntake(damage, force_);
+}
+
+void Blance::playHitSound() {
+    CharacterController* p = player.get();
+    if (!p || p->isHit) return;
+    FighterSounds::hit(isHead_BamBo ? FighterKind::Bambo : isHead_Android ? FighterKind::Android : FighterKind::Ragdoll);
+    p->HitSoundOn();
+    p->isHit = true;
+}
+
+void Blance::hitIntake(int damage, int force_) {
+    switch (body) {
+        case BodyPart::Head:
+        case BodyPart::Body1:
+        case BodyPart::Body2:
+        case BodyPart::Body3:
+            knockBack(force_);
+            paint(damage);
+            break;
+        default:
+            if (isLeftLimb(body) || isRightLimb(body)) paint(damage);
+            break;
+    }
+}
+
+void Blance::knockBack(int force_) {
+    engine::Rigidbody2D* body_ = rb.get();
+    if (!body_) return;
+    // The piece's own right axis, turned by its rotation only: a mirrored piece is pushed the same
+    // way as its facing says, backwards.
+    float s = transform().localScale().x;
+    float r = transform().rotation() * engine::kDeg2Rad;
+    engine::Vec2 right{std::cos(r), std::sin(r)};
+    float f = s > 0 ? -static_cast<float>(force_) : static_cast<float>(force_);
+    body_->addForce(right * f);
+}
+
+void Blance::paint(int damage) {
+    bool left = isLeftLimb(body);
+    if (isHead_Android) {
+        switch (body) {
+            case BodyPart::Head: Head_Anroid(damage); break;
+            case BodyPart::Body1: Body1_Anroid(damage); break;
+            case BodyPart::Body2: Body2_Anroid(damage); break;
+            case BodyPart::Body3: Body3_Anroid(damage); break;
+            case BodyPart::UpHandLeft:
+            case BodyPart::UpHandRight: UpHand_Android(damage, left); break;
+            case BodyPart::LowerHandLeft:
+            case BodyPart::LowerHandRight: LowHand_Androi(damage, left); break;
+            case BodyPart::UpLegLeft:
+            case BodyPart::UpLegRight: UpLeg_Android(damage, left); break;
+            case BodyPart::LowerLegLeft:
+            case BodyPart::LowerLegRight: LowLeg_Android(damage, left); break;
+        }
+    } else if (isHead_BamBo) {
+        switch (body) {
+            case BodyPart::Head: Head_BamBo(damage); break;
+            case BodyPart::Body1: Body1_Bambo(damage); break;
+            case BodyPart::Body2: Body2_Bambo(damage); break;
+            case BodyPart::Body3: Body3_Bambo(damage); break;
+            case BodyPart::UpHandLeft:
+            case BodyPart::UpHandRight: UpHand_Bambo(damage, left); break;
+            case BodyPart::LowerHandLeft:
+            case BodyPart::LowerHandRight: LowHand_Bambo(damage, left); break;
+            case BodyPart::UpLegLeft:
+            case BodyPart::UpLegRight: UpLeg_Bambo(damage, left); break;
+            case BodyPart::LowerLegLeft:
+            case BodyPart::LowerLegRight: LowLeg_Bambo(damage, left); break;
+        }
+    } else {
+        switch (body) {
+            case BodyPart::Head: Head_Ragdoll(damage); break;
+            case BodyPart::Body1: Body1_Ragdoll(damage); break;
+            case BodyPart::Body2: Body2_Ragdoll(damage); break;
+            case BodyPart::Body3: Body3_Ragdoll(damage); break;
+            case BodyPart::UpHandLeft:
+            case BodyPart::UpHandRight: UpHand_Ragdoll(damage, left); break;
+            case BodyPart::LowerHandLeft:
+            case BodyPart::LowerHandRight: LowerHand_Ragdoll(damage, left); break;
+            case BodyPart::UpLegLeft:
+            case BodyPart::UpLegRight: UpLeg_Ragdoll(damage, left); break;
+            case BodyPart::LowerLegLeft:
+            case BodyPart::LowerLegRight: LowLeg_Ragdoll(damage, left); break;
+        }
+    }
+}
+
+void Blance::TakeDamage_Armor(int health) {
+    for (auto& p : blance)
+        if (p) p->healthy += static_cast<float>(health);
+}
+
+void Blance::TakeDamage_Shield(int health) { TakeDamage_Armor(health); }
+
+// ---------------------------------------------------------------- contacts
+
+void Blance::onCollisionEnter(const engine::Collision2D& collision) {
+    CharacterController* p = player.get();
+    if (!p || !collision.collider || !collision.gameObject) return;
+    engine::Ref<engine::GameObject> other(collision.gameObject);
+    const std::string& ctag = collision.collider->gameObject().tag();
+    const SideTags& tags = sideTags(p->isPlayer_Left);
+
+    // Items: only a fighter that is still alive takes them.
+    if (!p->isDie) {
+        if (!p->isWeapon) {
+            if (ctag == tags.rangedItem && other->getComponent<IRangedWeapon>() && !p->breakHand && !p->isShield) {
+                p->Pick_Ranged(other.get());
+                if (other) other->setTag(std::string(tags.heldRanged));
+            } else if (ctag == tags.meleeItem && other->getComponent<IStabbingWeapon>() && !p->breakHand) {
+                p->Pick_Stabbing(other.get());
+                if (other) other->setTag(std::string(tags.heldMelee));
+            }
+        }
+        if (!p->isShield && other && ctag == tags.shieldItem && other->getComponent<IShieldItem>() && !p->breakHand) {
+            p->Pick_Shield(other.get());
+            if (other) other->setTag(std::string(tags.heldShield));
+        }
+    }
+
+    if (!p->isWeapon && other) {
+        if (ctag == tags.contactDamage) TakeDamage_Stab(kContactDamage, kContactForce);
+        if (other && onOpposingSide(*other, p->isPlayer_Left)) {
+            if (auto* m = other->getComponent<IMachineDamage>()) m->TakeDamage(kContactDamage);
+            if (other)
+                if (auto* pet = other->getComponent<IPetDamage>()) pet->TakeDamage(kContactDamage);
+        }
+    }
+
+    if (ctag == content::tag::Kill) {
+        engine::destroy(&p->gameObject());
+        p->Die();
+    }
+
+    if (!isSoundGround && ctag == content::tag::Ground) {
+        FighterSounds::drop(isHead_BamBo ? FighterKind::Bambo : isHead_Android ? FighterKind::Android : FighterKind::Ragdoll);
+        isSoundGround = true;
+    }
+}
+
+void Blance::onTriggerEnter(engine::Collider2D& other) {
+    CharacterController* p = player.get();
+    if (!p) return;
+    engine::Ref<engine::GameObject> o(&other.gameObject());
+    const std::string& ctag = other.gameObject().tag();
+    const SideTags& tags = sideTags(p->isPlayer_Left);
+
+    if (!p->isDie) {
+        if (!p->isArmor && ctag == tags.armorItem && o->getComponent<IArmorItem>()) {
+            p->Pick_Armor(o.get());
+            if (o) o->setTag(std::string(tags.heldArmor));
+        }
+        // Only Left fighters take pets and mounts.
+        if (p->isPlayer_Left && o && !p->isPetMounts && ctag == content::tag::PetLeft && o->getComponent<IPetDamage>() &&
+            !p->breakHand) {
+            p->Pick_PetMounst(o.get());
+            if (o) o->setTag(std::string(content::tag::HeldPetLeft));
+        }
+    }
+
+    if (o && o->tag() == content::tag::KillTrigger) {
+        engine::destroy(&p->gameObject());
+        Dead();
+    }
+}
+
+// ---------------------------------------------------------------- death and small operations
+
+void Blance::Dead() {
+    for (auto& p : blance)
+        if (p) p->setEnabled(false);
+    if (!isHead_BamBo) Spawn_Effect(Effect_Bleed, transform());
+    if (auto* p = player.get()) p->Die();
+}
+
+void Blance::ResetPlayer() {
+    if (auto* p = player.get()) p->ResetPlayer();
+}
+
+void Blance::WaitOff() {
+    invoke(kOffObjMethod, kWaitOffDelay, [this] { Off_Obj(); });
+}
+
+void Blance::Off_Obj() { gameObject().setActive(false); }
+
+}  // namespace game
