@@ -1,0 +1,49 @@
+#include "content/screens/FieldHalves.h"
+
+#include "content/Layers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Effects.h"
+#include "engine/render/ParticleEmitter.h"
+#include "screens/TouchLR.h"
+
+namespace content {
+
+namespace {
+
+game::TouchLR* buildHalf(const game::DataEquids* equids, bool left) {
+    auto* go = engine::GameObject::create(left ? "TouchLeft" : "TouchRight");
+    go->setLayer(layer::TouchArea);
+    float centreX = (left ? -1.0f : 1.0f) * kHalfWidth / 2;
+    go->transform().setPosition({centreX, (kHalfBottom + kHalfTop) / 2});
+    auto* box = go->addComponent<engine::BoxCollider2D>();
+    box->setSize({kHalfWidth, kHalfTop - kHalfBottom});
+    box->setTrigger(true);
+    auto* touch = go->addComponent<game::TouchLR>();
+    touch->dataEquids = equids;
+    touch->isLeft = left;
+    touch->effect_Spawn = engine::Template(kEffectSpawnTemplate);
+    return touch;
+}
+
+}  // namespace
+
+void registerFieldTemplates(engine::World& world) {
+    world.registerTemplate(kEffectSpawnTemplate, [] {
+        auto* go = engine::GameObject::create(kEffectSpawnTemplate);
+        go->addComponent<engine::ParticleEmitter>()->setSettings(engine::Effects::preset(engine::EffectPreset::DropPuff));
+        return go;
+    });
+}
+
+game::TouchLR* buildFieldHalves(const game::DataEquids* equids, game::TouchLR** right) {
+    engine::Physics2D::setPointerLayers(layer::bit(layer::TouchArea));
+    game::TouchLR* l = buildHalf(equids, true);
+    game::TouchLR* r = buildHalf(equids, false);
+    if (right) *right = r;
+    return l;
+}
+
+}  // namespace content

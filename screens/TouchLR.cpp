@@ -1,0 +1,177 @@
+#include "screens/TouchLR.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
+#include "screens/AudioManager.h"
+#include "state/GameController.h"
+#include "state/GameManager.h"
+#include "state/GameSettings.h"
+
+namespace game {
+
+namespace {
+
+engine::Action<>* findList(GameManager& gm, FindList list, bool left) {
+    switch (list) {
+        case FindList::Stab: return left ? &gm.m_FindStab_L : &gm.m_FindStab_R;
+        case FindList::Gun: return left ? &gm.m_FindGun_L : &gm.m_FindGun_R;
+        case FindList::Pet: return left ? &gm.m_FindPet_L : &gm.m_FindPet_R;
+        case FindList::Armor: return left ? &gm.m_FindArmor_L : &gm.m_FindArmor_R;
+        case FindList::Shield: return left ? &gm.m_FindShile_L : &gm.m_FindShile_R;
+        case FindList::None: break;
+    }
+    return nullptr;
+}
+
+std::string oneDecimal(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+    std::string s(buf);
+    if (s == "-0.0") s = "0.0";
+    return s;
+}
+
+bool tutorialDone() { return GameSettings::GetTutorialDone() != 0; }
+
+}  // namespace
+
+bool TouchLR::IsPointerOverUIObject() { return engine::UISystem::isPointerOverUI(); }
+
+void TouchLR::onPointerDown() {
+    // A press over the UI belongs to the UI; its release must not place at an older press's point.
+    if (IsPointerOverUIObject()) {
+        pressAccepted_ = false;
+        return;
+    }
+    engine::Vec2 p = engine::Input::mouseWorldPosition();
+    mousePosition = engine::Vec3{p.x, p.y, 0};
+    touch0StartTime = engine::Time::time();
+    pressAccepted_ = true;
+}
+
+void TouchLR::onPointerUp() {
+    bool accepted = pressAccepted_;
+    pressAccepted_ = false;
+    if (IsPointerOverUIObject() || !accepted) return;
+    if (engine::Time::time() - touch0StartTime <= maxDurationForTap + kTapSlack) SpawnEquids();
+}
+
+void TouchLR::SpawnEquids() {
+    GameManager* gm = GameManager::Instance();
+    GameController* gc = GameController::Instance();
+    if (!gm || !gc) return;
+    auto selected = gm->selectedKind();
+    if (!selected) return;
+    const ItemKindInfo& kind = itemKind(*selected);
+    bool tutorial = !tutorialDone();
+
+    switch (kind.kind) {
+        case ItemKind::Ragdoll_Xam:
+            if (!tutorial) break;
+            // The tutorial's order: one Left ragdoll, then one Right ragdoll, nothing more.
+            if (isLeft) {
+                gc->Ac_Hint2();
+                if (gc->spawnLeftHint == 0) {
+                    placeFighter(kind);
+                    gc->spawnLeftHint = 1;
+                }
+            } else if (gc->spawnLeftHint == 1) {
+                gc->Ac_Hint3();
+                if (gc->spawnRightHint == 0) {
+                    placeFighter(kind);
+                    gc->spawnRightHint = 1;
+                }
+            }
+            return;
+        case ItemKind::Stab_Sword:
+            if (!tutorial) break;
+            // One sword in all during the tutorial, on whichever half comes first.
+            gc->Ac_Hint4c();
+            if (gc->spawnLeftWeponHint == 0) {
+                placeAndFind(kind);
+                gc->spawnLeftWeponHint = 1;
+            }
+            return;
+        case ItemKind::Rang_Pistol:
+            if (!tutorial) break;
+            gc->Ac_Hint5c();
+            if (gc->spawnRightWeponHint == 0) {
+                placeAndFind(kind);
+                gc->spawnRightWeponHint = 1;
+            }
+            return;
+        default: break;
+    }
+
+    switch (kind.placement) {
+        case Placement::SideLimit: placeFighter(kind); break;
+        case Placement::Always: placeAndFind(kind); break;
+        case Placement::Never: break;
+    }
+}
+
+void TouchLR::placeFighter(const ItemKindInfo& kind) {
+    GameController* gc = GameController::Instance();
+    if (!gc) return;
+    int count = isLeft ? gc->value_Left : gc->value_Right;
+    if (count > kFighterLimit) {
+        engine::events::emit(engine::str("refused ", sideName(), " ", kind.flagName));
+        if (engine::GameObject* panel = (isLeft ? gc->panelLimitHumanGreen : gc->panelLimitHumanRed).get())
+            panel->setActive(true);
+        return;
+    }
+    place(kind);
+}
+
+void TouchLR::placeAndFind(const ItemKindInfo& kind) {
+    if (!place(kind)) return;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    // Fired after the item stands, so the fighters find it when they look.
+    if (engine::Action<>* list = findList(*gm, kind.findList, isLeft)) list->fire();
+}
+
+engine::GameObject* TouchLR::place(const ItemKindInfo& kind) {
+    if (!dataEquids) {
+        engine::log::error("TouchLR: no item templates set");
+        return nullptr;
+    }
+    const engine::Template& templ = dataEquids->data.*(isLeft ? kind.left : kind.right);
+    return SpawnEntities(templ, mousePosition);
+}
+
+engine::GameObject* TouchLR::SpawnEntities(const engine::Template& templ, engine::Vec3 position) {
+    engine::GameObject* copy = world().instantiate(templ, position.xy());
+    if (!copy) return nullptr;  // the world has logged the missing template
+    GameManager* gm = GameManager::Instance();
+    std::optional<ItemKind> selected;
+    if (gm) selected = gm->selectedKind();
+    std::string_view flagName = selected ? itemKind(*selected).flagName : std::string_view("none");
+    engine::events::emit(engine::str("place ", sideName(), " ", flagName, " ", oneDecimal(position.x), " ",
+                                     oneDecimal(position.y)));
+    Spawn_Effect(position);
+    GameController* gc = GameController::Instance();
+    if (!gc) return copy;
+    if (selected && itemKind(*selected).counted) {
+        if (isLeft) gc->Addpeople_Left(copy, 1);
+        else gc->Addpeople_Right(copy, 1);
+    } else {
+        if (isLeft) gc->AddObject_Left(copy, 1);
+        else gc->AddObject_Right(copy, 1);
+    }
+    return copy;
+}
+
+void TouchLR::Spawn_Effect(engine::Vec3 position) {
+    if (effect_Spawn) {
+        if (engine::GameObject* fx = world().instantiate(effect_Spawn, position.xy()))
+            engine::destroy(fx, kEffectSeconds);
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundFX(audio->dropCharacterItem);
+}
+
+}  // namespace game

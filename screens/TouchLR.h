@@ -1,0 +1,56 @@
+#pragma once
+// One half of the battlefield: a short tap on it places the selected item kind for that half's
+// side at the tap point, registers it with the controller and tells the side's fighters that a
+// pick-up item has appeared. The fighter limit, the tutorial's placement rules and the drop
+// effect with its sound are applied here. Taps count before and during a battle alike.
+//
+// The half takes presses through the physics pointer dispatch, on a layer that only the halves
+// use, so nothing lying on the field swallows a tap.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "state/DataAssets.h"
+#include "state/ItemKinds.h"
+
+namespace game {
+
+class TouchLR : public engine::Component {
+public:
+    // The frame clock sums float steps, so a hold of exactly the limit may read a hair over it.
+    static constexpr double kTapSlack = 1e-4;
+    static constexpr float kEffectSeconds = 1;
+    static constexpr int kFighterLimit = 9;  // a fighter is refused while the side counts more
+
+    const DataEquids* dataEquids = nullptr;
+    bool isLeft = true;
+    engine::Vec3 mousePosition{};  // world point of the last accepted press
+    double touch0StartTime = 0;    // game time of the last accepted press
+    float maxDurationForTap = 0.4f;
+    engine::Template effect_Spawn;
+
+    void onPointerDown() override;
+    void onPointerUp() override;
+
+    static bool IsPointerOverUIObject();
+    // Places the selected kind for this side at mousePosition.
+    void SpawnEquids();
+    void ActionEquids() { SpawnEquids(); }
+    // Creates the copy, plays the drop effect and registers the copy with its side.
+    engine::GameObject* SpawnEntities(const engine::Template& templ, engine::Vec3 position);
+    void Spawn_Effect(engine::Vec3 position);
+
+    std::string_view sideName() const { return isLeft ? "Left" : "Right"; }
+
+private:
+    // The fighter rule: refused with the side's limit panel while the side is full, else placed.
+    void placeFighter(const ItemKindInfo& kind);
+    void placeAndFind(const ItemKindInfo& kind);
+    engine::GameObject* place(const ItemKindInfo& kind);
+
+    bool pressAccepted_ = false;
+};
+
+}  // namespace game
