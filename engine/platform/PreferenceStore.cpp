@@ -176,9 +176,9 @@ void PreferenceStore::load() {
     std::error_code ec;
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file_, ec));
     if (ec && ec != std::errc::no_such_file_or_directory) {
-        log::error(str("cannot look for the preferences file ", file_.string(), ": ", ec.message(),
+        blocked_ = "cannot look for the file: " + ec.message();
+        log::error(str("preferences file ", file_.string(), ": ", blocked_,
                        "; starting from defaults, settings will not be saved this run"));
-        writable_ = false;
         return;
     }
     if (!exists) return;
@@ -188,7 +188,7 @@ void PreferenceStore::load() {
         if (parse(*text, values_, why)) return;
     }
     log::error(str("preferences file ", file_.string(), " is unreadable (", why, ")"));
-    writable_ = setAside(file_);
+    if (!setAside(file_)) blocked_ = "the unreadable file could not be moved aside";
 
     // The backup holds what the last save wrote.
     const std::filesystem::path backup = backupFile();
@@ -208,14 +208,14 @@ bool PreferenceStore::save() {
         log::error("preferences are kept in memory only (no data folder): not saved");
         return false;
     }
-    if (!writable_) {
-        log::error(str("preferences not saved: ", file_.string(), " could not be set aside"));
+    if (!blocked_.empty()) {
+        log::error(str("preferences not saved to ", file_.string(), ": ", blocked_));
         return false;
     }
     const std::string text = serialize();
     std::string error;
     if (!atomicFile::write(file_, text, error)) {
-        log::error(str("cannot save preferences to ", file_.string(), ": ", error));
+        log::error(str("preferences not saved to ", file_.string(), ": ", error));
         return false;
     }
     dirty_ = false;

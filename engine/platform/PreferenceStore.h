@@ -47,7 +47,7 @@ private:
     std::filesystem::path file_;
     Values values_;
     bool dirty_ = false;
-    bool writable_ = true;  // false when an unreadable file could not be moved aside
+    std::string blocked_;  // why saves are refused this run (an unreadable file that could not be moved)
 };
 
 }  // namespace engine

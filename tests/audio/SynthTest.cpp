@@ -1,0 +1,84 @@
+#include "engine/audio/Synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Random.h"
+
+using engine::Synth;
+
+namespace {
+float peak(const std::vector<float>& s) {
+    float m = 0;
+    for (float v : s) m = std::max(m, std::fabs(v));
+    return m;
+}
+bool loops(const std::string& name) { return name.rfind("walk_", 0) == 0 || name == "fire"; }
+}  // namespace
+
+TEST(Synth, EveryNamedEffectIsAShortAudibleMonoClip) {
+    const auto& names = Synth::names();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    for (const char* wanted : {"click", "drop", "fanfare", "hit_ragdoll", "hit_android", "hit_bambo", "walk_ragdoll",
+                               "walk_android", "walk_bambo", "item_use", "sword_swing", "gun_shot", "explosion",
+                               "arrow", "fire", "machine"})
+        EXPECT_TRUE(Synth::has(wanted)) << wanted;
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        auto clip = Synth::make(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name(), name);
+        EXPECT_EQ(clip->channels(), 1);
+        EXPECT_EQ(clip->frequency(), Synth::kSampleRate);
+        EXPECT_GT(clip->length(), 0.02);
+        EXPECT_LT(clip->length(), 1.5);
+        const auto& s = clip->samples();
+        EXPECT_GT(peak(s), 0.3f);
+        EXPECT_LE(peak(s), 1.0f);
+        for (float v : s) ASSERT_TRUE(std::isfinite(v));
+        if (loops(name)) {
+            // The seam of a loop jumps no more than the sound does from one sample to the next.
+            float step = 0;
+            for (size_t k = 1; k < s.size(); ++k) step = std::max(step, std::fabs(s[k] - s[k - 1]));
+            EXPECT_LE(std::fabs(s.front() - s.back()), step);
+        } else {
+            // A one-shot starts and ends in silence, so it never pops.
+            EXPECT_LT(std::fabs(s.front()), 0.01f);
+            EXPECT_LT(std::fabs(s.back()), 0.01f);
+        }
+    }
+}
+
+TEST(Synth, EffectsDifferFromEachOther) {
+    const auto& names = Synth::names();
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            const auto& a = Synth::make(names[i])->samples();
+            const auto& b = Synth::make(names[j])->samples();
+            if (a.size() != b.size()) continue;
+            double diff = 0;
+            for (size_t k = 0; k < a.size(); ++k) diff += std::fabs(a[k] - b[k]);
+            EXPECT_GT(diff / a.size(), 0.01) << names[i] << " vs " << names[j];
+        }
+}
+
+TEST(Synth, SameNameGivesTheSameClipAndLeavesTheGameRandomAlone) {
+    engine::Random::seed(7);
+    const int expected = engine::Random::range(0, 1000000);
+    engine::Random::seed(7);
+    auto a = Synth::make("explosion");
+    auto b = Synth::make("explosion");
+    EXPECT_EQ(a, b);
+    Synth::make("fire");
+    EXPECT_EQ(engine::Random::range(0, 1000000), expected);
+}
+
+TEST(Synth, UnknownNameIsAnError) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Synth::make("kazoo"), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no sound effect named 'kazoo'"), std::string::npos);
+    EXPECT_FALSE(Synth::has("kazoo"));
+}
