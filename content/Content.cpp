@@ -1,13 +1,22 @@
 #include "content/Content.h"
 
+#include "content/BattleScene.h"
+#include "content/GameData.h"
+#include "content/MapTemplates.h"
+#include "content/screens/GreyBoxes.h"
 #include "engine/core/World.h"
 
 namespace content {
 
 void registerAll(engine::World& world) {
-    world.registerScene("Boot", [] {});
+    loadGameData(dataFolder());
+    registerMaps(world);
+    registerBattleScene(world);
+    // Stand-ins last: every template registered before them is kept.
+    registerGreyBoxes(world, &gameData().texts.text);
 }
 
-std::string firstScene() { return "Boot"; }
+// The loading and home screens come later; the game opens on the battle screen of the saved map.
+std::string firstScene() { return kBattleScene; }
 
 }  // namespace content

@@ -6,25 +6,7 @@
 namespace game {
 
 namespace {
-// Name and suffix of each setting's key.
-struct Key {
-    const char* name;
-    const char* suffix;
-};
-constexpr Key kMusic{PrefsUtil::KEY_MUSIC, "settings"};
-constexpr Key kSound{PrefsUtil::KEY_SOUND, "settings"};
-constexpr Key kTutorialDone{"tutorial_done", "progress"};
-constexpr Key kSavedValueA{"value_a", "progress"};
-constexpr Key kSelectedMap{"selected_map", "battle"};
-constexpr Key kSavedFlagA{"flag_a", "progress"};
-constexpr Key kSavedValueB{"value_b", "progress"};
-constexpr Key kSavedValueC{"value_c", "progress"};
-constexpr Key kSavedValueD{"value_d", "progress"};
-constexpr Key kSavedValueE{"value_e", "progress"};
-constexpr Key kSavedFlagB{"flag_b", "progress"};
-constexpr Key kSavedText{"text", "progress"};
-constexpr Key kSavedFlagC{"flag_c", "progress"};
-constexpr Key kSavedValueF{"value_f", "progress"};
+using Key = GameSettings::Key;
 
 int readInt(const Key& k) { return PrefsUtil::GetSavedInt(k.name, 0, k.suffix); }
 void writeInt(const Key& k, int v) { PrefsUtil::SetSavedInt(k.name, v, k.suffix); }

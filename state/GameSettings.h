@@ -11,6 +11,26 @@ namespace game {
 
 class GameSettings {
 public:
+    // Name and suffix of one setting's key.
+    struct Key {
+        const char* name;
+        const char* suffix;
+    };
+    static constexpr Key kMusic{"music", "settings"};
+    static constexpr Key kSound{"sound", "settings"};
+    static constexpr Key kTutorialDone{"tutorial_done", "progress"};
+    static constexpr Key kSavedValueA{"value_a", "progress"};
+    static constexpr Key kSelectedMap{"selected_map", "battle"};
+    static constexpr Key kSavedFlagA{"flag_a", "progress"};
+    static constexpr Key kSavedValueB{"value_b", "progress"};
+    static constexpr Key kSavedValueC{"value_c", "progress"};
+    static constexpr Key kSavedValueD{"value_d", "progress"};
+    static constexpr Key kSavedValueE{"value_e", "progress"};
+    static constexpr Key kSavedFlagB{"flag_b", "progress"};
+    static constexpr Key kSavedText{"text", "progress"};
+    static constexpr Key kSavedFlagC{"flag_c", "progress"};
+    static constexpr Key kSavedValueF{"value_f", "progress"};
+
     // Default of the saved text setting.
     static constexpr const char* kDefaultSavedText = "none";
 

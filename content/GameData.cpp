@@ -1,0 +1,60 @@
+#include "content/GameData.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "state/ItemKinds.h"
+
+namespace content {
+
+namespace {
+GameData g_data;
+
+void fillArmor(game::Armor& armor) {
+    for (const auto& f : game::armorFields()) armor.*f.field = engine::Template(std::string(f.name));
+}
+}  // namespace
+
+std::string dataFolder() { return std::string(RAGFIELD_ASSETS_DIR) + "/data"; }
+
+bool loadRootSettings(RootSettings& out, const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = path + ": not a JSON object";
+        return false;
+    }
+    for (auto [name, field] : {std::pair{"isShowAds", &RootSettings::isShowAds},
+                               std::pair{"isTestNotifile", &RootSettings::isTestNotifile}}) {
+        auto it = doc.find(name);
+        if (it == doc.end() || !it->is_boolean()) {
+            error = path + ": field '" + name + "' is missing or not true/false";
+            return false;
+        }
+        out.*field = it->get<bool>();
+    }
+    return true;
+}
+
+void loadGameData(const std::string& folder) {
+    GameData d;
+    game::fillEquids(d.equids.data);
+    fillArmor(d.armor.data);
+    d.maps.data = {kMap1, kMap2, kMap3};
+    // Fallbacks first, so a broken texts file still leaves every name readable.
+    for (const auto& f : game::textFields()) d.texts.text.*f.field = std::string(f.name);
+    std::string error;
+    if (!game::loadTexts(d.texts.text, folder + "/texts.json", error)) engine::log::error(error);
+    if (!loadRootSettings(d.root, folder + "/settings.json", error)) engine::log::error(error);
+    g_data = std::move(d);
+}
+
+const GameData& gameData() { return g_data; }
+
+}  // namespace content

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "StateFixture.h"
+#include "state/RootManager.h"
+
+using game::GameController;
+
+namespace {
+
+class ControllerTest : public StateTest {
+protected:
+    void enter(bool tutorialDone = true) {
+        game::GameSettings::SetTutorialDone(tutorialDone ? 1 : 0);
+        enterBattle();
+    }
+    std::string label(const engine::Ref<engine::Text>& t) { return t ? t->text() : "<none>"; }
+    bool shown(const GameController::ObjectRef& o) { return o && o->activeSelf(); }
+};
+
+}  // namespace
+
+TEST_F(ControllerTest, WinRule) {
+    struct Case {
+        const char* what;
+        bool battle;
+        std::vector<char> deaths;  // 'L' or 'R', one combatant each
+        bool green, red, hand;
+    };
+    const Case cases[] = {
+        {"the Right fighter dies", true, {'R'}, true, false, true},
+        {"the Left fighter dies", true, {'L'}, false, true, true},
+        {"both die, Right first", true, {'R', 'L'}, true, false, true},
+        {"deaths outside a battle", false, {'R', 'L'}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        enter();
+        events.clear();
+        auto* left = combatant("L");
+        auto* right = combatant("R");
+        gc().Addpeople_Left(left, 1);
+        gc().Addpeople_Right(right, 1);
+        gm().isBattle = c.battle;
+        for (char d : c.deaths) {
+            if (d == 'L') gc().minus_Left(left, 1);
+            else gc().minus_Right(right, 1);
+        }
+        EXPECT_EQ(shown(gc().panelGreenWin), c.green) << c.what;
+        EXPECT_EQ(shown(gc().panelRedWin), c.red) << c.what;
+        EXPECT_EQ(shown(gc().hand), c.hand) << c.what;
+        EXPECT_EQ(sawEvent("win Left"), c.green) << c.what;
+        EXPECT_EQ(sawEvent("win Right"), c.red) << c.what;
+        EXPECT_TRUE(sawEvent("count 1 1")) << c.what;
+        bool rightDead = std::count(c.deaths.begin(), c.deaths.end(), 'R') > 0;
+        EXPECT_EQ(label(gc().txtNumberObj_Right), rightDead ? GameController::kEmptyCounter_Right : "1") << c.what;
+    }
+}
+
+TEST_F(ControllerTest, CountsFollowTheLivingCombatantsOnly) {
+    enter();
+    auto* a = combatant("A");
+    auto* b = combatant("B");
+    auto* horse = combatant("horse_L");
+    gc().Addpeople_Left(a, 1);
+    gc().Addpeople_Left(b, 1);
+    gc().AddObject_Left(horse, 1);
+    EXPECT_EQ(gc().value_Left, 2);
+    EXPECT_EQ(label(gc().txtNumberObj_Left), "2");
+    EXPECT_EQ(gc().listObject_Left.size(), 3u);
+    // An uncounted pet reports nothing; a second report of the same combatant neither.
+    gc().minus_Left(horse, 1);
+    EXPECT_EQ(gc().value_Left, 2);
+    gc().minus_Left(a, 1);
+    gc().minus_Left(a, 1);
+    EXPECT_EQ(gc().value_Left, 1);
+    // A report from a piece of a counted combatant counts for it.
+    auto* piece = engine::GameObject::create("Head", &b->transform());
+    gc().minus_Left(piece, 1);
+    EXPECT_EQ(gc().value_Left, 0);
+    EXPECT_EQ(label(gc().txtNumberObj_Left), GameController::kEmptyCounter_Left);
+    EXPECT_TRUE(sawEvent("count 2 0"));
+    EXPECT_TRUE(sawEvent("count 0 0"));
+}
+
+TEST_F(ControllerTest, ClearingASideSkipsWhatIsAlreadyGone) {
+    enter();
+    int fired = 0;
+    gm().m_StartAction_L.add([&] { ++fired; });
+    gm().m_FindGun_L.add([&] { ++fired; });
+    gm().m_FindGun_R.add([&] { ++fired; });
+    auto* a = combatant("A");
+    auto* b = combatant("B");
+    auto* item = combatant("sword_L");
+    gc().Addpeople_Left(a, 1);
+    gc().AddObject_Left(b, 1);
+    gc().AddObject_Left(item, 1);
+    engine::destroy(b);  // gone before the clear
+    gc().RemoveObject_Left();
+    EXPECT_TRUE(gc().listObject_Left.empty());
+    EXPECT_EQ(object("A"), nullptr);
+    EXPECT_EQ(object("sword_L"), nullptr);
+    EXPECT_EQ(label(gc().txtNumberObj_Left), GameController::kClearedCounter_Left);
+    gm().m_StartAction_L.fire();
+    gm().m_FindGun_L.fire();
+    EXPECT_EQ(fired, 0);
+    gm().m_FindGun_R.fire();  // the other side keeps its lists
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ControllerTest, SavedMapIndexChoosesTheMap) {
+    struct Case {
+        int saved;
+        const char* map;
+    };
+    const Case cases[] = {{0, "Map1"}, {1, "Map2"}, {2, "Map3"}, {7, "Map3"}, {-1, "Map3"}};
+    for (const Case& c : cases) {
+        game::GameSettings::SetSelectedMap(c.saved);
+        enter();
+        for (const char* m : {"Map1", "Map2", "Map3"})
+            EXPECT_EQ(countNamed(m), std::string(m) == c.map ? 1 : 0) << c.saved << " " << m;
+        engine::GameObject* map = object(c.map);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->transform().position(), (engine::Vec2{0, 0}));
+    }
+}
+
+TEST_F(ControllerTest, RewardLocksCloseAgainOnReentry) {
+    enter();
+    auto& g = gc();
+    EXPECT_TRUE(g.isReward_LightRed && g.isReward_LightBlue && g.isRewardTesla && g.isRewardStar && g.isRewardDragon);
+    g.isReward_LightRed = g.isRewardTesla = false;
+    g.press_LightRed = g.press_Tesla = g.press_Dragon = true;
+    g.ResetPress_ItemVideo();
+    EXPECT_FALSE(g.press_LightRed || g.press_Tesla);
+    EXPECT_TRUE(g.press_Dragon);  // left as it was
+    enter();
+    auto& again = gc();
+    EXPECT_NE(&again, &g);
+    EXPECT_TRUE(again.isReward_LightRed && again.isRewardTesla);
+    EXPECT_FALSE(again.press_LightRed || again.press_Tesla || again.press_Dragon);
+}
+
+TEST_F(ControllerTest, InterstitialGateReopens78SecondsAfterAClose) {
+    enter();
+    FakeAds* ads = addFakeAds();
+    game::RootManager* root = game::RootManager::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->isCapInter);  // open on entry
+    gc().CappingInter();
+    EXPECT_FALSE(root->isCapInter);
+    world->advance(77.9);
+    EXPECT_FALSE(root->isCapInter);
+    EXPECT_EQ(ads->loadInter, 0);
+    world->advance(0.2);
+    EXPECT_TRUE(root->isCapInter);
+    EXPECT_EQ(ads->loadInter, 1);
+    world->advance(30);
+    EXPECT_TRUE(root->isCapInter);
+    EXPECT_EQ(ads->loadInter, 1);
+}
+
+TEST_F(ControllerTest, TutorialStepsSetTheirButtonStates) {
+    enter(false);
+    auto& g = gc();
+    using Check = std::function<bool()>;
+    auto on = [](const GameController::ButtonRef& b) { return b && b->interactable(); };
+    auto allOn = [&](const std::vector<GameController::ButtonRef>& v, bool want) {
+        return std::all_of(v.begin(), v.end(), [&](const auto& b) { return on(b) == want; });
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        GameController::ObjectRef* hint;  // the one hint shown afterwards (null: none)
+        std::vector<std::pair<const char*, Check>> checks;
+    };
+    std::vector<Step> steps = {
+        {"start", [] {}, &g.hint1,
+         {{"tab 0 on", [&] { return on(g.btnChose[0]) && !on(g.btnChose[1]) && !on(g.btnChose[5]); }},
+          {"ragdoll only", [&] { return on(g.btnItemCharacter[0]) && !on(g.btnItemCharacter[1]); }},
+          {"weapons off", [&] { return allOn(g.btnItemItemStabb, false) && allOn(g.btnItemItemRanger, false); }},
+          {"flow off", [&] { return !on(g.btnBattle) && !on(g.btnXoaL) && !on(g.btnXoaR) && !on(g.btnReset); }}}},
+        {"Ac_Hint1", [&] { g.Ac_Hint1(); }, &g.hint2,
+         {{"ragdoll and tab off", [&] { return !on(g.btnItemCharacter[0]) && !on(g.btnChose[0]); }}}},
+        {"Ac_Hint2", [&] { g.Ac_Hint2(); }, &g.hint3, {}},
+        {"Ac_Hint3", [&] { g.Ac_Hint3(); }, &g.hint4a,
+         {{"melee tab on", [&] { return !on(g.btnChose[0]) && on(g.btnChose[1]); }}}},
+        {"Ac_Hint4a", [&] { g.Ac_Hint4a(); }, &g.hint4b,
+         {{"sword on", [&] { return on(g.btnItemItemStabb[2]) && !on(g.btnItemItemStabb[0]); }}}},
+        {"Ac_Hint4b", [&] { g.Ac_Hint4b(); }, &g.hint4c, {{"sword off", [&] { return !on(g.btnItemItemStabb[2]); }}}},
+        {"Ac_Hint4c", [&] { g.Ac_Hint4c(); }, &g.hint5a,
+         {{"ranged tab on", [&] { return !on(g.btnChose[1]) && on(g.btnChose[2]); }}}},
+        {"Ac_Hint5a", [&] { g.Ac_Hint5a(); }, &g.hint5b,
+         {{"pistol on, tab off", [&] { return on(g.btnItemItemRanger[5]) && !on(g.btnChose[2]); }}}},
+        {"Ac_Hint5b", [&] { g.Ac_Hint5b(); }, &g.hint5c,
+         {{"pistol off", [&] { return !on(g.btnItemItemRanger[5]); }}}},
+        {"Ac_Hint5c", [&] { g.Ac_Hint5c(); }, &g.hint6,
+         {{"battle on", [&] { return on(g.btnBattle) && !on(g.btnReset); }}}},
+        {"Ac_Hint6", [&] { g.Ac_Hint6(); }, nullptr, {}},
+        {"CompleteHint", [&] { g.CompleteHint(); }, nullptr,
+         {{"everything on",
+           [&] {
+               return allOn(g.btnChose, true) && allOn(g.btnItemCharacter, true) && allOn(g.btnItemItemStabb, true) &&
+                      allOn(g.btnItemItemRanger, true) && on(g.btnBattle) && on(g.btnXoaL) && on(g.btnXoaR) &&
+                      on(g.btnReset);
+           }},
+          {"saved as done", [] { return game::GameSettings::GetTutorialDone() == 1; }}}},
+    };
+    GameController::ObjectRef* allHints[] = {&g.hint1,  &g.hint2,  &g.hint3,  &g.hint4a, &g.hint4b,
+                                             &g.hint4c, &g.hint5a, &g.hint5b, &g.hint5c, &g.hint6};
+    for (const Step& s : steps) {
+        s.run();
+        for (auto* h : allHints) EXPECT_EQ(shown(*h), h == s.hint) << s.name << ": " << (*h)->name();
+        for (const auto& [what, check] : s.checks) EXPECT_TRUE(check()) << s.name << ": " << what;
+    }
+    // Once done, the steps do nothing.
+    g.Ac_Hint1();
+    EXPECT_FALSE(shown(g.hint2));
+    enter(true);
+    for (auto* h : {&gc().hint1, &gc().hint2}) EXPECT_FALSE(shown(*h));
+    EXPECT_TRUE(gc().btnBattle->interactable());
+}
+
+TEST_F(ControllerTest, PlacementMarksGateTheirSteps) {
+    enter(false);
+    auto& g = gc();
+    g.Ac_Hint1();
+    g.spawnLeftHint = 1;
+    g.Ac_Hint2();  // the Left ragdoll already stands
+    EXPECT_TRUE(shown(g.hint2));
+    EXPECT_FALSE(shown(g.hint3));
+    g.spawnLeftHint = 0;
+    g.Ac_Hint2();
+    EXPECT_TRUE(shown(g.hint3));
+    g.spawnRightHint = 1;
+    g.Ac_Hint3();
+    EXPECT_TRUE(shown(g.hint3));
+}
