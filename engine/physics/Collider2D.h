@@ -1,0 +1,73 @@
+#pragma once
+// Base of the collider shapes. A collider belongs to the nearest Rigidbody2D on its object or
+// a parent; without one it is static. Sizes are local units: the object's scale applies, and a
+// negative x scale mirrors the shape.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsSystem;
+class Rigidbody2D;
+class ShapeList;
+
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    bool isTrigger() const { return trigger_; }
+    // Switching the trigger flag rebuilds the collider: what overlaps it reports enter again.
+    void setTrigger(bool on);
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 o);
+    // The body this collider moves with, or null for a static collider.
+    Rigidbody2D* attachedRigidbody() const { return rb_; }
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+protected:
+    // Shapes of this collider in the body's frame; `toBody` maps local units there.
+    virtual void buildShapes(const Affine2& toBody, ShapeList& out) const = 0;
+    // Subclasses call this when a setter changed the shape.
+    void shapeChanged();
+
+private:
+    friend class PhysicsSystem;
+    friend class Rigidbody2D;
+
+    void attach();                      // builds the fixtures on the right body
+    void detach(bool bodyGoing = false);  // removes them (and the own static body)
+    void rebuild();
+    // Rebuilds when the placement relative to the body changed; returns true if it did.
+    bool refreshGeometry();
+    Affine2 matrixToBody() const;
+    b2Body* hostBody() const;
+    Rigidbody2D* findRigidbody() const;
+    bool isAttachedHere() const;
+
+    PhysicsSystem* sys_ = nullptr;
+    Transform* tf_ = nullptr;
+    Rigidbody2D* rb_ = nullptr;
+    b2Body* staticBody_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
+    Affine2 built_{};
+    uint64_t stamp_ = ~0ull;
+    uint32_t bodyVersion_ = 0;
+    uint64_t id_ = 0;
+    int layer_ = 0;
+    bool trigger_ = false;
+    bool multi_ = false;  // more than one fixture: contacts are merged per collider pair
+    bool reportedTooSmall_ = false;
+    Vec2 offset_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/physics/Joint2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+Joint2D::~Joint2D() {
+    release();
+    if (sys_) sys_->removeJoint(this);
+}
+
+void Joint2D::awake() {
+    sys_ = &world().system<PhysicsSystem>();
+    own_ = getComponent<Rigidbody2D>();
+    sys_->addJoint(this);
+}
+
+void Joint2D::onEnable() { dirty_ = true; }
+void Joint2D::onDisable() { release(); }
+
+void Joint2D::onDestroy() {
+    release();
+    if (sys_) sys_->removeJoint(this);
+}
+
+void Joint2D::setConnectedBody(Rigidbody2D* body) {
+    connected_ = Ref<Rigidbody2D>(body);
+    hasConnected_ = body != nullptr;
+    referenceKnown_ = false;
+    if (autoAnchor_) autoConfigure();
+    dirty_ = true;
+}
+
+void Joint2D::setAnchor(Vec2 a) {
+    anchor_ = a;
+    if (autoAnchor_) autoConfigure();
+    dirty_ = true;
+}
+
+void Joint2D::setConnectedAnchor(Vec2 a) {
+    connectedAnchor_ = a;
+    dirty_ = true;
+}
+
+void Joint2D::setAutoConfigureConnectedAnchor(bool on) {
+    if (autoAnchor_ == on) return;
+    autoAnchor_ = on;
+    if (on) {
+        autoConfigure();
+        dirty_ = true;
+    }
+}
+
+void Joint2D::setEnableCollision(bool on) {
+    collideConnected_ = on;
+    dirty_ = true;
+}
+
+void Joint2D::autoConfigure() {
+    // Where the anchor stands now, in the connected object's units (or the world's).
+    Vec2 world = transform().transformPoint(anchor_);
+    Rigidbody2D* c = connected_.get();
+    connectedAnchor_ = c ? c->transform().inverseTransformPoint(world) : world;
+}
+
+bool Joint2D::needsBuild() const {
+    if (!sys_ || !enabled() || !gameObject().activeInHierarchy()) return false;
+    if (dirty_) return true;
+    if (!joint_ || !own_) return false;
+    if (own_->shapeVersion_ != ownVersion_) return true;
+    Rigidbody2D* c = connected_.get();
+    return c && c->shapeVersion_ != connectedVersion_;
+}
+
+void Joint2D::build() {
+    release();
+    dirty_ = false;
+    if (!own_) own_ = getComponent<Rigidbody2D>();
+    if (!own_ || !own_->ensureBody()) {
+        if (!reportedNoBody_) log::error(str("joint on '", gameObject().name(), "' needs a Rigidbody2D on its object"));
+        reportedNoBody_ = true;
+        return;
+    }
+    Rigidbody2D* conn = connected_.get();
+    if (hasConnected_ && !conn) return;  // the connected body was destroyed: the joint holds nothing
+    if (conn && !conn->ensureBody()) return;
+    if (conn == own_) {
+        if (!reportedNoBody_) log::error(str("joint on '", gameObject().name(), "' is connected to its own body"));
+        reportedNoBody_ = true;
+        return;
+    }
+    if (autoAnchor_) autoConfigure();
+
+    Frame f;
+    f.own = own_->body_;
+    f.connected = conn ? conn->body_ : sys_->ground();
+    f.ownShape = own_->shape_;
+    f.ownAnchor = own_->shape_.apply(anchor_);
+    f.connectedAnchor = conn ? conn->shape_.apply(connectedAnchor_) : connectedAnchor_;
+    mirror_ = own_->mirrored() ? -1.f : 1.f;
+    f.mirror = mirror_;
+    if (!referenceKnown_) {
+        // Kept unmirrored, so a mirrored rebuild bends the mirror way.
+        reference_ = (f.own->GetAngle() - f.connected->GetAngle()) * mirror_;
+        referenceKnown_ = true;
+    }
+    f.referenceAngle = reference_ * mirror_;
+    f.collide = collideConnected_;
+    joint_ = create(sys_->b2world(), f);
+    ownVersion_ = own_->shapeVersion_;
+    connectedVersion_ = conn ? conn->shapeVersion_ : 0;
+}
+
+void Joint2D::release() {
+    if (joint_ && sys_) sys_->b2world().DestroyJoint(joint_);
+    joint_ = nullptr;
+}
+
+void Joint2D::bodyGone(Rigidbody2D* body) {
+    if (joint_ && body->body_ && (joint_->GetBodyA() == body->body_ || joint_->GetBodyB() == body->body_)) release();
+    if (own_ == body) {
+        own_ = nullptr;
+        dirty_ = true;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+// The physics world of one engine World: it owns the Box2D world, steps it in the fixed steps,
+// keeps bodies and objects in step with each other and sends the contact messages.
+//
+// A fixed step: bodies follow objects that game code moved, pending moves and constraints apply,
+// Box2D steps (8 velocity, 3 position iterations), objects follow their bodies, then the contacts
+// collected during the step go to the components of both objects. Each message is a callback of
+// its own: destroy requests made in it apply when it returns, and nothing that went away since
+// is called.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactEvent.h"
+#include "engine/physics/ContactRecorder.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Joint2D;
+class Rigidbody2D;
+class World;
+
+class PhysicsSystem final : public System {
+public:
+    static constexpr float kFixedStep = 0.02f;
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    explicit PhysicsSystem(World& world);
+    ~PhysicsSystem() override;
+
+    void fixedStep(float dt) override;
+    void onLayerChanged(GameObject& go) override;
+    void onSceneUnloaded() override;
+
+    // --- queries (see Physics2D) ---
+    RaycastHit2D linecast(Vec2 from, Vec2 to, unsigned mask) const;
+    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, unsigned mask) const;
+    Collider2D* overlapPoint(Vec2 p, unsigned mask) const;
+    std::vector<Collider2D*> overlapCircle(Vec2 c, float r, unsigned mask) const;
+
+    // --- settings ---
+    void setLayerCollision(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const { return layers_.collides(a, b); }
+    void ignoreCollision(Collider2D* a, Collider2D* b, bool ignore);
+    bool isIgnoring(const Collider2D* a, const Collider2D* b) const;
+    void setGravity(Vec2 g);
+    Vec2 gravity() const;
+    void setPointerLayers(unsigned mask) { pointerMask_ = mask; }
+    unsigned pointerLayers() const { return pointerMask_; }
+    void pointerDown(Vec2 p);
+    void pointerUp(Vec2 p);
+
+    long stepCount() const { return step_; }
+    size_t bodyCount() const { return bodies_.size(); }
+
+private:
+    friend class ContactRecorder;
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    friend class Joint2D;
+
+    struct PairKey {
+        uint64_t lo, hi;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
+    };
+    struct Pair {
+        int count = 0;
+        bool trigger = false;
+        long beganStep = -1;
+        long stayStep = -1;
+        size_t stayIndex = 0;
+    };
+    static PairKey keyOf(const Collider2D* a, const Collider2D* b);
+
+    // registration (components call these)
+    void addBody(Rigidbody2D* rb);
+    void removeBody(Rigidbody2D* rb);
+    void addStaticCollider(Collider2D* c);
+    void removeStaticCollider(Collider2D* c);
+    void addJoint(Joint2D* j);
+    void removeJoint(Joint2D* j);
+    void colliderGone(Collider2D* c);
+    void bodyGone(Rigidbody2D* rb);
+    uint64_t nextColliderId() { return ++colliderIds_; }
+    b2World& b2world() { return *world_; }
+    b2Body* ground() const { return ground_; }
+    void wakeAround(b2Fixture* f);
+
+    // the step
+    void syncBodies();
+    void syncStaticColliders();
+    void buildJoints();
+    void afterStep();
+    void writeBack();
+    void collectStays();
+    void dispatch();
+    void sendContact(size_t index, bool sideA);
+
+    // contact recording
+    void contactBegan(b2Contact* c);
+    void contactEnded(b2Contact* c);
+    ContactEvent& pushEvent();
+    static void snapshot(b2Contact* c, ContactEvent& e);
+    bool shouldCollide(const Collider2D* a, const Collider2D* b) const;
+
+    World& engineWorld_;
+    ContactRecorder recorder_;
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+    LayerMatrix layers_;
+    std::unordered_set<PairKey, PairHash> ignored_;
+    unsigned pointerMask_ = ~0u;
+    Ref<GameObject> pressed_;
+
+    std::vector<Rigidbody2D*> bodies_;  // parents before children
+    bool orderDirty_ = false;
+    std::vector<Collider2D*> staticColliders_;
+    std::vector<Joint2D*> joints_;
+    std::vector<Rigidbody2D*> moved_;
+    std::vector<Rigidbody2D*> frozen_;
+
+    std::unordered_map<PairKey, Pair, PairHash> pairs_;
+    std::vector<b2Contact*> began_;  // contacts that began in this step
+    std::vector<ContactEvent> events_;
+    size_t eventCount_ = 0;
+    Collision2D scratch_;  // reused for every collision message
+    bool dispatching_ = false;
+    long step_ = 0;
+    uint64_t colliderIds_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+// A body the physics world moves. Its object follows the body after every step, and the body
+// follows the object when game code moves the object or one of its parents.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class Joint2D;
+class PhysicsSystem;
+
+enum class BodyType { Dynamic, Kinematic, Static };
+enum class ForceMode2D { Force, Impulse };
+
+namespace RigidbodyConstraints2D {
+inline constexpr unsigned None = 0;
+inline constexpr unsigned FreezePositionX = 1;
+inline constexpr unsigned FreezePositionY = 2;
+inline constexpr unsigned FreezeRotation = 4;
+inline constexpr unsigned FreezePosition = 3;
+inline constexpr unsigned FreezeAll = 7;
+}  // namespace RigidbodyConstraints2D
+
+class Rigidbody2D final : public Component {
+public:
+    Rigidbody2D() = default;
+    ~Rigidbody2D() override;
+
+    BodyType bodyType() const { return type_; }
+    void setBodyType(BodyType type);
+    bool isKinematic() const { return type_ == BodyType::Kinematic; }
+    void setKinematic(bool on) { setBodyType(on ? BodyType::Kinematic : BodyType::Dynamic); }
+
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    // Degrees per second, counter-clockwise positive.
+    float angularVelocity() const;
+    void setAngularVelocity(float degPerSecond);
+
+    // The authored mass: it stays when colliders are added, changed or removed.
+    float mass() const { return mass_; }
+    void setMass(float mass);
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float scale);
+    float linearDamping() const { return linearDamping_; }
+    void setLinearDamping(float d);
+    float angularDamping() const { return angularDamping_; }
+    void setAngularDamping(float d);
+
+    // The body's placement as the last step left it (degrees, not wrapped).
+    Vec2 position() const;
+    float rotation() const;
+    // Moves reached during the next step, as a velocity for that step only.
+    void moveRotation(float degrees);
+    void movePosition(Vec2 position);
+
+    // Force acts during the next step; an impulse changes the velocity at once.
+    void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    void addTorque(float torque);
+
+    unsigned constraints() const { return constraints_; }
+    void setConstraints(unsigned c);
+
+    bool simulated() const { return simulated_; }
+    void setSimulated(bool on);
+    bool isAwake() const;
+
+    // Joints attached to this body on either end.
+    std::vector<Joint2D*> joints() const;
+    const std::vector<Collider2D*>& attachedColliders() const { return colliders_; }
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    friend class PhysicsSystem;
+    friend class Collider2D;
+    friend class Joint2D;
+
+    b2Body* ensureBody();
+    void releaseBody();
+    void applyMass();
+    void applyConstraints();
+    void adoptColliders();
+    // Linear part of the object's world matrix seen from the body: scale and mirror.
+    Affine2 shapeMatrix() const;
+    bool mirrored() const { return shape_.determinant() < 0; }
+
+    PhysicsSystem* sys_ = nullptr;
+    Transform* tf_ = nullptr;
+    b2Body* body_ = nullptr;
+    bool gone_ = false;  // released for good: no body is made again
+
+    BodyType type_ = BodyType::Dynamic;
+    float mass_ = 1;
+    float gravityScale_ = 1;
+    float linearDamping_ = 0;
+    float angularDamping_ = 0.05f;
+    unsigned constraints_ = RigidbodyConstraints2D::None;
+    bool simulated_ = true;
+    Vec2 velocity_{};        // kept until the body exists
+    float angularVelocity_ = 0;
+
+    // Kept by the physics system between steps.
+    uint64_t stamp_ = ~0ull;  // transform stamp the body last matched
+    Affine2 shape_{};
+    uint32_t shapeVersion_ = 0;
+    int depth_ = 0;
+    bool hasMoveRotation_ = false, hasMovePosition_ = false;
+    bool movedRotation_ = false, movedPosition_ = false;  // in the step now running
+    float moveRotation_ = 0;
+    Vec2 movePosition_{};
+    Vec2 savedVelocity_{};
+    float savedAngular_ = 0;
+    Vec2 frozenAt_{};
+    Vec2 stepStartPos_{};
+    float stepStartAngle_ = 0;
+    std::vector<Collider2D*> colliders_;
+};
+
+}  // namespace engine

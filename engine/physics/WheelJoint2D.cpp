@@ -1,0 +1,59 @@
+#include "engine/physics/WheelJoint2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/B2Convert.h"
+
+namespace engine {
+
+namespace {
+b2WheelJoint* wheel(b2Joint* j) { return static_cast<b2WheelJoint*>(j); }
+}  // namespace
+
+void WheelJoint2D::setSuspension(float frequency, float dampingRatio, float angleDeg) {
+    frequency_ = std::max(0.f, frequency);
+    dampingRatio_ = std::max(0.f, dampingRatio);
+    angle_ = angleDeg;
+    requestRebuild();
+}
+
+void WheelJoint2D::setUseMotor(bool on) {
+    useMotor_ = on;
+    applyMotor();
+}
+
+void WheelJoint2D::setMotor(float speedDegPerS, float maxTorque) {
+    speed_ = speedDegPerS;
+    maxTorque_ = std::max(0.f, maxTorque);
+    applyMotor();
+}
+
+void WheelJoint2D::applyMotor() {
+    if (!joint()) return;
+    // Box2D turns counter-clockwise for positive speeds, which rolls a wheel toward -x.
+    wheel(joint())->SetMotorSpeed(-speed_ * kDeg2Rad);
+    wheel(joint())->SetMaxMotorTorque(maxTorque_);
+    wheel(joint())->EnableMotor(useMotor_);
+    joint()->GetBodyA()->SetAwake(true);
+    joint()->GetBodyB()->SetAwake(true);
+}
+
+b2Joint* WheelJoint2D::create(b2World& world, const Frame& f) {
+    b2WheelJointDef d;
+    d.bodyA = f.own;
+    d.bodyB = f.connected;
+    d.localAnchorA = toB2(f.ownAnchor);
+    d.localAnchorB = toB2(f.connectedAnchor);
+    Vec2 axis = f.ownShape.applyVector({std::cos(angle_ * kDeg2Rad), std::sin(angle_ * kDeg2Rad)}).normalized();
+    if (axis.sqrLength() < 0.5f) axis = {0, 1};
+    d.localAxisA = toB2(axis);
+    d.collideConnected = f.collide;
+    if (frequency_ > 0) b2LinearStiffness(d.stiffness, d.damping, frequency_, dampingRatio_, d.bodyA, d.bodyB);
+    d.enableMotor = useMotor_;
+    d.motorSpeed = -speed_ * kDeg2Rad;
+    d.maxMotorTorque = maxTorque_;
+    return world.CreateJoint(&d);
+}
+
+}  // namespace engine
