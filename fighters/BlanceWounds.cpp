@@ -1,84 +1,221 @@
-// Wounds of a body piece: health lowered by every hit; a head or torso piece at or below its
-// lower threshold kills the fighter. Painting, bleeding and limb breaking come on top of this.
+// Wounds of a body piece: each hit goes through its kind's painter (fighters/wounds/PainterTable),
+// which lowers the piece's health, paints its private texture, bleeds the fighter out, breaks the
+// limb or kills the fighter. A piece missing its texture, foot or limb references skips only the
+// step that needs them.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "fighters/Blance.h"
+#include "fighters/CharacterController.h"
+#include "fighters/PixelColor.h"
+#include "fighters/wounds/TextureCopy.h"
+#include "fighters/wounds/WoundPainter.h"
 
 namespace game {
 
 namespace {
 
-void hit(Blance& b, int damage) {
-    b.healthy -= static_cast<float>(damage);
-    if (b.texture) b.texture->apply();
+using wounds::PieceGroup;
+using wounds::WoundKind;
+
+constexpr float kBleedStep = 30;
+constexpr float kBleedStepAndroid = 150;
+constexpr double kBleedWait = 0.01;
+
+// Sprite pivots of the two heads whose picture does not sit centred on the hinge.
+constexpr engine::Vec2 kBamboHeadPivot{0.7488154f, 0.3152731f};
+constexpr engine::Vec2 kAndroidHeadPivot{0.6002179f, 0.3885452f};
+
+class PieceActions final : public wounds::WoundActions {
+public:
+    PieceActions(Blance& b, WoundKind kind, bool left) : b_(b), kind_(kind), left_(left) {}
+
+    void takeHeal() override { b_.TakeHeal(); }
+    void bleedHook() override { b_.Spawn_Effect(b_.Effect_Bleed, b_.transform()); }
+    void bamboHook() override {
+        const CharacterController* p = b_.player.get();
+        if (!p || p->isPlayer_Left) b_.Spawn_EffectSmall_Bombo(b_.effect_S_L, b_.transform());
+        else b_.Spawn_EffectBig_Bombo(b_.effect_S_R, b_.transform());
+    }
+    void foot(bool broken) override {
+        PixelColor* f = (left_ ? b_.pixel_L : b_.pixel_R).get();
+        if (!f) return;
+        switch (kind_) {
+            case WoundKind::Ragdoll: f->LowLeg_Ragdoll(broken); break;
+            case WoundKind::Android: f->Leg_Android(broken); break;
+            case WoundKind::Bambo: f->Leg_Bambo(broken); break;
+        }
+    }
+    void dead() override { b_.Dead(); }
+    void breakBody() override { b_.Break_Body(left_); }
+
+private:
+    Blance& b_;
+    WoundKind kind_;
+    bool left_;
+};
+
+void paintPiece(Blance& b, WoundKind kind, PieceGroup piece, int damage, bool left) {
+    wounds::WoundCanvas canvas{b.texture.get(), {b.red1a, b.red2a, b.red3a}, &b.colo};
+    PieceActions actions(b, kind, left);
+    wounds::runPainter(wounds::painterSpec(kind, piece), damage, b.healthy, canvas, actions);
 }
 
-// Head and torso: at or below the lower threshold the fighter dies.
-void vital(Blance& b, int damage, float lower) {
-    hit(b, damage);
-    if (b.healthy <= lower) b.Dead();
+void spawnAt(const engine::Template& effect, engine::Vec2 position) {
+    if (!effect) return;
+    engine::World& w = engine::world();
+    if (w.isTearingDown() || !w.hasTemplate(effect.name)) return;
+    w.instantiate(effect, position);
 }
 
 }  // namespace
 
-void Blance::Head_Ragdoll(int damage) { vital(*this, damage, 130); }
-void Blance::Body1_Ragdoll(int damage) { vital(*this, damage, 494); }
-void Blance::Body2_Ragdoll(int damage) { vital(*this, damage, 618); }
-void Blance::Body3_Ragdoll(int damage) { vital(*this, damage, 433); }
-void Blance::UpHand_Ragdoll(int damage, bool) { hit(*this, damage); }
-void Blance::LowerHand_Ragdoll(int damage, bool) { hit(*this, damage); }
-void Blance::UpLeg_Ragdoll(int damage, bool) { hit(*this, damage); }
-void Blance::LowLeg_Ragdoll(int damage, bool) { hit(*this, damage); }
+// ---------------------------------------------------------------- painters
 
-void Blance::Head_Anroid(int damage) { vital(*this, damage, 325); }
-void Blance::Body1_Anroid(int damage) { vital(*this, damage, 1300); }
-void Blance::Body2_Anroid(int damage) { vital(*this, damage, 1625); }
-void Blance::Body3_Anroid(int damage) { vital(*this, damage, 1138); }
-void Blance::UpHand_Android(int damage, bool) { hit(*this, damage); }
-void Blance::LowHand_Androi(int damage, bool) { hit(*this, damage); }
-void Blance::UpLeg_Android(int damage, bool) { hit(*this, damage); }
-void Blance::LowLeg_Android(int damage, bool) { hit(*this, damage); }
+void Blance::Head_Ragdoll(int damage) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::Head, damage, false); }
+void Blance::Body1_Ragdoll(int damage) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::Body1, damage, false); }
+void Blance::Body2_Ragdoll(int damage) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::Body2, damage, false); }
+void Blance::Body3_Ragdoll(int damage) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::Body3, damage, false); }
+void Blance::UpHand_Ragdoll(int damage, bool left) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::UpHand, damage, left); }
+void Blance::LowerHand_Ragdoll(int damage, bool left) {
+    paintPiece(*this, WoundKind::Ragdoll, PieceGroup::LowHand, damage, left);
+}
+void Blance::UpLeg_Ragdoll(int damage, bool left) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::UpLeg, damage, left); }
+void Blance::LowLeg_Ragdoll(int damage, bool left) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::LowLeg, damage, left); }
 
-void Blance::Head_BamBo(int damage) { vital(*this, damage, 195); }
-void Blance::Body1_Bambo(int damage) { vital(*this, damage, 618); }
-void Blance::Body2_Bambo(int damage) { vital(*this, damage, 741); }
-void Blance::Body3_Bambo(int damage) { vital(*this, damage, 484); }
-void Blance::UpHand_Bambo(int damage, bool) { hit(*this, damage); }
-void Blance::LowHand_Bambo(int damage, bool) { hit(*this, damage); }
-void Blance::UpLeg_Bambo(int damage, bool) { hit(*this, damage); }
-void Blance::LowLeg_Bambo(int damage, bool) { hit(*this, damage); }
+void Blance::Head_Anroid(int damage) { paintPiece(*this, WoundKind::Android, PieceGroup::Head, damage, false); }
+void Blance::Body1_Anroid(int damage) { paintPiece(*this, WoundKind::Android, PieceGroup::Body1, damage, false); }
+void Blance::Body2_Anroid(int damage) { paintPiece(*this, WoundKind::Android, PieceGroup::Body2, damage, false); }
+void Blance::Body3_Anroid(int damage) { paintPiece(*this, WoundKind::Android, PieceGroup::Body3, damage, false); }
+void Blance::UpHand_Android(int damage, bool left) { paintPiece(*this, WoundKind::Android, PieceGroup::UpHand, damage, left); }
+void Blance::LowHand_Androi(int damage, bool left) { paintPiece(*this, WoundKind::Android, PieceGroup::LowHand, damage, left); }
+void Blance::UpLeg_Android(int damage, bool left) { paintPiece(*this, WoundKind::Android, PieceGroup::UpLeg, damage, left); }
+void Blance::LowLeg_Android(int damage, bool left) { paintPiece(*this, WoundKind::Android, PieceGroup::LowLeg, damage, left); }
 
-void Blance::TakeHeal() {}
+void Blance::Head_BamBo(int damage) { paintPiece(*this, WoundKind::Bambo, PieceGroup::Head, damage, false); }
+void Blance::Body1_Bambo(int damage) { paintPiece(*this, WoundKind::Bambo, PieceGroup::Body1, damage, false); }
+void Blance::Body2_Bambo(int damage) { paintPiece(*this, WoundKind::Bambo, PieceGroup::Body2, damage, false); }
+void Blance::Body3_Bambo(int damage) { paintPiece(*this, WoundKind::Bambo, PieceGroup::Body3, damage, false); }
+void Blance::UpHand_Bambo(int damage, bool left) { paintPiece(*this, WoundKind::Bambo, PieceGroup::UpHand, damage, left); }
+void Blance::LowHand_Bambo(int damage, bool left) { paintPiece(*this, WoundKind::Bambo, PieceGroup::LowHand, damage, left); }
+void Blance::UpLeg_Bambo(int damage, bool left) { paintPiece(*this, WoundKind::Bambo, PieceGroup::UpLeg, damage, left); }
+void Blance::LowLeg_Bambo(int damage, bool left) { paintPiece(*this, WoundKind::Bambo, PieceGroup::LowLeg, damage, left); }
 
-engine::Routine Blance::ReduceHeal(float) { co_return; }
+// ---------------------------------------------------------------- bleed-out
 
-void Blance::Heal_All() {}
+void Blance::TakeHeal() {
+    CharacterController* p = player.get();
+    if (p && p->isHealAll) return;
+    if (!isReduceHeal) {
+        // Every piece counts its own copy of the total down, so all of them reach zero together.
+        for (auto& ref : blance) {
+            Blance* piece = ref.get();
+            if (!piece) continue;
+            piece->startRoutine(piece->ReduceHeal(piece->healthyAll));
+            piece->isReduceHeal = true;
+        }
+    }
+    if (p) p->isHealAll = true;
+}
 
-void Blance::Break_Body(bool) {}
+engine::Routine Blance::ReduceHeal(float vaTimer) {
+    float timeWaiting = vaTimer;
+    while (timeWaiting > 0) {
+        timeWaiting -= isHead_Android ? kBleedStepAndroid : kBleedStep;
+        healthyAll = timeWaiting;
+        if (timeWaiting <= 0) Dead();
+        co_await engine::wait(kBleedWait);
+    }
+}
+
+void Blance::Heal_All() { startRoutine(ReduceHeal(healthyAll)); }
+
+// ---------------------------------------------------------------- limb breaking
+
+namespace {
+
+// One row of the limb-breaking table: the piece and side flag it answers to, the pieces that go
+// limp, where the second bleed shows (an entry of the piece list for an upper limb, the upper
+// limb for a lower one) and the fighter's hook.
+struct BreakRow {
+    BodyPart part;
+    bool left;
+    engine::Ref<Blance> Blance::*limp;
+    engine::Ref<Blance> Blance::*limpBelow;  // null for a lower limb
+    int listedAnchor;                         // -1: use `anchor`
+    engine::Ref<Blance> Blance::*anchor;
+    void (CharacterController::*hook)();
+};
+
+using B = Blance;
+using CC = CharacterController;
+constexpr BreakRow kBreakRows[] = {
+    {BodyPart::UpHandLeft, true, &B::bla_Uphand_L, &B::bla_Lowhand_L, 1, nullptr, &CC::Break_UpHand_L},
+    {BodyPart::LowerHandLeft, true, &B::bla_Lowhand_L, nullptr, -1, &B::bla_Uphand_L, &CC::Break_LowHand_L},
+    {BodyPart::UpLegLeft, true, &B::bla_Upleg_L, &B::bla_Lowleg_L, 3, nullptr, &CC::Break_UpLeg_L},
+    {BodyPart::LowerLegLeft, true, &B::bla_Lowleg_L, nullptr, -1, &B::bla_Upleg_L, &CC::Break_LowLeg_L},
+    {BodyPart::UpHandRight, false, &B::bla_Uphand_R, &B::bla_Lowhand_R, 1, nullptr, &CC::Break_UpHand_R},
+    {BodyPart::LowerHandRight, false, &B::bla_Lowhand_R, nullptr, -1, &B::bla_Uphand_R, &CC::Break_LowHand_R},
+    {BodyPart::UpLegRight, false, &B::bla_Upleg_R, &B::bla_Lowleg_R, 3, nullptr, &CC::Break_UpLeg_R},
+    {BodyPart::LowerLegRight, false, &B::bla_Lowleg_R, nullptr, -1, &B::bla_Upleg_R, &CC::Break_LowLeg_R},
+};
+
+}  // namespace
+
+void Blance::Break_Body(bool left) {
+    const BreakRow* row = nullptr;
+    for (const BreakRow& r : kBreakRows)
+        if (r.part == body && r.left == left) row = &r;
+    if (!row) return;
+
+    Blance* anchor = nullptr;
+    if (row->listedAnchor >= 0) {
+        if (static_cast<size_t>(row->listedAnchor) < blance.size()) anchor = blance[row->listedAnchor].get();
+    } else {
+        anchor = (this->*(row->anchor)).get();
+    }
+    Spawn_Effect(Effect_Bleed, transform());
+    if (anchor) Spawn_Effect(Effect_Bleed, anchor->transform());
+
+    // Its balance stops: the limb hangs from its hinges while the rest of the fighter fights on.
+    if (Blance* b = (this->*(row->limp)).get()) b->setEnabled(false);
+    if (row->limpBelow)
+        if (Blance* b = (this->*(row->limpBelow)).get()) b->setEnabled(false);
+    if (CharacterController* p = player.get()) (p->*(row->hook))();
+}
+
+// ---------------------------------------------------------------- texture copy
 
 void Blance::UpdateCharacterTexture() {
     auto* renderer = getComponent<engine::SpriteRenderer>();
-    if (!renderer || !renderer->sprite() || !renderer->sprite()->texture()) return;
-    auto old = renderer->sprite();
-    characterTexture2D = CopyTexture2D(old->texture());
+    if (!renderer || !renderer->sprite()) {
+        engine::log::error(engine::str("'", gameObject().name(), "': no sprite to paint wounds on"));
+        return;
+    }
+    characterTexture2D = CopyTexture2D(renderer->sprite()->texture());
     engine::Vec2 pivot{0.5f, 0.5f};
-    if (isHead_BamBo_Head) pivot = {0.7488154f, 0.3152731f};
-    else if (isHead_Android_Head) pivot = {0.6002179f, 0.3885452f};
-    renderer->setSprite(engine::Sprite::create(characterTexture2D, old->rect(), pivot));
-    renderer->setMainTexture(characterTexture2D);
+    if (isHead_BamBo_Head) pivot = kBamboHeadPivot;
+    else if (isHead_Android_Head) pivot = kAndroidHeadPivot;
+    wounds::showOnCopy(*renderer, characterTexture2D, pivot);
 }
 
 std::shared_ptr<engine::Texture2D> Blance::CopyTexture2D(const std::shared_ptr<engine::Texture2D>& source) {
-    texture = source->copy();
-    texture->apply();
+    texture = wounds::copyTexture(source.get());
     return texture;
 }
 
-void Blance::Spawn_Effect(const engine::Template&, engine::Transform&) {}
-void Blance::Spawn_EffectSmall_Bombo(const engine::Template&, engine::Transform&) {}
-void Blance::Spawn_EffectBig_Bombo(const engine::Template&, engine::Transform&) {}
-void Blance::SpawnEffect(const engine::Template&, engine::Vec3) {}
+// ---------------------------------------------------------------- effect hooks
+
+void Blance::Spawn_Effect(const engine::Template& effect, engine::Transform& anchor) { spawnAt(effect, anchor.position()); }
+void Blance::Spawn_EffectSmall_Bombo(const engine::Template& effect, engine::Transform& anchor) {
+    spawnAt(effect, anchor.position());
+}
+void Blance::Spawn_EffectBig_Bombo(const engine::Template& effect, engine::Transform& anchor) {
+    spawnAt(effect, anchor.position());
+}
+void Blance::SpawnEffect(const engine::Template& effect, engine::Vec3 position) { spawnAt(effect, position.xy()); }
 
 }  // namespace game
