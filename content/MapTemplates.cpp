@@ -8,6 +8,7 @@
 #include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace content {
@@ -54,6 +55,10 @@ GameObject* buildField(const Look& look, const std::function<void(engine::Transf
     GameObject* ground = spriteObject("Ground", &t, art::sprite(soil, kPpu, {0.5f, 1}), {0, 0}, kGroundOrder);
     ground->setTag(std::string(tag::Ground));
     ground->setLayer(layer::Ground);
+    // A collider without a body stands still: the floor everything lands on, top at y = 0.
+    auto* floor = ground->addComponent<engine::BoxCollider2D>();
+    floor->setSize({2 * kFieldHalfWidth, kGroundDepth});
+    floor->setOffset({0, -kGroundDepth / 2});
 
     GameObject* deco = GameObject::create("Props", &t);
     props(deco->transform());
@@ -115,7 +120,7 @@ std::shared_ptr<engine::Sprite> rock(Color32 c) {
 }
 
 void grassland(engine::Transform& p) {
-    spriteObject("Sun", &p, disc(16, Color32(255, 230, 120)), {7, 9}, kPropOrder - 5);
+    spriteObject("Sun", &p, disc(16, Color32(255, 230, 120)), {7, 6.2f}, kPropOrder - 5);
     Color32 leaves(60, 150, 60), dark(44, 120, 50);
     float xs[] = {-17, -12.5f, -8, 9, 13, 17.5f};
     for (int i = 0; i < 6; ++i) spriteObject("Tree", &p, tree(i % 2 ? leaves : dark), {xs[i], 0}, kPropOrder);
@@ -124,7 +129,7 @@ void grassland(engine::Transform& p) {
 }
 
 void desert(engine::Transform& p) {
-    spriteObject("Sun", &p, disc(18, Color32(255, 200, 90)), {-6, 8.5f}, kPropOrder - 5);
+    spriteObject("Sun", &p, disc(18, Color32(255, 200, 90)), {-6, 6}, kPropOrder - 5);
     spriteObject("Pyramid", &p, pyramid(), {-13, 0}, kPropOrder - 2);
     spriteObject("Pyramid", &p, pyramid(), {14, 0}, kPropOrder - 2, {0.7f, 0.7f});
     float xs[] = {-8, -3.5f, 6, 10};
@@ -132,7 +137,7 @@ void desert(engine::Transform& p) {
 }
 
 void winter(engine::Transform& p) {
-    spriteObject("Moon", &p, disc(12, Color32(236, 240, 250)), {8, 9}, kPropOrder - 5);
+    spriteObject("Moon", &p, disc(12, Color32(236, 240, 250)), {4.5f, 6.4f}, kPropOrder - 5);
     Color32 needles(40, 92, 70), snow(245, 248, 255);
     float xs[] = {-18, -14.5f, -10, 10.5f, 14, 17.5f};
     for (float x : xs) spriteObject("Pine", &p, pine(needles, snow), {x, 0}, kPropOrder);

@@ -134,9 +134,10 @@ TEST_F(ControllerTest, RewardLocksCloseAgainOnReentry) {
     g.ResetPress_ItemVideo();
     EXPECT_FALSE(g.press_LightRed || g.press_Tesla);
     EXPECT_TRUE(g.press_Dragon);  // left as it was
+    engine::Ref<GameController> old = &g;
     enter();
     auto& again = gc();
-    EXPECT_NE(&again, &g);
+    EXPECT_FALSE(old);
     EXPECT_TRUE(again.isReward_LightRed && again.isRewardTesla);
     EXPECT_FALSE(again.press_LightRed || again.press_Tesla || again.press_Dragon);
 }
