@@ -1,14 +1,10 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UISystem.h"
-
-// TEMPORARY until engine/physics lands.
-#if __has_include("engine/physics/Physics2D.h")
-#include "engine/physics/Physics2D.h"
-#define INPUT_HAS_PHYSICS 1
-#endif
 
 namespace engine {
 
@@ -59,17 +55,15 @@ void InputSystem::forward(const InputEvent& e, Vec2 world) {
     if (e.type == Type::PointerDown) {
         // The UI takes a press over it; the world below never sees that gesture.
         bool onUi = ui && ui->pointerDown(e.position);
-        pressForwarded_ = !onUi;
-        #ifdef INPUT_HAS_PHYSICS
-        if (pressForwarded_) Physics2D::pointerDown(world);
-#endif
+        // Without a physics system there is no collider to press (and making one here, while the
+        // world walks its systems, is not allowed).
+        pressForwarded_ = !onUi && world_.findSystem<PhysicsSystem>();
+                if (pressForwarded_) Physics2D::pointerDown(world);
     } else if (e.type == Type::PointerUp) {
         if (ui) ui->pointerUp(e.position);
         if (pressForwarded_) {
             pressForwarded_ = false;
-#ifdef INPUT_HAS_PHYSICS
             Physics2D::pointerUp(world);
-#endif
         }
     }
 }

@@ -52,16 +52,32 @@ int buttonFor(uint8_t sdlButton) {
     }
 }
 
-Vec2 windowSize(uint32_t windowId) {
+// The window's size in the pixels the game draws in (its renderer's output, which a high-density
+// screen makes larger than the window's own size), and that scale.
+struct View {
+    Vec2 size;
+    Vec2 scale{1, 1};
+};
+
+View viewOf(uint32_t windowId) {
+    View v;
+    SDL_Window* win = SDL_GetWindowFromID(windowId);
+    if (!win) return v;
     int w = 0, h = 0;
-    if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
-    return {float(w), float(h)};
+    SDL_GetWindowSize(win, &w, &h);
+    v.size = {float(w), float(h)};
+    int ow = 0, oh = 0;
+    if (SDL_Renderer* r = SDL_GetRenderer(win); r && SDL_GetRendererOutputSize(r, &ow, &oh) == 0 && w > 0 && h > 0) {
+        v.scale = {float(ow) / float(w), float(oh) / float(h)};
+        v.size = {float(ow), float(oh)};
+    }
+    return v;
 }
 
-// SDL counts y down from the top; the game counts it up from the bottom.
+// SDL counts y down from the top of the window; the game counts it up from the bottom.
 Vec2 screenPoint(uint32_t windowId, int x, int y) {
-    Vec2 size = windowSize(windowId);
-    return {float(x), size.y - float(y)};
+    View v = viewOf(windowId);
+    return {float(x) * v.scale.x, v.size.y - float(y) * v.scale.y};
 }
 
 }  // namespace
@@ -125,7 +141,7 @@ void SdlInputSource::translate(const SDL_Event& e, std::vector<InputEvent>& out)
         ev.type = e.type == SDL_FINGERDOWN ? Type::TouchDown : e.type == SDL_FINGERUP ? Type::TouchUp : Type::TouchMove;
         ev.fingerId = fingerIdFor(e.tfinger.fingerId, e.type == SDL_FINGERUP);
         // Finger positions are fractions of the window.
-        Vec2 size = windowSize(e.tfinger.windowID);
+        Vec2 size = viewOf(e.tfinger.windowID).size;
         ev.position = {e.tfinger.x * size.x, (1.f - e.tfinger.y) * size.y};
         break;
     }
