@@ -8,6 +8,8 @@
 #include "content/GameData.h"
 #include "content/OpenEvent.h"
 #include "content/PickerLayout.h"
+#include "content/screens/AudioObjects.h"
+#include "content/screens/FieldHalves.h"
 #include "content/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -123,6 +125,9 @@ void buildScene() {
     auto* root = GameObject::create(game::RootManager::kTypeName)->addComponent<game::RootManager>();
     root->isShowAds = data.root.isShowAds;
     root->isTestNotifile = data.root.isTestNotifile;
+
+    buildAudioManager();
+    buildFieldHalves(&data.equids);
 
     auto* gm = GameObject::create(game::GameManager::kTypeName)->addComponent<game::GameManager>();
     auto* gc = GameObject::create(game::GameController::kTypeName)->addComponent<game::GameController>();

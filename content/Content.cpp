@@ -2,7 +2,9 @@
 
 #include "content/BattleScene.h"
 #include "content/GameData.h"
+#include "content/Layers.h"
 #include "content/MapTemplates.h"
+#include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
 #include "engine/core/World.h"
 
@@ -10,7 +12,9 @@ namespace content {
 
 void registerAll(engine::World& world) {
     loadGameData(dataFolder());
+    applyLayers(world);
     registerMaps(world);
+    registerFieldTemplates(world);
     registerBattleScene(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);

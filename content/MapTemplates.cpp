@@ -120,7 +120,7 @@ std::shared_ptr<engine::Sprite> rock(Color32 c) {
 }
 
 void grassland(engine::Transform& p) {
-    spriteObject("Sun", &p, disc(16, Color32(255, 230, 120)), {7, 6.2f}, kPropOrder - 5);
+    spriteObject("Sun", &p, disc(16, Color32(255, 230, 120)), {6.5f, 5.3f}, kPropOrder - 5);
     Color32 leaves(60, 150, 60), dark(44, 120, 50);
     float xs[] = {-17, -12.5f, -8, 9, 13, 17.5f};
     for (int i = 0; i < 6; ++i) spriteObject("Tree", &p, tree(i % 2 ? leaves : dark), {xs[i], 0}, kPropOrder);

@@ -19,7 +19,53 @@ protected:
     bool shown(const GameController::ObjectRef& o) { return o && o->activeSelf(); }
 };
 
+// Reports its side's loss from its destruction step, as a fighter does.
+struct Reporter : engine::Component {
+    bool left = true;
+    bool reached = false;
+    void onDestroy() override {
+        if (auto* gc = GameController::Instance()) {
+            reached = true;
+            if (left) gc->minus_Left(&gameObject(), 1);
+            else gc->minus_Right(&gameObject(), 1);
+        }
+    }
+};
+
 }  // namespace
+
+TEST_F(ControllerTest, DeathsDuringATeardownReachNoController) {
+    enter();
+    gm().isBattle = true;
+    for (bool left : {true, false}) {
+        auto* go = combatant(left ? "L" : "R");
+        go->addComponent<Reporter>()->left = left;
+        if (left) gc().Addpeople_Left(go, 1);
+        else gc().Addpeople_Right(go, 1);
+    }
+    events.clear();
+    enterBattle();  // leaving destroys the controller and both combatants
+    EXPECT_FALSE(sawEvent("win Left"));
+    EXPECT_FALSE(sawEvent("win Right"));
+    EXPECT_EQ(countNamed("AudioManager"), 1);  // the new scene's own, not a stray one
+    EXPECT_EQ(gc().value_Left, 0);
+}
+
+TEST_F(ControllerTest, ClearingASideDuringABattleLetsTheOtherWin) {
+    enter();
+    for (bool left : {true, true, false}) {
+        auto* go = combatant(left ? "L" : "R");
+        go->addComponent<Reporter>()->left = left;
+        if (left) gc().Addpeople_Left(go, 1);
+        else gc().Addpeople_Right(go, 1);
+    }
+    gm().isBattle = true;
+    gc().RemoveObject_Left();
+    EXPECT_EQ(gc().value_Left, 0);
+    EXPECT_TRUE(shown(gc().panelRedWin));
+    EXPECT_TRUE(sawEvent("win Right"));
+    EXPECT_EQ(gc().value_Right, 1);
+}
 
 TEST_F(ControllerTest, WinRule) {
     struct Case {

@@ -36,3 +36,32 @@ TEST(HeadlessRun, OpensOnTheBattleSceneAndReportsSelections) {
     out = runGame(folder.path(), "wait 0.1\nclick Ragdoll_Xam\nwait 0.1\nclick Ragdoll_Xam\nwait 0.1\n");
     EXPECT_EQ(out.find("deselect"), std::string::npos) << out;
 }
+
+TEST(HeadlessRun, PlacingBothSidesThenBattleIsReported) {
+    TempFolder folder;
+    {
+        // The tutorial is done, so every button is free.
+        engine::EngineConfig cfg;
+        cfg.dataDir = folder.path();
+        engine::World w(cfg);
+        game::GameSettings::SetTutorialDone(1);
+    }
+    std::string out = runGame(folder.path(),
+                              "wait 0.1\n"
+                              "click Btn_Battle\n"  // refused: both sides are empty
+                              "click Android_Xam\n"
+                              "tap -3 1\n"
+                              "wait 0.2\n"
+                              "tap 3 1\n"
+                              "wait 0.2\n"
+                              "click Btn_Battle\n"
+                              "wait 0.1\n");
+    size_t left = out.find("count 1 0\n"), right = out.find("count 1 1\n"), battle = out.find("battle\n");
+    ASSERT_NE(left, std::string::npos) << out;
+    ASSERT_NE(right, std::string::npos) << out;
+    ASSERT_NE(battle, std::string::npos) << out;
+    EXPECT_LT(left, right);
+    EXPECT_LT(right, battle);
+    EXPECT_NE(out.find("deselect\n", right), std::string::npos) << out;  // the battle clears the selection
+    EXPECT_EQ(out.find("battle\n"), out.rfind("battle\n"));
+}
