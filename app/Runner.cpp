@@ -68,12 +68,18 @@ int play(engine::World& world, const Options& o, ScriptPlayer* player) {
     return 0;
 }
 
+bool takesScreenshots(const std::vector<ScriptCommand>& commands) {
+    return std::any_of(commands.begin(), commands.end(),
+                       [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Screenshot; });
+}
+
 int boot(const Options& o, std::vector<ScriptCommand> commands) {
     engine::World world(configFrom(o));
     auto& render = world.system<engine::RenderSystem>();
     auto& input = world.system<engine::InputSystem>();
     const auto& cfg = world.config();
-    if (!o.screenshot.empty()) {
+    // Headless frames are drawn only when a picture of them is wanted; the UI draws with them.
+    if (!o.screenshot.empty() || (cfg.headless && takesScreenshots(commands))) {
         render.useOffscreen(cfg.windowWidth, cfg.windowHeight);
     } else if (!cfg.headless) {
         if (!render.openWindow("Ragfield", cfg.windowWidth, cfg.windowHeight)) return 1;

@@ -26,8 +26,9 @@ std::string slurp(const std::string& path) {
 
 RunResult ragfield(const std::string& args) {
     std::string outFile = tempPath("stdout.txt"), errFile = tempPath("stderr.txt");
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RAGFIELD_BINARY + "' " + args +
-                      " >'" + outFile + "' 2>'" + errFile + "'";
+    // Saved settings go to a folder of the test's own, never the user's.
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RAGFIELD_BINARY + "' --data-dir '" +
+                      tempPath("data") + "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
     int raw = std::system(cmd.c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
