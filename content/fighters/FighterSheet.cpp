@@ -43,7 +43,7 @@ const KindArt kAndroid = makeArt(span(4, 17, 41, 54), {0.6002179f, 0.3885452f}, 
                                  span(35, 40, 26, 44), span(35, 40, 5, 24), span(34, 49, 0, 3));
 const KindArt kBambo = makeArt(span(22, 30, 41, 56), {0.7488154f, 0.3152731f}, span(23, 29, 30, 39),
                                span(22, 29, 15, 26), span(22, 29, 0, 9), span(37, 40, 22, 38), span(37, 40, 5, 20),
-                               span(52, 55, 26, 43), span(50, 55, 5, 24), span(48, 60, 0, 3));
+                               span(52, 55, 26, 43), span(50, 55, 5, 24), span(47, 60, 0, 3));
 
 // --- a little pixel pen ---
 struct Pen {

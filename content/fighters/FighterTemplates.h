@@ -1,0 +1,23 @@
+#pragma once
+// The six fighter templates (Ragdoll, Android and Bambo, each for the Left and the Right side):
+// twelve body pieces at scale 10 with their colliders, hinges, masses and sprites, the kind flags,
+// the controller and the idle and walk animations.
+#include <string>
+
+#include "content/fighters/FighterTuning.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace content {
+
+// The name a kind's template is registered under for a side (the one the kind table names).
+std::string fighterTemplateName(FighterKindId kind, bool left);
+// Builds one fighter at the origin (what the registered template does).
+engine::GameObject* buildFighter(FighterKindId kind, bool left);
+// Registers the six templates, and the game's layers and collision matrix.
+void registerFighters(engine::World& world);
+
+}  // namespace content
