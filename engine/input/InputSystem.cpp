@@ -58,7 +58,7 @@ void InputSystem::forward(const InputEvent& e, Vec2 world) {
         // Without a physics system there is no collider to press (and making one here, while the
         // world walks its systems, is not allowed).
         pressForwarded_ = !onUi && world_.findSystem<PhysicsSystem>();
-                if (pressForwarded_) Physics2D::pointerDown(world);
+        if (pressForwarded_) Physics2D::pointerDown(world);
     } else if (e.type == Type::PointerUp) {
         if (ui) ui->pointerUp(e.position);
         if (pressForwarded_) {
