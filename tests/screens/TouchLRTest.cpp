@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <map>
 
 #include "ScreensFixture.h"
 #include "engine/ui/Canvas.h"
@@ -71,6 +70,8 @@ TEST_F(TouchTest, EveryPointAcrossTheFieldLandsOnItsHalfEvenOverLyingItems) {
 TEST_F(TouchTest, TheLimitRefusesFightersOnlyAndCountsMachines) {
     for (int i = 0; i < 10; ++i) tap(i % 2 ? ItemKind::Android_Xam : ItemKind::Bambo_Xam, {-3.0f * i - 1, 2});
     ASSERT_EQ(gc->value_Left, 10);
+    seconds(3);  // the drop sounds of those ten have ended
+    ASSERT_FALSE(anyPoolSourcePlaying());
     events.clear();
 
     tap(ItemKind::Ragdoll_Xam, {-5, 2});
@@ -119,26 +120,26 @@ TEST_F(TouchTest, EachGroupJoinsItsSideAndFiresOnlyItsFindList) {
                                    &GM::m_FindPet_L,  &GM::m_FindPet_R,  &GM::m_FindArmor_L, &GM::m_FindArmor_R,
                                    &GM::m_FindShile_L, &GM::m_FindShile_R};
     for (const Case& c : cases) {
-        std::map<engine::Action<> GM::*, Fired> fired;
-        for (auto list : all) {
-            (gm->*list).clear();
-            bool isLeft = list == &GM::m_FindStab_L || list == &GM::m_FindGun_L || list == &GM::m_FindPet_L ||
-                          list == &GM::m_FindArmor_L || list == &GM::m_FindShile_L;
-            (gm->*list).add([this, &fired, list, isLeft] {
-                fired[list].count++;
-                fired[list].listedWhenFired = (isLeft ? gc->listObject_Left : gc->listObject_Right).size();
+        Fired fired[std::size(all)];
+        for (size_t i = 0; i < std::size(all); ++i) {
+            (gm->*all[i]).clear();
+            bool isLeft = i % 2 == 0;
+            (gm->*all[i]).add([this, &fired, i, isLeft] {
+                fired[i].count++;
+                fired[i].listedWhenFired = (isLeft ? gc->listObject_Left : gc->listObject_Right).size();
             });
         }
         size_t leftBefore = gc->listObject_Left.size(), rightBefore = gc->listObject_Right.size();
         tap(c.kind, {-8, 2});
         tap(c.kind, {8, 2});
-        EXPECT_EQ(gc->listObject_Left.size(), leftBefore + 1) << game::itemKind(c.kind).handler;
-        EXPECT_EQ(gc->listObject_Right.size(), rightBefore + 1) << game::itemKind(c.kind).handler;
-        for (auto list : all) {
-            bool expected = list == c.leftList || list == c.rightList;
-            EXPECT_EQ(fired[list].count, expected ? 1 : 0) << game::itemKind(c.kind).handler;
-            if (list == c.leftList) EXPECT_EQ(fired[list].listedWhenFired, leftBefore + 1);
-            if (list == c.rightList) EXPECT_EQ(fired[list].listedWhenFired, rightBefore + 1);
+        const char* name = game::itemKind(c.kind).handler.data();
+        EXPECT_EQ(gc->listObject_Left.size(), leftBefore + 1) << name;
+        EXPECT_EQ(gc->listObject_Right.size(), rightBefore + 1) << name;
+        for (size_t i = 0; i < std::size(all); ++i) {
+            bool expected = all[i] == c.leftList || all[i] == c.rightList;
+            EXPECT_EQ(fired[i].count, expected ? 1 : 0) << name << " list " << i;
+            if (all[i] == c.leftList) EXPECT_EQ(fired[i].listedWhenFired, leftBefore + 1) << name;
+            if (all[i] == c.rightList) EXPECT_EQ(fired[i].listedWhenFired, rightBefore + 1) << name;
         }
     }
     EXPECT_EQ(gc->value_Left, 0) << "items, hazards and the horse are listed, not counted";
