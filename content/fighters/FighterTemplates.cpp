@@ -8,6 +8,7 @@
 #include "content/Layers.h"
 #include "content/fighters/FighterAnimations.h"
 #include "content/fighters/FighterSheet.h"
+#include "content/fighters/WoundEffects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Texture2D.h"
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
+#include "fighters/PixelColor.h"
 #include "state/ItemKinds.h"
 
 namespace content {
@@ -170,6 +172,8 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
     std::array<GameObject*, game::kBodyPartCount> objects{};
     std::array<game::Blance*, game::kBodyPartCount> pieces{};
     std::array<engine::Rigidbody2D*, game::kBodyPartCount> bodies{};
+    game::PixelColor* footLeft = nullptr;  // painted by the lower legs' wounds
+    game::PixelColor* footRight = nullptr;
 
     for (BodyPart part : kChildOrder) {
         int idx = static_cast<int>(part);
@@ -208,6 +212,12 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
             auto* fr = fo->addComponent<engine::SpriteRenderer>();
             fr->setSprite(engine::Sprite::create(tex, foot.rect, foot.pivot, kPixelsPerUnit));
             fr->setSortingOrder(sortingOrder(part));
+            auto* pc = fo->addComponent<game::PixelColor>();
+            pc->red1a = tuning.red1a;
+            pc->red2a = tuning.red2a;
+            pc->red3a = tuning.red3a;
+            pc->red4a = tuning.red4a;
+            (part == BodyPart::LowerLegLeft ? footLeft : footRight) = pc;
             auto* sole = go->addComponent<engine::BoxCollider2D>();
             sole->setSize({foot.rect.w / kPixelsPerUnit, foot.rect.h / kPixelsPerUnit});
             sole->setOffset(footCentre / kPixelsPerUnit);
@@ -226,6 +236,10 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
         b->red2a = tuning.red2a;
         b->red3a = tuning.red3a;
         b->red4a = tuning.red4a;
+        b->Effect_Bleed = kEffectBleed;
+        b->effectRagdoll = kEffectHit;
+        b->effect_S_L = kEffectBamboSmall;
+        b->effect_S_R = kEffectBamboBig;
 
         objects[idx] = go;
         pieces[idx] = b;
@@ -260,6 +274,8 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
         b->bla_Upleg_R = piece(BodyPart::UpLegRight);
         b->bla_Lowleg_L = piece(BodyPart::LowerLegLeft);
         b->bla_Lowleg_R = piece(BodyPart::LowerLegRight);
+        b->pixel_L = footLeft;
+        b->pixel_R = footRight;
     }
 
     auto body = [&](BodyPart p) { return bodies[static_cast<int>(p)]; };
@@ -311,6 +327,7 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
 
 void registerFighters(engine::World& world) {
     applyLayers(world);
+    registerWoundEffects(world);
     for (FighterKindId kind : {FighterKindId::Ragdoll, FighterKindId::Android, FighterKindId::Bambo})
         for (bool left : {true, false})
             world.registerTemplate(fighterTemplateName(kind, left), [kind, left] { return buildFighter(kind, left); });
