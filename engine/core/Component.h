@@ -72,6 +72,9 @@ public:
 
 protected:
     Component() = default;
+    // For engine components with no per-frame steps (as transforms): the frame's passes skip
+    // them, and they get no start step. Call from the constructor.
+    void excludeFromFrameCallbacks() { callbacks_ = false; }
 
 private:
     friend class GameObject;

@@ -41,8 +41,16 @@ void World::addSystem(std::type_index key, std::unique_ptr<System> s) {
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }
 
+std::vector<System*> World::systemSnapshot() const {
+    // A hook may create a system: loops walk a copy, and the new one joins the next phase.
+    std::vector<System*> out;
+    out.reserve(systems_.size());
+    for (auto& s : systems_) out.push_back(s.get());
+    return out;
+}
+
 void World::notifyLayerChanged(GameObject& go) {
-    for (auto& s : systems_) s->onLayerChanged(go);
+    for (System* s : systemSnapshot()) s->onLayerChanged(go);
 }
 
 void World::sendApplicationPause(bool paused) {
@@ -113,7 +121,7 @@ void World::onActivated(GameObject& go) {
             --callbackDepth_;
         }
     }
-    for (auto& s : systems_) s->onActiveChanged(go);
+    for (System* s : systemSnapshot()) s->onActiveChanged(go);
     afterCallback();
 }
 
@@ -128,7 +136,7 @@ void World::onDeactivated(GameObject& go) {
             --callbackDepth_;
         }
     }
-    for (auto& s : systems_) s->onActiveChanged(go);
+    for (System* s : systemSnapshot()) s->onActiveChanged(go);
     afterCallback();
 }
 
@@ -356,7 +364,7 @@ void World::switchScene() {
     destroyRoots(true);
     tearingDown_ = false;
     // Pending calls of destroyed owners are dropped by their life tokens.
-    for (auto& s : systems_) s->onSceneUnloaded();
+    for (System* s : systemSnapshot()) s->onSceneUnloaded();
     compact();
     activeScene_ = name;
     events::emit("scene " + name);
@@ -407,7 +415,7 @@ void World::runFrame(float realDt) {
     compact();
 
     // System hooks count as callbacks: what their handlers destroy goes when the hook returns.
-    for (auto& s : systems_) {
+    for (System* s : systemSnapshot()) {
         CallbackScope scope(*this);
         s->preFrame();
     }
@@ -419,7 +427,7 @@ void World::runFrame(float realDt) {
         forEachLive([](Component& c) {
             if (c.started_ && c.isActiveAndEnabled()) c.fixedUpdate();
         });
-        for (auto& s : systems_) {
+        for (System* s : systemSnapshot()) {
             CallbackScope scope(*this);
             s->fixedStep(fixedDelta_);
         }
@@ -435,13 +443,13 @@ void World::runFrame(float realDt) {
     forEachLive([](Component& c) {
         if (c.started_ && c.isActiveAndEnabled()) c.lateUpdate();
     });
-    for (auto& s : systems_) {
+    for (System* s : systemSnapshot()) {
         CallbackScope scope(*this);
         s->postUpdate();
     }
     flushDestroys();
     switchScene();
-    for (auto& s : systems_) {
+    for (System* s : systemSnapshot()) {
         CallbackScope scope(*this);
         s->render();
     }

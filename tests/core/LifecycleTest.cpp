@@ -196,3 +196,22 @@ TEST_F(CoreTest, ActionFiresOverASnapshotAndSkipsDeadOwners) {
     EXPECT_EQ(n, 10);
     EXPECT_EQ(two.size(), 1u);
 }
+
+TEST_F(CoreTest, ASystemCreatedInsideAHookJoinsTheNextPhase) {
+    struct Late : System {
+        explicit Late(World&) {}
+        int frames = 0;
+        void preFrame() override { ++frames; }
+    };
+    struct Maker : System {
+        World& w;
+        explicit Maker(World& world) : w(world) {}
+        void preFrame() override {
+            for (int i = 0; i < 1; ++i) w.system<Late>();
+        }
+    };
+    world.system<Maker>();
+    frames(3);
+    ASSERT_NE(world.findSystem<Late>(), nullptr);
+    EXPECT_EQ(world.findSystem<Late>()->frames, 2);
+}
