@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 
@@ -84,6 +85,8 @@ int boot(const Options& o, std::vector<ScriptCommand> commands) {
     } else if (!cfg.headless) {
         if (!render.openWindow("Ragfield", cfg.windowWidth, cfg.windowHeight)) return 1;
         input.useSdl(true);
+        // Open the sound device now, not at the first click.
+        world.system<engine::AudioSystem>();
     }
     content::registerAll(world);
     world.loadSceneNow(content::firstScene());
