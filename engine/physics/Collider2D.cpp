@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,7 @@ void Collider2D::attach() {
     if (rb_ && !rb_->ensureBody()) rb_ = nullptr;
     if (rb_) {
         rb_->colliders_.push_back(this);
+        if (rb_->tf_ != tf_) ++rb_->foreignColliders_;
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -107,6 +109,7 @@ void Collider2D::detach(bool bodyGoing) {
     if (rb_) {
         auto& list = rb_->colliders_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        if (rb_->tf_ != tf_) --rb_->foreignColliders_;
         if (!bodyGoing) rb_->applyMass();
         rb_ = nullptr;
     }
@@ -128,7 +131,8 @@ void Collider2D::rebuild() {
     bodyVersion_ = rb_ ? rb_->shapeVersion_ : 0;
     ShapeList shapes;
     buildShapes(built_, shapes);
-    if (shapes.empty() && !reportedTooSmall_) {
+    // An object scaled to nothing (popping in, say) is not an error; a collider sized so is.
+    if (shapes.empty() && !reportedTooSmall_ && std::fabs(tf_->localToWorld().determinant()) > 1e-12f) {
         reportedTooSmall_ = true;
         log::error(str("collider on '", gameObject().name(), "' is too small or too thin to collide"));
     }

@@ -19,6 +19,7 @@ class ShapeList;
 
 class Collider2D : public Component {
 public:
+    Collider2D() { excludeFromFrameCallbacks(); }
     ~Collider2D() override;
 
     bool isTrigger() const { return trigger_; }

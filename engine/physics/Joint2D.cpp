@@ -18,9 +18,15 @@ void Joint2D::awake() {
     sys_ = &world().system<PhysicsSystem>();
     own_ = getComponent<Rigidbody2D>();
     sys_->addJoint(this);
+    requestRebuild();
 }
 
-void Joint2D::onEnable() { dirty_ = true; }
+void Joint2D::requestRebuild() {
+    dirty_ = true;
+    if (sys_) sys_->jointsDirty_ = true;
+}
+
+void Joint2D::onEnable() { requestRebuild(); }
 void Joint2D::onDisable() { release(); }
 
 void Joint2D::onDestroy() {
@@ -33,18 +39,19 @@ void Joint2D::setConnectedBody(Rigidbody2D* body) {
     hasConnected_ = body != nullptr;
     referenceKnown_ = false;
     if (autoAnchor_) autoConfigure();
-    dirty_ = true;
+    requestRebuild();
 }
 
 void Joint2D::setAnchor(Vec2 a) {
     anchor_ = a;
     if (autoAnchor_) autoConfigure();
-    dirty_ = true;
+    requestRebuild();
 }
 
 void Joint2D::setConnectedAnchor(Vec2 a) {
     connectedAnchor_ = a;
-    dirty_ = true;
+    anchorKnown_ = true;
+    requestRebuild();
 }
 
 void Joint2D::setAutoConfigureConnectedAnchor(bool on) {
@@ -52,13 +59,13 @@ void Joint2D::setAutoConfigureConnectedAnchor(bool on) {
     autoAnchor_ = on;
     if (on) {
         autoConfigure();
-        dirty_ = true;
+        requestRebuild();
     }
 }
 
 void Joint2D::setEnableCollision(bool on) {
     collideConnected_ = on;
-    dirty_ = true;
+    requestRebuild();
 }
 
 void Joint2D::autoConfigure() {
@@ -66,6 +73,7 @@ void Joint2D::autoConfigure() {
     Vec2 world = transform().transformPoint(anchor_);
     Rigidbody2D* c = connected_.get();
     connectedAnchor_ = c ? c->transform().inverseTransformPoint(world) : world;
+    anchorKnown_ = true;
 }
 
 bool Joint2D::needsBuild() const {
@@ -94,7 +102,7 @@ void Joint2D::build() {
         reportedNoBody_ = true;
         return;
     }
-    if (autoAnchor_) autoConfigure();
+    if (autoAnchor_ && !anchorKnown_) autoConfigure();
 
     Frame f;
     f.own = own_->body_;
@@ -125,7 +133,7 @@ void Joint2D::bodyGone(Rigidbody2D* body) {
     if (joint_ && body->body_ && (joint_->GetBodyA() == body->body_ || joint_->GetBodyB() == body->body_)) release();
     if (own_ == body) {
         own_ = nullptr;
-        dirty_ = true;
+        requestRebuild();
     }
 }
 

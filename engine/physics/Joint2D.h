@@ -20,6 +20,7 @@ class Rigidbody2D;
 
 class Joint2D : public Component {
 public:
+    Joint2D() { excludeFromFrameCallbacks(); }
     ~Joint2D() override;
 
     // Null also once the connected body has been destroyed (the joint then holds nothing).
@@ -32,8 +33,9 @@ public:
     void setAnchor(Vec2 a);
     Vec2 connectedAnchor() const { return connectedAnchor_; }
     void setConnectedAnchor(Vec2 a);
-    // While on, the connected anchor is placed where the anchor is now, whenever the anchor or
-    // the connected body is set. Switching it off keeps the value it found.
+    // While on, the connected anchor is placed where the anchor is now whenever the anchor or the
+    // connected body is set (or at the first build). Switching it off keeps the value it found.
+    // Later scale changes mirror both anchors with their objects instead of moving them again.
     bool autoConfigureConnectedAnchor() const { return autoAnchor_; }
     void setAutoConfigureConnectedAnchor(bool on);
     bool enableCollision() const { return collideConnected_; }
@@ -61,7 +63,7 @@ protected:
     b2Joint* joint() const { return joint_; }
     float mirrorSign() const { return mirror_; }
     // Subclasses call this when a setting needs the joint made again.
-    void requestRebuild() { dirty_ = true; }
+    void requestRebuild();
 
 private:
     friend class PhysicsSystem;
@@ -85,6 +87,7 @@ private:
     bool collideConnected_ = false;
     bool dirty_ = true;
     bool referenceKnown_ = false;
+    bool anchorKnown_ = false;  // the automatic connected anchor was found
     float reference_ = 0;
     float mirror_ = 1;
     uint32_t ownVersion_ = 0, connectedVersion_ = 0;

@@ -163,6 +163,8 @@ void PhysicsSystem::fixedStep(float dt) {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b) continue;
+        rb->stepStartPos_ = fromB2(b->GetPosition());
+        rb->stepStartAngle_ = b->GetAngle();
         if (rb->hasMoveRotation_ || rb->hasMovePosition_) {
             if (rb->type_ == BodyType::Static) {
                 b2Vec2 p = rb->hasMovePosition_ ? toB2(rb->movePosition_) : b->GetPosition();
@@ -171,9 +173,17 @@ void PhysicsSystem::fixedStep(float dt) {
             } else {
                 rb->savedVelocity_ = fromB2(b->GetLinearVelocity());
                 rb->savedAngular_ = b->GetAngularVelocity();
+                // Speeds chosen so that damping and gravity during the step still land on the target.
                 bool rotates = rb->hasMoveRotation_ && !(rb->constraints_ & RigidbodyConstraints2D::FreezeRotation);
-                if (rotates) b->SetAngularVelocity((rb->moveRotation_ * kDeg2Rad - b->GetAngle()) * inv);
-                if (rb->hasMovePosition_) b->SetLinearVelocity(toB2((rb->movePosition_ - fromB2(b->GetPosition())) * inv));
+                if (rotates) {
+                    float w = (rb->moveRotation_ * kDeg2Rad - b->GetAngle()) * inv;
+                    b->SetAngularVelocity(w * (1 + dt * b->GetAngularDamping()));
+                }
+                if (rb->hasMovePosition_) {
+                    Vec2 v = (rb->movePosition_ - fromB2(b->GetPosition())) * inv * (1 + dt * b->GetLinearDamping());
+                    if (rb->type_ == BodyType::Dynamic) v -= gravity() * (dt * b->GetGravityScale());
+                    b->SetLinearVelocity(toB2(v));
+                }
                 rb->movedRotation_ = rotates;
                 rb->movedPosition_ = rb->hasMovePosition_;
                 moved_.push_back(rb);
@@ -188,8 +198,6 @@ void PhysicsSystem::fixedStep(float dt) {
             b->SetLinearVelocity(v);
             frozen_.push_back(rb);
         }
-        rb->stepStartPos_ = fromB2(b->GetPosition());
-        rb->stepStartAngle_ = b->GetAngle();
     }
 
     world_->Step(dt, kVelocityIterations, kPositionIterations);
@@ -201,6 +209,8 @@ void PhysicsSystem::fixedStep(float dt) {
 }
 
 void PhysicsSystem::buildJoints() {
+    if (!jointsDirty_) return;
+    jointsDirty_ = false;
     for (size_t i = 0; i < joints_.size(); ++i)
         if (joints_[i]->needsBuild()) joints_[i]->build();
 }
@@ -232,6 +242,7 @@ void PhysicsSystem::syncBodies() {
             if (!nearlyEqual(s, rb->shape_)) {
                 rb->shape_ = s;
                 ++rb->shapeVersion_;
+                jointsDirty_ = true;  // its joints take new anchors
             }
             int d = depthOf(t);
             if (d != rb->depth_) {
@@ -239,13 +250,18 @@ void PhysicsSystem::syncBodies() {
                 orderDirty_ = true;
             }
         }
-        for (Collider2D* c : rb->colliders_)
-            if (c->tf_->changeStamp() != c->stamp_ || c->bodyVersion_ != rb->shapeVersion_) stale.push_back(c);
+        // A collider on the body's own object changes only with the body's scale or mirror;
+        // one on a child also when the child moves.
+        if (rb->foreignColliders_ == 0 && rb->checkedVersion_ == rb->shapeVersion_) continue;
+        rb->checkedVersion_ = rb->shapeVersion_;
+        for (Collider2D* c : rb->colliders_) {
+            if (c->bodyVersion_ != rb->shapeVersion_ || (c->tf_ != t && c->tf_->changeStamp() != c->stamp_))
+                stale.push_back(c);
+        }
     }
     // Refreshing may move colliders between bodies, so it runs after the walk.
     for (Collider2D* c : stale) c->refreshGeometry();
-    // Joints whose bodies changed scale or mirror take new anchors.
-    if (!stale.empty()) buildJoints();
+    buildJoints();
 }
 
 void PhysicsSystem::afterStep() {
@@ -278,6 +294,11 @@ void PhysicsSystem::writeBack() {
                          [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
         orderDirty_ = false;
     }
+    // Siblings share a parent: its inverse is worked out once while it stays the same.
+    const Transform* lastParent = nullptr;
+    uint64_t lastParentStamp = 0;
+    Affine2 parentInverse;
+    bool parentMirrored = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         const b2Vec2& p = b->GetPosition();
@@ -288,16 +309,23 @@ void PhysicsSystem::writeBack() {
         float turn = (a - rb->stepStartAngle_) * kRad2Deg;
         Vec2 local{p.x, p.y};
         if (Transform* parent = t->parent()) {
-            const Affine2& pw = parent->localToWorld();
-            if (pw.determinant() < 0) turn = -turn;
-            local = pw.inverse().apply(local);
+            if (parent != lastParent || parent->changeStamp() != lastParentStamp) {
+                const Affine2& pw = parent->localToWorld();
+                parentInverse = pw.inverse();
+                parentMirrored = pw.determinant() < 0;
+                lastParent = parent;
+                lastParentStamp = parent->changeStamp();
+            }
+            if (parentMirrored) turn = -turn;
+            local = parentInverse.apply(local);
         }
         Vec3 e = t->localEulerAngles();
         if ((e.x > 90.f) != (e.y > 90.f)) turn = -turn;
         if (turn != 0) t->setLocalRotation(e.z + turn);
         t->setLocalPosition(local);
         rb->stamp_ = t->changeStamp();
-        for (Collider2D* c : rb->colliders_) c->stamp_ = c->tf_->changeStamp();
+        if (rb->foreignColliders_ > 0)
+            for (Collider2D* c : rb->colliders_) c->stamp_ = c->tf_->changeStamp();
     }
 }
 
@@ -409,12 +437,17 @@ void PhysicsSystem::collectStays() {
 void PhysicsSystem::dispatch() {
     if (dispatching_) return;
     dispatching_ = true;
-    // Handlers may add events (what they destroy reports its exits): those go out in this pass too.
-    for (size_t i = 0; i < eventCount_; ++i) {
-        sendContact(i, true);
-        sendContact(i, false);
+    {
+        // One callback for all messages: what handlers destroy goes when the last one returns,
+        // and until then a destroyed object hears nothing more.
+        World::CallbackScope scope(engineWorld_);
+        // Handlers may add events (exits of what they switch off): those go out in this pass too.
+        for (size_t i = 0; i < eventCount_; ++i) {
+            sendContact(i, true);
+            sendContact(i, false);
+        }
+        eventCount_ = 0;
     }
-    eventCount_ = 0;
     dispatching_ = false;
 }
 
@@ -451,7 +484,6 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
             Vec2 n = sideA ? -e.normal : e.normal;  // from the other collider toward ours
             for (int i = 0; i < e.pointCount; ++i) scratch_.contacts.push_back({e.points[i], n});
         }
-        World::CallbackScope scope(engineWorld_);
         const auto& comps = target->components();
         size_t n = comps.size();
         for (size_t k = 0; k < n && k < comps.size(); ++k) {
@@ -484,7 +516,11 @@ void PhysicsSystem::onLayerChanged(GameObject& go) {
     }
 }
 
-void PhysicsSystem::onSceneUnloaded() { pressed_.reset(); }
+void PhysicsSystem::onSceneUnloaded() {
+    // Messages of the old scene's contacts have no one left to hear them.
+    pressed_.reset();
+    eventCount_ = 0;
+}
 
 // ---------------------------------------------------------------- settings
 

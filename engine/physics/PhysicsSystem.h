@@ -132,6 +132,7 @@ private:
     bool orderDirty_ = false;
     std::vector<Collider2D*> staticColliders_;
     std::vector<Joint2D*> joints_;
+    bool jointsDirty_ = false;  // some joint may need making (again)
     std::vector<Rigidbody2D*> moved_;
     std::vector<Rigidbody2D*> frozen_;
 

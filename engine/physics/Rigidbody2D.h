@@ -29,7 +29,7 @@ inline constexpr unsigned FreezeAll = 7;
 
 class Rigidbody2D final : public Component {
 public:
-    Rigidbody2D() = default;
+    Rigidbody2D() { excludeFromFrameCallbacks(); }
     ~Rigidbody2D() override;
 
     BodyType bodyType() const { return type_; }
@@ -113,6 +113,7 @@ private:
     uint64_t stamp_ = ~0ull;  // transform stamp the body last matched
     Affine2 shape_{};
     uint32_t shapeVersion_ = 0;
+    uint32_t checkedVersion_ = 0;  // colliders were checked against this version
     int depth_ = 0;
     bool hasMoveRotation_ = false, hasMovePosition_ = false;
     bool movedRotation_ = false, movedPosition_ = false;  // in the step now running
@@ -124,6 +125,7 @@ private:
     Vec2 stepStartPos_{};
     float stepStartAngle_ = 0;
     std::vector<Collider2D*> colliders_;
+    int foreignColliders_ = 0;  // of them, those on other objects (children)
 };
 
 }  // namespace engine

@@ -1,0 +1,144 @@
+#include <functional>
+
+#include "PhysicsFixture.h"
+
+using namespace engine;
+
+TEST_F(PhysicsTest, LayerMatrixKeepsTwoLayersApart) {
+    struct Case {
+        const char* name;
+        bool separate;    // layers 8 and 9 do not collide
+        int layerLater;   // the crate's layer after it landed (-1: unchanged)
+        bool fallsThrough;
+    };
+    const Case cases[] = {
+        {"same matrix", false, -1, false},
+        {"layers apart", true, -1, true},
+        {"moved onto a separate layer at run time", true, 9, true},
+        {"moved onto a layer that collides", false, 3, false},
+    };
+    float x = -40;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Physics2D::setLayerCollision(8, 9, !k.separate);
+        EXPECT_EQ(Physics2D::layersCollide(9, 8), !k.separate);
+        GameObject* ground = box("ground", {x, 0}, {4, 1}, BodyType::Static, 8);
+        GameObject* crate = box("crate", {x, 2}, {1, 1}, BodyType::Dynamic, k.layerLater >= 0 ? 0 : 9);
+        frames(60);
+        if (k.layerLater >= 0) {
+            EXPECT_GT(body(crate).position().y, 0.9f) << "rests while on a layer that collides";
+            frames(60);  // long enough to fall asleep on the ground
+            crate->setLayer(k.layerLater);
+            frames(60);
+        }
+        EXPECT_EQ(body(crate).position().y < -1.f, k.fallsThrough);
+        destroy(ground);
+        destroy(crate);
+        x += 20;
+    }
+}
+
+TEST_F(PhysicsTest, TriggerReportsEnterOnceAndAgainAfterBeingReenabled) {
+    floor(0);
+    GameObject* zone = box("zone", {0, 1}, {4, 2}, BodyType::Static);
+    auto* zoneCollider = zone->getComponent<Collider2D>();
+    zoneCollider->setTrigger(true);
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    GameObject* crate = box("crate", {0, 0.5f});
+    auto* crateLog = crate->addComponent<ContactLog>();
+    frames(100);  // the crate rests inside and falls asleep
+    EXPECT_FALSE(body(crate).isAwake());
+    EXPECT_EQ(zoneLog->triggerEnter, 1);
+    EXPECT_EQ(crateLog->triggerEnter, 1);
+    EXPECT_GT(crateLog->triggerStay, 0);
+    EXPECT_EQ(crateLog->enter, 1) << "the floor, once";
+
+    zoneCollider->setEnabled(false);
+    frames(1);
+    EXPECT_EQ(crateLog->triggerExit, 1);
+    zoneCollider->setEnabled(true);
+    frames(2);
+    EXPECT_EQ(crateLog->triggerEnter, 2);
+    EXPECT_EQ(zoneLog->triggerEnter, 2);
+
+    // A solid collider turned into a trigger: the collision ends and the trigger begins.
+    crate->getComponent<Collider2D>()->setTrigger(true);
+    frames(2);
+    EXPECT_EQ(crateLog->exit, 1);
+    EXPECT_GE(crateLog->triggerEnter, 3) << "the floor now reports as a trigger";
+    EXPECT_EQ(crateLog->enter, 1);
+}
+
+// What a collision handler may do to the world while messages are being sent.
+TEST_F(PhysicsTest, HandlersMayChangeTheWorldDuringDispatch) {
+    struct Actor : Component {
+        std::function<void(Actor&, const Collision2D&)> act;
+        int* calls = nullptr;
+        void onCollisionEnter(const Collision2D& c) override {
+            ++*calls;
+            if (act) act(*this, c);
+        }
+        void onCollisionStay(const Collision2D& c) override {
+            ASSERT_NE(c.collider, nullptr);
+            EXPECT_FALSE(c.gameObject->isDestroyRequested());
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Actor&, const Collision2D&)> act;
+        std::function<void(GameObject* a, GameObject* b, int calls)> check;
+    };
+    const Case cases[] = {
+        {"destroy the other object",
+         [](Actor&, const Collision2D& c) { destroy(c.gameObject); },
+         [](GameObject*, GameObject*, int calls) { EXPECT_EQ(calls, 1) << "the destroyed side hears nothing"; }},
+        {"destroy both",
+         [](Actor& me, const Collision2D& c) {
+             destroy(c.gameObject);
+             destroy(&me.gameObject());
+         },
+         [](GameObject*, GameObject*, int calls) { EXPECT_EQ(calls, 1); }},
+        {"reparent under the other",
+         [](Actor& me, const Collision2D& c) { me.transform().setParent(&c.gameObject->transform()); },
+         [](GameObject* a, GameObject* b, int) {
+             ASSERT_NE(a, nullptr);
+             ASSERT_NE(b, nullptr);
+             EXPECT_TRUE(a->transform().parent() == &b->transform() || b->transform().parent() == &a->transform());
+         }},
+        {"weld to the other",
+         [](Actor& me, const Collision2D& c) {
+             if (me.getComponent<FixedJoint2D>() || c.gameObject->getComponent<FixedJoint2D>()) return;
+             me.gameObject().addComponent<FixedJoint2D>()->setConnectedBody(c.rigidbody);
+         },
+         [](GameObject* a, GameObject*, int) {
+             ASSERT_NE(a, nullptr);
+             EXPECT_EQ(a->getComponent<Rigidbody2D>()->joints().size(), 1u);
+         }},
+        {"change layers",
+         [](Actor& me, const Collision2D&) { me.gameObject().setLayer(7); },
+         [](GameObject* a, GameObject* b, int) {
+             ASSERT_NE(a, nullptr);
+             EXPECT_EQ(a->layer(), 7);
+             EXPECT_EQ(b->layer(), 7);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Physics2D::setGravity({0, 0});
+        Ref<GameObject> a = box("a", {-1.5f, 0});
+        Ref<GameObject> b = box("b", {1.5f, 0});
+        auto* actA = a->addComponent<Actor>();
+        auto* actB = b->addComponent<Actor>();
+        int calls = 0;
+        actA->act = actB->act = k.act;
+        actA->calls = actB->calls = &calls;
+        body(a.get()).setVelocity({5, 0});
+        body(b.get()).setVelocity({-5, 0});
+        frames(30);
+        EXPECT_GE(calls, 1);
+        k.check(a.get(), b.get(), calls);
+        if (a) destroy(a.get());
+        if (b) destroy(b.get());
+        frames(1);
+    }
+}
