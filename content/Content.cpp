@@ -3,6 +3,7 @@
 #include "content/BattleScene.h"
 #include "content/GameData.h"
 #include "content/Layers.h"
+#include "content/fighters/FighterTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
@@ -16,6 +17,7 @@ void registerAll(engine::World& world) {
     registerMaps(world);
     registerFieldTemplates(world);
     registerBattleScene(world);
+    registerFighters(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }
