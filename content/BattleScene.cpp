@@ -16,6 +16,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "screens/PanelGameplay.h"
+#include "screens/PanelLimitHuman.h"
+#include "screens/PanelReward.h"
+#include "screens/PanelWinAll.h"
 #include "screens/TextNameObj.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
@@ -43,6 +46,7 @@ constexpr const char* kHintTexts[] = {
     "Open the ranged weapons",          "Pick the pistol",                "Tap the field to drop the pistol",
     "Press Battle!"};
 constexpr int kButtonsPerRow = 9;
+constexpr int kWinPanelSeconds = 4;  // how long a win popup stays
 std::string game::TextManager::*const kTabTitles[kTabCount] = {
     &game::TextManager::character, &game::TextManager::stabbing, &game::TextManager::ranged,
     &game::TextManager::equipment, &game::TextManager::machine,  &game::TextManager::pet};
@@ -168,6 +172,7 @@ void buildScene() {
     gm->pos = &anchor->transform();
     gm->panelGame = gm->panelGamePlay = panel;
 
+    std::array<GameObject*, 5> lockPictures{};  // by game::RewardLock
     const float tabWidth = 1920.f / kTabCount;
     for (int tab = 0; tab < kTabCount; ++tab) {
         const char* handler = game::PanelGameplay::tabHandlers()[tab];
@@ -205,6 +210,7 @@ void buildScene() {
             if (const char* lock = lockName(k.rewardLock)) {
                 auto* img = ui::image(lock, &b->transform(), ui::fill(), {0, 0, 0, 0.55f}, false);
                 ui::text("Label", &img->transform(), ui::fill(), "Locked", 26, kHighlight);
+                lockPictures[static_cast<size_t>(k.rewardLock)] = &img->gameObject();
             }
         }
     }
@@ -248,18 +254,31 @@ void buildScene() {
     // --- panels, drawn over everything else ---
     gc->panelGreenWin = popup("panelGreenWin", c, "Green wins!", kGreen, "win Left");
     gc->panelRedWin = popup("panelRedWin", c, "Red wins!", kRed, "win Right");
+    for (auto* win : {gc->panelGreenWin.get(), gc->panelRedWin.get()})
+        win->addComponent<game::PanelWinAll>()->Time = kWinPanelSeconds;
     gc->panelLimitHumanGreen = popup("panelLimitHumanGreen", c, "The green side is full", kGreen,
                                      "panel panelLimitHumanGreen");
     gc->panelLimitHumanRed = popup("panelLimitHumanRed", c, "The red side is full", kRed, "panel panelLimitHumanRed");
+    for (auto* limit : {gc->panelLimitHumanGreen.get(), gc->panelLimitHumanRed.get()})
+        limit->addComponent<game::PanelLimitHuman>();
     GameObject* reward = popup("panelReward", c, "Watch a video to unlock this item", kPanel, "panel panelReward");
     gc->panelReward = reward;
-    ui::button("WatchVideo", &reward->transform(), ui::at(0.5f, 0, {260, 70}, {-150, 50}), "Watch", kGreen);
+    auto* rewardPanel = reward->addComponent<game::PanelReward>();
+    rewardPanel->lockLigh_Red = lockPictures[static_cast<size_t>(game::RewardLock::LightRed)];
+    rewardPanel->lockLigh_Blue = lockPictures[static_cast<size_t>(game::RewardLock::LightBlue)];
+    rewardPanel->lockTesla = lockPictures[static_cast<size_t>(game::RewardLock::Tesla)];
+    rewardPanel->lockStar = lockPictures[static_cast<size_t>(game::RewardLock::Star)];
+    engine::Button* watch = ui::button("WatchVideo", &reward->transform(), ui::at(0.5f, 0, {260, 70}, {-150, 50}),
+                                       "Watch", kGreen);
     engine::Button* close = ui::button("Btn_OffPopup", &reward->transform(), ui::at(0.5f, 0, {260, 70}, {150, 50}),
                                        "Close", kTab);
-    close->onClick.add(*gc, [r = engine::Ref<GameObject>(reward), g = engine::Ref<game::GameController>(gc)] {
-        if (auto* go = r.get()) go->setActive(false);
-        if (auto* ctl = g.get()) ctl->ResetPress_ItemVideo();
-    });
+    auto bindReward = [rewardPanel](engine::Button* b, void (game::PanelReward::*fn)()) {
+        b->onClick.add(*rewardPanel, [p = engine::Ref<game::PanelReward>(rewardPanel), fn] {
+            if (auto* r = p.get()) (r->*fn)();
+        });
+    };
+    bindReward(watch, &game::PanelReward::WatchVideo);
+    bindReward(close, &game::PanelReward::Btn_OffPopup);
 }
 }  // namespace
 

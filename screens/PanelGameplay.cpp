@@ -1,11 +1,11 @@
 #include "screens/PanelGameplay.h"
 
 #include "engine/core/Transform.h"
-#include "screens/AudioManager.h"
 #include "screens/TextNameObj.h"
 #include "state/AdsFront.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
+#include "state/SoundFront.h"
 
 namespace game {
 
@@ -15,9 +15,7 @@ void setActive(const PanelGameplay::ObjectRef& ref, bool on) {
     if (engine::GameObject* go = ref.get()) go->setActive(on);
 }
 
-void click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundFX(audio->keyButton);
-}
+void click() { playCue(SoundCue::keyButton); }
 
 void askInterstitial() {
     if (IAdsFront* ads = adsFront()) ads->showIntertital();

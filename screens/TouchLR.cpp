@@ -6,10 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
-#include "screens/AudioManager.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
+#include "state/SoundFront.h"
 
 namespace game {
 
@@ -171,7 +171,7 @@ void TouchLR::Spawn_Effect(engine::Vec3 position) {
         if (engine::GameObject* fx = world().instantiate(effect_Spawn, position.xy()))
             engine::destroy(fx, kEffectSeconds);
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundFX(audio->dropCharacterItem);
+    playCue(SoundCue::dropCharacterItem);
 }
 
 }  // namespace game
