@@ -20,6 +20,8 @@ namespace {
 
 using wounds::PieceGroup;
 using wounds::WoundKind;
+using P = PieceGroup;
+constexpr WoundKind kR = WoundKind::Ragdoll, kA = WoundKind::Android, kB = WoundKind::Bambo;
 
 constexpr float kBleedStep = 30;
 constexpr float kBleedStepAndroid = 150;
@@ -75,34 +77,32 @@ void spawnAt(const engine::Template& effect, engine::Vec2 position) {
 
 // ---------------------------------------------------------------- painters
 
-void Blance::Head_Ragdoll(int damage) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::Head, damage, false); }
-void Blance::Body1_Ragdoll(int damage) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::Body1, damage, false); }
-void Blance::Body2_Ragdoll(int damage) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::Body2, damage, false); }
-void Blance::Body3_Ragdoll(int damage) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::Body3, damage, false); }
-void Blance::UpHand_Ragdoll(int damage, bool left) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::UpHand, damage, left); }
-void Blance::LowerHand_Ragdoll(int damage, bool left) {
-    paintPiece(*this, WoundKind::Ragdoll, PieceGroup::LowHand, damage, left);
-}
-void Blance::UpLeg_Ragdoll(int damage, bool left) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::UpLeg, damage, left); }
-void Blance::LowLeg_Ragdoll(int damage, bool left) { paintPiece(*this, WoundKind::Ragdoll, PieceGroup::LowLeg, damage, left); }
+void Blance::Head_Ragdoll(int d) { paintPiece(*this, kR, P::Head, d, false); }
+void Blance::Body1_Ragdoll(int d) { paintPiece(*this, kR, P::Body1, d, false); }
+void Blance::Body2_Ragdoll(int d) { paintPiece(*this, kR, P::Body2, d, false); }
+void Blance::Body3_Ragdoll(int d) { paintPiece(*this, kR, P::Body3, d, false); }
+void Blance::UpHand_Ragdoll(int d, bool left) { paintPiece(*this, kR, P::UpHand, d, left); }
+void Blance::LowerHand_Ragdoll(int d, bool left) { paintPiece(*this, kR, P::LowHand, d, left); }
+void Blance::UpLeg_Ragdoll(int d, bool left) { paintPiece(*this, kR, P::UpLeg, d, left); }
+void Blance::LowLeg_Ragdoll(int d, bool left) { paintPiece(*this, kR, P::LowLeg, d, left); }
 
-void Blance::Head_Anroid(int damage) { paintPiece(*this, WoundKind::Android, PieceGroup::Head, damage, false); }
-void Blance::Body1_Anroid(int damage) { paintPiece(*this, WoundKind::Android, PieceGroup::Body1, damage, false); }
-void Blance::Body2_Anroid(int damage) { paintPiece(*this, WoundKind::Android, PieceGroup::Body2, damage, false); }
-void Blance::Body3_Anroid(int damage) { paintPiece(*this, WoundKind::Android, PieceGroup::Body3, damage, false); }
-void Blance::UpHand_Android(int damage, bool left) { paintPiece(*this, WoundKind::Android, PieceGroup::UpHand, damage, left); }
-void Blance::LowHand_Androi(int damage, bool left) { paintPiece(*this, WoundKind::Android, PieceGroup::LowHand, damage, left); }
-void Blance::UpLeg_Android(int damage, bool left) { paintPiece(*this, WoundKind::Android, PieceGroup::UpLeg, damage, left); }
-void Blance::LowLeg_Android(int damage, bool left) { paintPiece(*this, WoundKind::Android, PieceGroup::LowLeg, damage, left); }
+void Blance::Head_Anroid(int d) { paintPiece(*this, kA, P::Head, d, false); }
+void Blance::Body1_Anroid(int d) { paintPiece(*this, kA, P::Body1, d, false); }
+void Blance::Body2_Anroid(int d) { paintPiece(*this, kA, P::Body2, d, false); }
+void Blance::Body3_Anroid(int d) { paintPiece(*this, kA, P::Body3, d, false); }
+void Blance::UpHand_Android(int d, bool left) { paintPiece(*this, kA, P::UpHand, d, left); }
+void Blance::LowHand_Androi(int d, bool left) { paintPiece(*this, kA, P::LowHand, d, left); }
+void Blance::UpLeg_Android(int d, bool left) { paintPiece(*this, kA, P::UpLeg, d, left); }
+void Blance::LowLeg_Android(int d, bool left) { paintPiece(*this, kA, P::LowLeg, d, left); }
 
-void Blance::Head_BamBo(int damage) { paintPiece(*this, WoundKind::Bambo, PieceGroup::Head, damage, false); }
-void Blance::Body1_Bambo(int damage) { paintPiece(*this, WoundKind::Bambo, PieceGroup::Body1, damage, false); }
-void Blance::Body2_Bambo(int damage) { paintPiece(*this, WoundKind::Bambo, PieceGroup::Body2, damage, false); }
-void Blance::Body3_Bambo(int damage) { paintPiece(*this, WoundKind::Bambo, PieceGroup::Body3, damage, false); }
-void Blance::UpHand_Bambo(int damage, bool left) { paintPiece(*this, WoundKind::Bambo, PieceGroup::UpHand, damage, left); }
-void Blance::LowHand_Bambo(int damage, bool left) { paintPiece(*this, WoundKind::Bambo, PieceGroup::LowHand, damage, left); }
-void Blance::UpLeg_Bambo(int damage, bool left) { paintPiece(*this, WoundKind::Bambo, PieceGroup::UpLeg, damage, left); }
-void Blance::LowLeg_Bambo(int damage, bool left) { paintPiece(*this, WoundKind::Bambo, PieceGroup::LowLeg, damage, left); }
+void Blance::Head_BamBo(int d) { paintPiece(*this, kB, P::Head, d, false); }
+void Blance::Body1_Bambo(int d) { paintPiece(*this, kB, P::Body1, d, false); }
+void Blance::Body2_Bambo(int d) { paintPiece(*this, kB, P::Body2, d, false); }
+void Blance::Body3_Bambo(int d) { paintPiece(*this, kB, P::Body3, d, false); }
+void Blance::UpHand_Bambo(int d, bool left) { paintPiece(*this, kB, P::UpHand, d, left); }
+void Blance::LowHand_Bambo(int d, bool left) { paintPiece(*this, kB, P::LowHand, d, left); }
+void Blance::UpLeg_Bambo(int d, bool left) { paintPiece(*this, kB, P::UpLeg, d, left); }
+void Blance::LowLeg_Bambo(int d, bool left) { paintPiece(*this, kB, P::LowLeg, d, left); }
 
 // ---------------------------------------------------------------- bleed-out
 
@@ -209,7 +209,9 @@ std::shared_ptr<engine::Texture2D> Blance::CopyTexture2D(const std::shared_ptr<e
 
 // ---------------------------------------------------------------- effect hooks
 
-void Blance::Spawn_Effect(const engine::Template& effect, engine::Transform& anchor) { spawnAt(effect, anchor.position()); }
+void Blance::Spawn_Effect(const engine::Template& effect, engine::Transform& anchor) {
+    spawnAt(effect, anchor.position());
+}
 void Blance::Spawn_EffectSmall_Bombo(const engine::Template& effect, engine::Transform& anchor) {
     spawnAt(effect, anchor.position());
 }
