@@ -101,9 +101,11 @@ PhysicsSystem::~PhysicsSystem() {
 // ---------------------------------------------------------------- registration
 
 void PhysicsSystem::addBody(Rigidbody2D* rb) {
+    // Kept in depth order, so that a parent's object is placed before its children's.
     rb->depth_ = depthOf(rb->tf_);
-    bodies_.push_back(rb);
-    orderDirty_ = true;
+    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), rb->depth_,
+                               [](int d, const Rigidbody2D* b) { return d < b->depth_; });
+    bodies_.insert(at, rb);
 }
 
 void PhysicsSystem::removeBody(Rigidbody2D* rb) {

@@ -42,6 +42,15 @@ TEST_F(PhysicsTest, BodyFollowsWhenGameCodeMovesItsObjectOrAParent) {
     frames(1);
     EXPECT_NEAR(piece->transform().position().y, body(piece).position().y, 1e-4f);
     EXPECT_NEAR(piece->transform().rotation(), 90.f, 1e-2f);
+    // Under a mirrored parent the object still turns the way its body does.
+    root->transform().setLocalScale({-1, 1});
+    frames(1);
+    body(piece).setVelocity({0, 0});
+    body(piece).setAngularVelocity(100);
+    frames(10);
+    EXPECT_GT(body(piece).rotation(), 100.f);
+    EXPECT_NEAR(mathf::wrapAngle(piece->transform().rotation() - body(piece).rotation()), 0.f, 0.05f);
+    EXPECT_NEAR(Vec2::distance(piece->transform().position(), body(piece).position()), 0.f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, MoveRotationTurnsTheBodyInOneStepWithoutKeepingASpin) {

@@ -10,12 +10,14 @@ TEST_F(PhysicsTest, LayerMatrixKeepsTwoLayersApart) {
         bool separate;    // layers 8 and 9 do not collide
         int layerLater;   // the crate's layer after it landed (-1: unchanged)
         bool fallsThrough;
+        bool ignorePair = false;  // the two colliders ignore each other
     };
     const Case cases[] = {
         {"same matrix", false, -1, false},
         {"layers apart", true, -1, true},
         {"moved onto a separate layer at run time", true, 9, true},
         {"moved onto a layer that collides", false, 3, false},
+        {"the pair ignores each other", false, -1, true, true},
     };
     float x = -40;
     for (const Case& k : cases) {
@@ -24,6 +26,7 @@ TEST_F(PhysicsTest, LayerMatrixKeepsTwoLayersApart) {
         EXPECT_EQ(Physics2D::layersCollide(9, 8), !k.separate);
         GameObject* ground = box("ground", {x, 0}, {4, 1}, BodyType::Static, 8);
         GameObject* crate = box("crate", {x, 2}, {1, 1}, BodyType::Dynamic, k.layerLater >= 0 ? 0 : 9);
+        if (k.ignorePair) Physics2D::ignoreCollision(ground->getComponent<Collider2D>(), crate->getComponent<Collider2D>());
         frames(60);
         if (k.layerLater >= 0) {
             EXPECT_GT(body(crate).position().y, 0.9f) << "rests while on a layer that collides";

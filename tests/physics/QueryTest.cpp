@@ -45,6 +45,13 @@ TEST_F(PhysicsTest, LinecastHonoursTheMaskAndAZeroLengthCastHitsNothing) {
     EXPECT_NEAR(ray.normal.x, -1.f, 1e-3f);
     EXPECT_FALSE(Physics2D::raycast({0, 0}, {1, 0}, 0, ~0u));
     EXPECT_FALSE(Physics2D::raycast({0, 0}, {0, 0}, 100, ~0u));
+
+    // Circles between the two boxes, whose near faces are 2 away from the centre.
+    EXPECT_EQ(Physics2D::overlapCircle({7.5f, 0}, 2.1f), (std::vector<Collider2D*>{near, far}));
+    EXPECT_EQ(Physics2D::overlapCircle({7.5f, 0}, 2.1f, l10), (std::vector<Collider2D*>{far}));
+    EXPECT_TRUE(Physics2D::overlapCircle({7.5f, 0}, 1.9f).empty());
+    EXPECT_EQ(Physics2D::overlapPoint({5.2f, 0.3f}), near);
+    EXPECT_EQ(Physics2D::overlapPoint({5.2f, 0.3f}, l10), nullptr);
 }
 
 TEST_F(PhysicsTest, PointerPressAndReleaseReachThePressedObject) {
