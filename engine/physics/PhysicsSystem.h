@@ -63,9 +63,6 @@ public:
     void pointerDown(Vec2 p);
     void pointerUp(Vec2 p);
 
-    long stepCount() const { return step_; }
-    size_t bodyCount() const { return bodies_.size(); }
-
 private:
     friend class ContactRecorder;
     friend class Rigidbody2D;
