@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,7 +16,12 @@ struct RunResult {
     std::string out, err;
 };
 
-std::string tempPath(const std::string& name) { return ::testing::TempDir() + "/ragfield_input_" + name; }
+// Tests run side by side in separate processes: every file is the test's own.
+std::string tempPath(const std::string& name) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = info ? info->name() : "none";
+    return ::testing::TempDir() + "/ragfield_input_" + test + "_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path);
