@@ -1,5 +1,6 @@
 #include "content/fighters/FighterTemplates.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -36,6 +37,9 @@ constexpr float kPixelsPerUnit = 100;
 // One texel of the sheet in world units at the piece scale.
 constexpr float kTexel = kPieceScale / kPixelsPerUnit;
 constexpr int kBaseOrder = 10;
+// Longest sole, and how far ahead of the shin its centre may sit (texels).
+constexpr float kMaxSole = 10;
+constexpr float kSoleReach = 2;
 
 // Child order of the root: index 1 is Body1, the point enemies measure their distance to.
 constexpr BodyPart kChildOrder[game::kBodyPartCount] = {
@@ -218,9 +222,12 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
             pc->red3a = tuning.red3a;
             pc->red4a = tuning.red4a;
             (part == BodyPart::LowerLegLeft ? footLeft : footRight) = pc;
+            // A long toe would catch the ground at every step: the sole stays short and under the shin.
+            float soleW = std::min(static_cast<float>(foot.rect.w), kMaxSole);
+            Vec2 soleCentre{std::clamp(footCentre.x, off.x - kSoleReach, off.x + kSoleReach), footCentre.y};
             auto* sole = go->addComponent<engine::BoxCollider2D>();
-            sole->setSize({foot.rect.w / kPixelsPerUnit, foot.rect.h / kPixelsPerUnit});
-            sole->setOffset(footCentre / kPixelsPerUnit);
+            sole->setSize({soleW / kPixelsPerUnit, foot.rect.h / kPixelsPerUnit});
+            sole->setOffset(soleCentre / kPixelsPerUnit);
         }
 
         auto* b = go->addComponent<game::Blance>();

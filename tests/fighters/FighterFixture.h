@@ -3,7 +3,10 @@
 // state (GameManager, GameController) that fighters subscribe and report to.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,20 +22,42 @@
 #include "fighters/CharacterController.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
+#include "state/GameSettings.h"
+
+// A fresh preference folder for one test, removed afterwards.
+class FighterTempFolder {
+public:
+    FighterTempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ragfield-fighters-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data())) path_ = buf.data();
+    }
+    ~FighterTempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 class FighterTest : public ::testing::Test {
 protected:
     using Kind = content::FighterKindId;
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    FighterTempFolder folder;
     std::vector<std::string> events;  // outlives the world
-    engine::World world{config()};
+    engine::World world{config(folder.path())};
     game::GameManager* gm = nullptr;
     game::GameController* gc = nullptr;
 
-    static engine::EngineConfig config() {
+    static engine::EngineConfig config(const std::string& dataDir) {
         engine::EngineConfig c;
         c.headless = true;
+        c.dataDir = dataDir;
         return c;
     }
 
@@ -41,6 +66,7 @@ protected:
         engine::events::setPrint(false);
         engine::events::setSink([this](const std::string& line) { events.push_back(line); });
         engine::Random::seed(7);
+        game::GameSettings::SetSound(true);
         content::registerFighters(world);
         gm = engine::GameObject::create("GameManager")->addComponent<game::GameManager>();
         gc = engine::GameObject::create("GameController")->addComponent<game::GameController>();
