@@ -86,7 +86,8 @@ private:
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool callbacks_ = true;      // takes part in per-frame callbacks (transforms do not)
     bool destroyRequested_ = false;
-    size_t slot_ = 0;            // index in the world's component list
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    size_t slot_ = kNoSlot;      // index in the world's per-frame list
 };
 
 }  // namespace engine

@@ -78,8 +78,13 @@ GameObject* World::createObject(std::string name, Transform* parent) {
 }
 
 void World::registerComponent(Component* c) {
-    c->slot_ = components_.size();
-    components_.push_back(c);
+    // Only components with frame callbacks join the per-frame list.
+    if (c->callbacks_) {
+        c->slot_ = components_.size();
+        components_.push_back(c);
+    } else {
+        c->slot_ = kNoSlot;
+    }
     if (buildDepth_ > 0) pendingWake_.push_back(Ref<Component>(c));
     else wakeComponent(*c);
 }
@@ -217,7 +222,7 @@ void World::destroyComponentNow(Component& c) {
     if (c.awoken_) c.onDestroy();
     --callbackDepth_;
     stopRoutinesOf(c);
-    components_[c.slot_] = nullptr;
+    if (c.slot_ != kNoSlot) components_[c.slot_] = nullptr;
     needsCompact_ = true;
     auto& v = c.owner_->components_;
     auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == &c; });
@@ -257,7 +262,7 @@ void World::destroyNow(GameObject& root) {
         GameObject* go = *it;
         for (auto& c : go->components_) {
             stopRoutinesOf(*c);
-            components_[c->slot_] = nullptr;
+            if (c->slot_ != kNoSlot) components_[c->slot_] = nullptr;
         }
         go->transform_->children_.clear();
         size_t slot = go->slot_;

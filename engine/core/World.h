@@ -231,7 +231,8 @@ private:
     long frame_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    std::vector<Component*> components_;  // those with frame callbacks, in creation order
+    static constexpr size_t kNoSlot = Component::kNoSlot;
     bool needsCompact_ = false;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> pendingWake_;
