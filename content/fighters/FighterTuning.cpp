@@ -86,38 +86,37 @@ const char* bodyPartName(game::BodyPart p) { return kPartNames[static_cast<int>(
 
 FighterTuning defaultFighterTuning() {
     FighterTuning t;
-    // Health sits above each piece's first wound threshold; legs weigh what a swing's recovery
-    // gives them back.
+    // Health: the head's first wound comes with its first hit, the torso's after a few, limbs
+    // break late. Legs weigh what a swing's recovery gives them back; arms balance softly.
     const float health[kFighterKindCount][8] = {
-        {300, 1100, 1350, 1000, 350, 280, 420, 210},
-        {700, 2800, 3500, 2500, 900, 700, 1400, 1050},
-        {420, 1300, 1600, 1050, 350, 280, 680, 600},
+        {280, 1150, 1400, 1030, 700, 700, 700, 700},
+        {670, 2780, 3430, 2450, 1100, 1100, 1300, 1100},
+        {410, 1400, 1650, 1150, 700, 700, 800, 800},
     };
-    const float mass[kFighterKindCount][4] = {{3, 6, 1, 1}, {4, 7, 1, 1}, {2, 5, 1, 1}};
+    const float mass[kFighterKindCount][2] = {{5, 12}, {6, 14}, {4, 10}};
     const float anim[kFighterKindCount] = {0.35f, 0.32f, 0.38f};
     for (int k = 0; k < kFighterKindCount; ++k) {
         KindTuning& kt = t.kinds[k];
         kt.speedAnim = anim[k];
         for (int p = 0; p < game::kBodyPartCount; ++p) {
             PieceTuning& pt = kt.pieces[p];
-            auto part = static_cast<game::BodyPart>(p);
             int row = 0;
-            switch (part) {
+            pt.force = 40;
+            switch (static_cast<game::BodyPart>(p)) {
                 case game::BodyPart::Head: row = 0; pt.mass = mass[k][0]; break;
                 case game::BodyPart::Body1: row = 1; pt.mass = mass[k][1]; break;
                 case game::BodyPart::Body2: row = 2; pt.mass = mass[k][1]; break;
                 case game::BodyPart::Body3: row = 3; pt.mass = mass[k][1]; break;
                 case game::BodyPart::UpHandLeft:
-                case game::BodyPart::UpHandRight: row = 4; pt.mass = mass[k][2]; break;
+                case game::BodyPart::UpHandRight: row = 4; pt.mass = 1; pt.force = 15; break;
                 case game::BodyPart::LowerHandLeft:
-                case game::BodyPart::LowerHandRight: row = 5; pt.mass = mass[k][3]; break;
+                case game::BodyPart::LowerHandRight: row = 5; pt.mass = 1; pt.force = 15; break;
                 case game::BodyPart::UpLegLeft:
                 case game::BodyPart::UpLegRight: row = 6; pt.mass = 8; break;
                 case game::BodyPart::LowerLegLeft:
                 case game::BodyPart::LowerLegRight: row = 7; pt.mass = 6; break;
             }
             pt.healthy = health[k][row];
-            pt.force = 40;
         }
     }
     return t;

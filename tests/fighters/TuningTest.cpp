@@ -27,6 +27,24 @@ TEST(FighterTuning, ShippedFileReadsCleanAndKeepsHealthAboveTheFirstWound) {
             EXPECT_GT(t.kinds[k].pieces[p].healthy, firstWound[k][p]) << "kind " << k << " piece " << p;
 }
 
+TEST(FighterTuning, BuiltInValuesAreTheShippedOnes) {
+    std::vector<std::string> errors;
+    auto shipped = content::parseFighterTuning(shippedFile(), "fighters.json", errors);
+    auto builtIn = content::defaultFighterTuning();
+    EXPECT_EQ(shipped.speed, builtIn.speed);
+    EXPECT_EQ(shipped.limitX1, builtIn.limitX1);
+    EXPECT_EQ(shipped.speed_Stabbing2, builtIn.speed_Stabbing2);
+    for (int k = 0; k < content::kFighterKindCount; ++k) {
+        EXPECT_EQ(shipped.kinds[k].speedAnim, builtIn.kinds[k].speedAnim);
+        for (int p = 0; p < game::kBodyPartCount; ++p) {
+            const auto &a = shipped.kinds[k].pieces[p], &b = builtIn.kinds[k].pieces[p];
+            EXPECT_EQ(a.healthy, b.healthy) << k << " " << p;
+            EXPECT_EQ(a.mass, b.mass) << k << " " << p;
+            EXPECT_EQ(a.force, b.force) << k << " " << p;
+        }
+    }
+}
+
 TEST(FighterTuning, BadValuesKeepTheirDefaultAndNameFileAndField) {
     struct Case {
         const char* text;
