@@ -1,17 +1,12 @@
 #include "content/screens/AudioObjects.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "screens/AudioManager.h"
 
 namespace content {
 
 engine::GameObject* buildAudioManager() {
-    // The mixer exists from the scene's start: the first sound often comes from an input handler,
-    // while the systems are being walked, which is no time to add one.
-    engine::world().system<engine::AudioSystem>();
     auto* go = engine::GameObject::create(game::AudioManager::kTypeName);
     auto* am = go->addComponent<game::AudioManager>();
     auto source = [go] { return engine::Ref<engine::AudioSource>(go->addComponent<engine::AudioSource>()); };

@@ -21,7 +21,6 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "screens/AudioManager.h"
 #include "screens/TouchLR.h"
@@ -100,8 +99,6 @@ protected:
     void build(bool tutorialDone) {
         game::GameSettings::SetTutorialDone(tutorialDone ? 1 : 0);
         content::applyLayers(world);
-        // The game's camera makes the render system at the scene's start; this field has no camera.
-        world.system<engine::RenderSystem>();
         game::fillEquids(equids.data);
         registerTemplates();
         content::registerGreyBoxes(world, nullptr);
