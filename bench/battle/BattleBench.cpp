@@ -1,0 +1,264 @@
+// Cost of a whole game frame in a 10 v 10 bare-handed battle (fighters, battle state, physics,
+// animation, wounds; headless), beside bare Box2D stepping the same bodies: the same boxes, masses,
+// hinges and collision filter, each piece turned toward the targets the game gave it at that step.
+//   bench_battle [--smoke]
+// Prints microseconds per frame for both, then last "game/physics ratio: R".
+#include <box2d/box2d.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fighters/Blance.h"
+#include "screens/TouchLR.h"
+#include "state/GameManager.h"
+#include "state/GameSettings.h"
+#include "state/ItemKinds.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Vec2;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kStep = 0.02f;
+constexpr int kPerSide = 10;
+constexpr float kFriction = 0.4f;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ragfield-bench-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data())) path_ = buf.data();
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// One body as the game had it when the fight began.
+struct BodyCopy {
+    Vec2 position;
+    float angle;  // degrees
+    float mass, gravityScale, angularDamping;
+    int layer;
+    struct Box {
+        Vec2 centre, half;  // body frame
+    };
+    std::vector<Box> boxes;
+    game::Blance* piece;  // whose targets are replayed (null for no balance)
+    float force;
+};
+struct HingeCopy {
+    int own, connected;
+    Vec2 point;  // world
+};
+
+struct GameBattle {
+    TempFolder folder;
+    std::unique_ptr<engine::World> world;
+
+    GameBattle() {
+        engine::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.dataDir = folder.path();
+        engine::Random::seed(1);
+        world = std::make_unique<engine::World>(cfg);
+        game::GameSettings::SetTutorialDone(1);
+        content::registerAll(*world);
+        world->loadSceneNow(content::firstScene());
+        world->runFrame(kFrame);
+        const game::ItemKind kinds[3] = {game::ItemKind::Ragdoll_Xam, game::ItemKind::Android_Xam,
+                                         game::ItemKind::Bambo_Xam};
+        game::GameManager* gm = game::GameManager::Instance();
+        for (int k = 0; k < kPerSide; ++k) {
+            float x = 4 + 1.2f * static_cast<float>(k);
+            for (bool left : {true, false}) {
+                gm->ResetData();
+                gm->flag(kinds[(k + (left ? 0 : 1)) % 3]) = true;
+                for (game::TouchLR* half : world->findObjectsOfType<game::TouchLR>())
+                    if (half->isLeft == left) {
+                        half->mousePosition = {left ? -x : x, 1, 0};
+                        half->SpawnEquids();
+                    }
+            }
+        }
+        gm->ResetData();
+        world->runFrame(kFrame);
+        gm->Btn_Battle();
+        // The walk has set its gravity: the bodies are as they fight from here on.
+        for (int i = 0; i < 12; ++i) world->runFrame(kFrame);
+    }
+
+    void copyBodies(std::vector<BodyCopy>& bodies, std::vector<HingeCopy>& hinges) {
+        std::vector<engine::Rigidbody2D*> rbs = world->findObjectsOfType<engine::Rigidbody2D>();
+        auto indexOf = [&](engine::Rigidbody2D* rb) {
+            auto it = std::find(rbs.begin(), rbs.end(), rb);
+            return it == rbs.end() ? -1 : static_cast<int>(it - rbs.begin());
+        };
+        for (engine::Rigidbody2D* rb : rbs) {
+            BodyCopy b{rb->position(), rb->rotation(), rb->mass(), rb->gravityScale(), rb->angularDamping(),
+                       rb->gameObject().layer(), {}, rb->getComponent<game::Blance>(), 0};
+            if (b.piece) b.force = b.piece->force;
+            Vec2 s = rb->transform().lossyScale();
+            for (auto* box : rb->gameObject().getComponents<engine::BoxCollider2D>())
+                b.boxes.push_back({{box->offset().x * s.x, box->offset().y * s.y},
+                                   {std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2}});
+            bodies.push_back(b);
+        }
+        for (size_t i = 0; i < rbs.size(); ++i)
+            if (auto* h = rbs[i]->getComponent<engine::HingeJoint2D>())
+                if (int c = indexOf(h->connectedBody()); c >= 0)
+                    hinges.push_back({static_cast<int>(i), c, rbs[i]->transform().transformPoint(h->anchor())});
+    }
+};
+
+struct BareBattle {
+    b2World world{b2Vec2(0, -9.81f)};
+    std::vector<b2Body*> bodies;
+    std::vector<float> saved;
+
+    BareBattle(const std::vector<BodyCopy>& copies, const std::vector<HingeCopy>& hinges) {
+        // The floor, as the map has it.
+        for (auto* box : engine::World::current()->findObjectsOfType<engine::BoxCollider2D>()) {
+            if (box->attachedRigidbody() || box->isTrigger()) continue;
+            Vec2 s = box->transform().lossyScale(), p = box->transform().position();
+            b2BodyDef gd;
+            gd.position.Set(p.x + box->offset().x * s.x, p.y + box->offset().y * s.y);
+            b2Body* g = world.CreateBody(&gd);
+            b2PolygonShape shape;
+            shape.SetAsBox(std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2);
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.friction = kFriction;
+            fd.filter.categoryBits = static_cast<uint16_t>(1u << (box->gameObject().layer() % 16));
+            g->CreateFixture(&fd);
+        }
+        for (const BodyCopy& c : copies) {
+            b2BodyDef bd;
+            bd.type = b2_dynamicBody;
+            bd.position.Set(c.position.x, c.position.y);
+            bd.angle = c.angle * engine::kDeg2Rad;
+            bd.gravityScale = c.gravityScale;
+            bd.angularDamping = c.angularDamping;
+            b2Body* b = world.CreateBody(&bd);
+            for (const auto& box : c.boxes) {
+                b2PolygonShape shape;
+                shape.SetAsBox(box.half.x, box.half.y, b2Vec2(box.centre.x, box.centre.y), 0);
+                b2FixtureDef fd;
+                fd.shape = &shape;
+                fd.density = 1;
+                fd.friction = kFriction;
+                // Layers above 15 do not fit Box2D's 16 bits; the fighters' layers all do.
+                fd.filter.categoryBits = static_cast<uint16_t>(1u << (c.layer % 16));
+                uint16_t mask = 0;
+                for (int l = 0; l < 16; ++l)
+                    if (engine::Physics2D::layersCollide(c.layer, l)) mask |= static_cast<uint16_t>(1u << l);
+                fd.filter.maskBits = mask;
+                b->CreateFixture(&fd);
+            }
+            b2MassData md;
+            b->GetMassData(&md);
+            float k = md.mass > 0 ? c.mass / md.mass : 1.f;
+            md.I *= k;
+            md.mass = c.mass;
+            b->SetMassData(&md);
+            bodies.push_back(b);
+        }
+        for (const HingeCopy& h : hinges) {
+            b2RevoluteJointDef jd;
+            jd.Initialize(bodies[h.connected], bodies[h.own], b2Vec2(h.point.x, h.point.y));
+            world.CreateJoint(&jd);
+        }
+        saved.resize(bodies.size());
+    }
+
+    // One step toward this step's targets, as a body piece's balance turns it.
+    void step(const std::vector<BodyCopy>& copies, const float* targets) {
+        for (size_t n = 0; n < bodies.size(); ++n) {
+            b2Body* b = bodies[n];
+            saved[n] = b->GetAngularVelocity();
+            if (!copies[n].piece) continue;
+            float a = b->GetAngle() * engine::kRad2Deg;
+            float d = engine::mathf::wrapAngle(targets[n] - a);
+            float to = a + d * std::clamp(copies[n].force * kFrame, 0.f, 1.f);
+            b->SetAngularVelocity((to - a) * engine::kDeg2Rad / kStep);
+        }
+        world.Step(kStep, 8, 3);
+        for (size_t n = 0; n < bodies.size(); ++n)
+            if (copies[n].piece) bodies[n]->SetAngularVelocity(saved[n]);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const double seconds = smoke ? 2 : 30;
+    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+    engine::log::setVerbose(false);
+    engine::events::setPrint(false);
+
+    GameBattle game;
+    std::vector<BodyCopy> copies;
+    std::vector<HingeCopy> hinges;
+    game.copyBodies(copies, hinges);
+
+    // The game, timed frame by frame; between frames the targets of every copied piece are noted
+    // at each physics step the frame made, for the bare run to replay.
+    std::vector<engine::Ref<game::Blance>> pieces;
+    for (auto& c : copies) pieces.emplace_back(c.piece);
+    std::vector<float> targets;
+    std::vector<float> current(copies.size(), 0);
+    double gameMicros = 0;
+    long deaths = 0;
+    engine::events::setSink([&](const std::string& l) { deaths += l.rfind("death ", 0) == 0; });
+    double stepClock = 0;
+    for (int f = 0; f < frames; ++f) {
+        auto t0 = Clock::now();
+        game.world->runFrame(kFrame);
+        gameMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        for (size_t n = 0; n < copies.size(); ++n)
+            if (game::Blance* b = pieces[n].get()) current[n] = b->targetRotation;
+        for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep)
+            targets.insert(targets.end(), current.begin(), current.end());
+    }
+    engine::events::setSink({});
+
+    BareBattle bare(copies, hinges);
+    size_t steps = targets.size() / std::max<size_t>(copies.size(), 1);
+    auto t0 = Clock::now();
+    for (size_t s = 0; s < steps; ++s) bare.step(copies, targets.data() + s * copies.size());
+    double bareMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+
+    double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
+    std::printf("%d v %d bare-handed, %.0f s of game time: %d frames, %zu physics steps, %zu bodies, %ld deaths\n",
+                kPerSide, kPerSide, seconds, frames, steps, copies.size(), deaths);
+    std::printf("game frame:      %.1f us/frame\n", gamePerFrame);
+    std::printf("bare Box2D:      %.1f us/frame\n", barePerFrame);
+    std::printf("game/physics ratio: %.2f\n", gamePerFrame / barePerFrame);
+    return 0;
+}
