@@ -1,6 +1,6 @@
 #pragma once
-// The phone's vibrator, on a desktop: each request is recorded, and an open game controller that
-// can rumble rumbles for the same length.
+// The phone's vibrator, on a desktop: each request is recorded, and in a window run every
+// connected game controller that can rumble rumbles for the same length.
 namespace engine {
 
 class Vibration {
