@@ -1,39 +1,21 @@
 // The built game, run headless with a play script: its event lines on standard output.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "common/RunGame.h"
+
+using testutil::startingWith;
 
 namespace {
 
+// The run's event lines, checked for a clean exit first.
 std::vector<std::string> runGame(const TempDataDir& dir, const std::string& script) {
-    std::string scriptPath = (dir.path / "play.txt").string();
-    std::ofstream(scriptPath) << script;
-    std::string cmd = std::string("'") + RAGFIELD_BINARY + "' --headless --data-dir '" + dir.path.string() +
-                      "' --script '" + scriptPath + "' 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-std::vector<std::string> starting(const std::vector<std::string>& lines, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (auto& l : lines)
-        if (l.rfind(prefix, 0) == 0) out.push_back(l);
-    return out;
+    testutil::GameRun run = testutil::runGame(dir.path.string(), script);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.lines();
 }
 
 void finishTutorial(const TempDataDir& dir) {
@@ -62,13 +44,13 @@ TEST(ScriptedRun, ANewPlayerFollowsTheTutorialToTheBattle) {
                          "wait 0.2\n"
                          "click Btn_Battle\n"
                          "wait 0.1\n");
-    EXPECT_EQ(starting(lines, "place "), (std::vector<std::string>{
+    EXPECT_EQ(startingWith(lines, "place "), (std::vector<std::string>{
                                              "place Left isRagdoll_Xam -4.0 2.0",
                                              "place Right isRagdoll_Xam 4.0 2.0",
                                              "place Left isSword -5.0 2.0",
                                              "place Right isPistol 5.0 2.0",
                                          }));
-    EXPECT_EQ(starting(lines, "battle"), std::vector<std::string>{"battle"});
+    EXPECT_EQ(startingWith(lines, "battle"), std::vector<std::string>{"battle"});
 }
 
 TEST(ScriptedRun, TapsOfAtMostFourTenthsOfASecondPlace) {
@@ -91,7 +73,7 @@ TEST(ScriptedRun, TapsOfAtMostFourTenthsOfASecondPlace) {
                          "wait 0.2\n"
                          "release -2 6\n"
                          "wait 0.1\n");
-    EXPECT_EQ(starting(lines, "place "),
+    EXPECT_EQ(startingWith(lines, "place "),
               (std::vector<std::string>{"place Left isAxe -4.0 2.0", "place Left isAxe -6.0 2.0"}));
 }
 
@@ -115,17 +97,17 @@ TEST(ScriptedRun, AFullSideRefusesFightersWithItsPopupButNeverAMachine) {
         "tap 7 3\n"
         "wait 0.2\n";
     auto lines = runGame(dir, script);
-    EXPECT_EQ(starting(lines, "place Left isAndroid_Xam").size(), 10u);
-    EXPECT_EQ(starting(lines, "refused "), std::vector<std::string>(3, "refused Left isAndroid_Xam"));
-    EXPECT_EQ(starting(lines, "panel panelLimitHumanGreen").size(), 2u);
-    EXPECT_EQ(starting(lines, "place "), [] {
+    EXPECT_EQ(startingWith(lines, "place Left isAndroid_Xam").size(), 10u);
+    EXPECT_EQ(startingWith(lines, "refused "), std::vector<std::string>(3, "refused Left isAndroid_Xam"));
+    EXPECT_EQ(startingWith(lines, "panel panelLimitHumanGreen").size(), 2u);
+    EXPECT_EQ(startingWith(lines, "place "), [] {
         auto v = std::vector<std::string>();
         for (int i = 0; i < 10; ++i) v.push_back("place Left isAndroid_Xam " + std::to_string(-1 - i) + ".0 2.0");
         v.push_back("place Left isBallista -7.0 3.0");
         v.push_back("place Right isBallista 7.0 3.0");
         return v;
     }());
-    auto counts = starting(lines, "count ");
+    auto counts = startingWith(lines, "count ");
     ASSERT_FALSE(counts.empty());
     EXPECT_EQ(counts.back(), "count 11 1");
 }
@@ -148,13 +130,13 @@ TEST(ScriptedRun, AResetDuringABattleEmptiesBothSidesAndBringsTheBattleButtonBac
                          "click Android_Xam\n"
                          "tap -4 2\n"
                          "wait 0.2\n");
-    auto counts = starting(lines, "count ");
+    auto counts = startingWith(lines, "count ");
     ASSERT_GE(counts.size(), 4u);
     EXPECT_EQ(counts[counts.size() - 2], "count 0 0");
     EXPECT_EQ(counts.back(), "count 1 0");
-    EXPECT_EQ(starting(lines, "battle"), std::vector<std::string>{"battle"});
-    EXPECT_TRUE(starting(lines, "win").empty());
-    EXPECT_EQ(starting(lines, "place ").back(), "place Left isAndroid_Xam -4.0 2.0");
+    EXPECT_EQ(startingWith(lines, "battle"), std::vector<std::string>{"battle"});
+    EXPECT_TRUE(startingWith(lines, "win").empty());
+    EXPECT_EQ(startingWith(lines, "place ").back(), "place Left isAndroid_Xam -4.0 2.0");
 }
 
 }  // namespace

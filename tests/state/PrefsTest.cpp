@@ -193,6 +193,8 @@ TEST(PrefsColours, HtmlColourTexts) {
     for (const Case& c : cases) {
         auto parsed = PrefsUtil::ParseHtmlColor(c.text);
         ASSERT_EQ(parsed.has_value(), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(engine::Color32(*parsed), c.c) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(engine::Color32(*parsed), c.c) << c.text;
+        }
     }
 }
