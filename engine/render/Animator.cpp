@@ -29,6 +29,8 @@ void Animator::play(const std::string& name) {
         log::error(str("animator on ", gameObject().name(), ": no state \"", name, "\""));
         return;
     }
+    // Walking code plays its walk every step; that must not hold the cycle at its first frame.
+    if (name == current_ && !finished()) return;
     current_ = name;
     rewind();
 }

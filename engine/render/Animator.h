@@ -17,7 +17,9 @@ class Animator : public Component {
 public:
     void addState(std::string name, AnimationClip clip);
     bool hasState(const std::string& name) const { return states_.count(name) > 0; }
-    // Starts the state from its beginning; an unknown name logs and changes nothing.
+    // Plays the state: from its beginning, unless it is the state already playing (then it goes on;
+    // rewind() starts it over). A one-shot that reached its end starts over. An unknown name logs and
+    // changes nothing.
     void play(const std::string& name);
     const std::string& currentState() const { return current_; }
     // Starts the current state over.
