@@ -1,19 +1,17 @@
 #include "engine/render/ParticleEmitter.h"
 
-#include <atomic>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawSerial.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
 
-namespace {
-std::atomic<uint64_t> nextSerial{1};
+ParticleEmitter::ParticleEmitter() : serial_(nextDrawSerial()) {
+    rng_.seed(static_cast<unsigned>(serial_ * 2654435761u + 1));
 }
-
-ParticleEmitter::ParticleEmitter() : rng_(static_cast<unsigned>(nextSerial.load() * 2654435761u + 1)), serial_(nextSerial++) {}
 
 void ParticleEmitter::awake() { world().system<RenderSystem>().addEmitter(this); }
 

@@ -1,18 +1,13 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <atomic>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawSerial.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
 
-namespace {
-std::atomic<uint64_t> nextSerial{1};
-}
-
-SpriteRenderer::SpriteRenderer() : serial_(nextSerial++) {}
+SpriteRenderer::SpriteRenderer() : serial_(nextDrawSerial()) {}
 
 void SpriteRenderer::awake() { world().system<RenderSystem>().addRenderer(this); }
 
