@@ -37,12 +37,24 @@ void ScriptPlayer::fail(const ScriptCommand& c, const std::string& message, int 
     exitStatus_ = status;
     next_ = commands_.size();
     waitUntil_.reset();
+    shot_.reset();
     world().requestQuit();
 }
 
 void ScriptPlayer::update() {
     while (!failed() && next_ < commands_.size()) {
         const ScriptCommand& c = commands_[next_];
+        if (shot_) {
+            if (!shot_->has_value()) return;  // saved at the end of the frame
+            bool saved = **shot_;
+            shot_.reset();
+            if (!saved) {
+                fail(c, "cannot save the screenshot '" + c.text + "'", 1);
+                return;
+            }
+            ++next_;
+            continue;
+        }
         if (waitUntil_) {
             if (world().time() + kTimeEpsilon < *waitUntil_) return;
             waitUntil_.reset();
@@ -55,7 +67,7 @@ void ScriptPlayer::update() {
             continue;
         }
         if (!run(c)) return;
-        if (!waitUntil_) ++next_;
+        if (!waitUntil_ && !shot_) ++next_;
     }
 }
 
@@ -85,8 +97,12 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
         if (input_->hasPendingInput()) return false;
         if (c.kind == Kind::Click) {
             if (!engine::UISystem::clickByName(c.text)) fail(c, "no button named '" + c.text + "' is shown", 2);
-        } else if (!world().system<engine::RenderSystem>().saveScreenshot(c.text)) {
-            fail(c, "cannot save the screenshot '" + c.text + "'", 1);
+        } else {
+            // The picture is taken once this frame is drawn, so it shows what the lines before did.
+            auto result = std::make_shared<std::optional<bool>>();
+            shot_ = result;
+            world().system<engine::RenderSystem>().saveScreenshotAtFrameEnd(c.text,
+                                                                            [result](bool saved) { *result = saved; });
         }
         return true;
     }

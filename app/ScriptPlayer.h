@@ -2,6 +2,7 @@
 // Plays a script from a component on an object that survives scene loads: its per-frame step runs
 // the commands that are due, so input it queues is applied at the start of the next frame and
 // clicks run after the objects made in earlier frames have started.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ private:
     size_t next_ = 0;
     std::optional<double> waitUntil_;
     bool releasePending_ = false;  // the second half of a tap
+    std::shared_ptr<std::optional<bool>> shot_;  // a screenshot waiting for the frame's end: saved or not
     int exitStatus_ = 0;
 };
 

@@ -113,6 +113,17 @@ void RenderSystem::render() {
     }
     lastScreen_ = std::move(screenQueue_);
     screenQueue_.clear();
+    // Taken after the queue became the last frame's, so a picture drawn for it has the UI too.
+    auto shots = std::move(pendingShots_);
+    pendingShots_.clear();
+    for (auto& shot : shots) {
+        bool saved = saveScreenshot(shot.path);
+        if (shot.done) shot.done(saved);
+    }
+}
+
+void RenderSystem::saveScreenshotAtFrameEnd(std::string path, std::function<void(bool)> done) {
+    pendingShots_.push_back({std::move(path), std::move(done)});
 }
 
 void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen) {
@@ -237,17 +248,21 @@ Color32 RenderSystem::pixel(int x, int y) const {
     return offscreen_->at(x, offscreen_->height() - 1 - y);
 }
 
+bool RenderSystem::writeFrame(const std::string& path, const SoftwareRenderer& frame) {
+    std::string err;
+    if (!writePng(path, frame.width(), frame.height(), frame.frame(), &err)) {
+        log::error("screenshot: " + err);
+        return false;
+    }
+    return true;
+}
+
 bool RenderSystem::savePng(const std::string& path) const {
     if (!offscreen_ || framesDrawn_ == 0) {
         log::error("screenshot: no offscreen frame drawn yet");
         return false;
     }
-    std::string err;
-    if (!writePng(path, offscreen_->width(), offscreen_->height(), offscreen_->frame(), &err)) {
-        log::error("screenshot: " + err);
-        return false;
-    }
-    return true;
+    return writeFrame(path, *offscreen_);
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
@@ -262,12 +277,7 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
     prune();
     SoftwareRenderer once(viewWidth(), viewHeight(), false);
     drawFrame(once, lastScreen_);
-    std::string err;
-    if (!writePng(path, once.width(), once.height(), once.frame(), &err)) {
-        log::error("screenshot: " + err);
-        return false;
-    }
-    return true;
+    return writeFrame(path, once);
 }
 
 }  // namespace engine

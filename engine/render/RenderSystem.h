@@ -23,6 +23,8 @@
 //   r.saveScreenshot(path)          -> PNG of the current frame, in any back end: offscreen saves the
 //                                     last drawn frame (drawing one first if none was drawn yet);
 //                                     window and null draw the scene once offscreen at the view size.
+//   r.saveScreenshotAtFrameEnd(path, done) -> the same at the end of this frame's render(), so the
+//                                     picture shows what this frame's updates did; done(saved) then.
 //   r.closeWindow()                 -> destroys the window (also done by the destructor).
 //
 // UI-facing calls (screen pass): drawScreenRect / drawScreenQuad / drawScreenSprite queue one
@@ -31,6 +33,7 @@
 // system's render() whose order() is below RenderSystem's (kOrder). Textures are held by the queue
 // until drawn, so a temporary texture may be passed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +93,10 @@ public:
 
     // PNG of the current frame (see above); false (and logs) when it cannot be written.
     bool saveScreenshot(const std::string& path);
+    // PNG of this frame as drawn at its end (after the updates and the UI's submissions), in any back
+    // end; done(saved) is called then. For scripts, whose lines run during the updates.
+    void saveScreenshotAtFrameEnd(std::string path, std::function<void(bool)> done);
+    size_t pendingScreenshots() const { return pendingShots_.size(); }
     // PNG of the last offscreen frame; false without one.
     bool savePng(const std::string& path) const;
     // A pixel of the last offscreen frame in screen pixels (lower-left origin); clear outside it.
@@ -122,6 +129,7 @@ private:
     void drawWorld(RenderBackend& target);
     void drawScreen(RenderBackend& target, const std::vector<ScreenCommand>& screen);
     void prune();
+    static bool writeFrame(const std::string& path, const SoftwareRenderer& frame);
 
     World& world_;
     Backend kind_ = Backend::Null;
@@ -136,6 +144,11 @@ private:
     std::vector<Ref<Camera>> cameras_;
     std::vector<ScreenCommand> screenQueue_;
     std::vector<ScreenCommand> lastScreen_;
+    struct PendingShot {
+        std::string path;
+        std::function<void(bool)> done;
+    };
+    std::vector<PendingShot> pendingShots_;
 };
 
 }  // namespace engine
