@@ -15,7 +15,7 @@ bool parseNumber(const std::string& s, T& out) {
 const char* usage() {
     return "usage: ragfield [options]\n"
            "  --headless          run without a window or sound device\n"
-           "  --frames N          stop after N frames\n"
+           "  --frames N          stop after N frames (a script still runs to its end)\n"
            "  --seed N            seed of the random source (default 1)\n"
            "  --script FILE       play the game from a script of taps, clicks and waits\n"
            "  --screenshot FILE   render offscreen and save the last frame as a PNG\n"

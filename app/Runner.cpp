@@ -54,10 +54,12 @@ int play(engine::World& world, const Options& o, ScriptPlayer* player) {
     bool headless = world.config().headless;
     Clock clock;
     long frame = 0;
+    // A script runs to its last line; --frames may ask for more frames, never for fewer.
     auto more = [&] {
         if (world.quitRequested()) return false;
+        if (player && !player->finished()) return true;
         if (o.frames >= 0) return frame < o.frames;
-        if (player) return !player->finished();
+        if (player) return false;
         return !headless || frame < kDefaultHeadlessFrames;
     };
     while (more()) {
