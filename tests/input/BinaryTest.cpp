@@ -99,3 +99,11 @@ TEST(Binary, ScreenshotWritesAPng) {
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
+
+TEST(Binary, ScriptRunsToItsEndWhateverTheFrames) {
+    // 0.5 s is 30 frames, far more than --frames asks for; the last line still runs (and fails).
+    std::string script = writeScript("long.txt", "wait 0.5\nclick NoSuchButton\n");
+    RunResult r = ragfield("--headless --frames 2 --script '" + script + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("long.txt:2: no button named 'NoSuchButton'"), std::string::npos) << r.err;
+}

@@ -1,29 +1,13 @@
 // Scripted pointer input reaching the physics press handlers, unless the UI takes the press.
 #include "InputFixture.h"
 
-#include "app/Script.h"
-#include "app/ScriptPlayer.h"
+#include "ScriptFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
 namespace {
-
-app::ScriptPlayer* play(World& world, const std::string& text) {
-    std::vector<app::ScriptCommand> cmds;
-    app::ScriptError error;
-    EXPECT_TRUE(app::parseScript(text, cmds, error)) << error.message;
-    return app::ScriptPlayer::create(world, std::move(cmds), "test.txt");
-}
-
-void runToEnd(World& world, app::ScriptPlayer* p) {
-    for (int n = 0; !p->finished() && n < 1000; ++n) world.runFrame(1.0f / 60.0f);
-}
 
 // A 2x2 box at (x, y) with a probe on it.
 InputProbe* target(const std::string& name, Vec2 at) {
@@ -54,7 +38,7 @@ protected:
 TEST_F(PointerTest, TapReachesTheColliderUnderIt) {
     InputProbe* left = target("left", {-4, 0});
     InputProbe* right = target("right", {4, 0});
-    auto* player = play(world, "tap -4 0.5\nwait 0.2\npress 4 -0.5\nrelease 8 3\n");
+    auto* player = playScript(world, "tap -4 0.5\nwait 0.2\npress 4 -0.5\nrelease 8 3\n");
     runToEnd(world, player);
     EXPECT_EQ(pointerLog(left), (std::vector<std::string>{"2 pointer down", "8 pointer up"}));
     // The release goes to the pressed object, wherever it happens.
@@ -63,21 +47,16 @@ TEST_F(PointerTest, TapReachesTheColliderUnderIt) {
 
 TEST_F(PointerTest, TapOnEmptyGroundReachesNothing) {
     InputProbe* box = target("box", {0, 0});
-    runToEnd(world, play(world, "tap 3 3\ntap-screen 0 0\n"));
+    runToEnd(world, playScript(world, "tap 3 3\ntap-screen 0 0\n"));
     EXPECT_TRUE(pointerLog(box).empty());
 }
 
 TEST_F(PointerTest, ThePressOverTheUIStaysThere) {
     InputProbe* box = target("box", {0, 0});  // under the middle of the screen
-    auto* canvas = GameObject::create("Canvas");
-    canvas->addComponent<Canvas>();
-    auto* go = GameObject::create("Btn_Battle", &canvas->transform());
-    go->addComponent<RectTransform>()->setSizeDelta({200, 100});
-    go->addComponent<Image>();
     int clicks = 0;
-    go->addComponent<Button>()->onClick.add([&] { ++clicks; });
+    makeButton("Btn_Battle")->onClick.add([&] { ++clicks; });
 
-    auto* player = play(world, "tap 0 0\nwait 0.1\ntap 0.9 0.9\n");  // the button, then beside it
+    auto* player = playScript(world, "tap 0 0\nwait 0.1\ntap 0.9 0.9\n");  // the button, then beside it
     runToEnd(world, player);
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(pointerLog(box).size(), 2u);

@@ -152,3 +152,30 @@ TEST_F(AnimatorTest, SpriteFramesSwapTheRenderersSprite) {
     anim->step(0.5f);
     EXPECT_EQ(r->sprite(), a) << "wrapped";
 }
+
+TEST_F(AnimatorTest, PlayingTheStateAlreadyPlayingGoesOn) {
+    anim->addState("idle", AnimationClip(1, true));
+    AnimationClip walk(1, true);
+    walk.key([this](float v) { value = v; }, {{0, 0}, {1, 60}});
+    walk.event(0, "step");
+    anim->addState("walk", walk);
+    count("step");
+
+    for (int i = 0; i < 30; ++i) {
+        anim->play("walk");  // as walking code does at every step
+        anim->step(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(anim->time(), 0.5f, 1e-3f);
+    EXPECT_NEAR(value, 30, 1e-2f);
+    EXPECT_EQ(fired["step"], 1);
+
+    anim->rewind();
+    anim->play("walk");
+    anim->step(0.1f);
+    EXPECT_NEAR(anim->time(), 0.1f, 1e-4f) << "rewind starts it over";
+    EXPECT_EQ(fired["step"], 2);
+
+    anim->play("idle");
+    anim->play("walk");
+    EXPECT_NEAR(anim->time(), 0, 1e-6f) << "coming from another state starts at the beginning";
+}

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "PngFile.h"
 #include "RenderFixture.h"
 #include "engine/render/ParticleEmitter.h"
 
@@ -15,9 +15,7 @@ namespace {
 // 100 x 100 pixels over a camera of size 5: 10 pixels a unit, world (0, 0) at pixel (50, 50).
 constexpr int kView = 100;
 
-std::string tempPng(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("ragfield_render_") + name + ".png")).string();
-}
+std::string tempPng(const char* name) { return tempPngPath(std::string("render_") + name); }
 }  // namespace
 
 TEST_F(RenderTest, OffscreenDrawsSpritesInSortingOrderThenCreation) {
@@ -165,18 +163,14 @@ TEST_F(RenderTest, ScreenshotWritesAPngOfTheFrame) {
 
     std::string path = tempPng("frame");
     ASSERT_TRUE(render().saveScreenshot(path));
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&img, path.c_str()));
-    img.format = PNG_FORMAT_RGBA;
-    ASSERT_EQ(img.width, 40u);
-    ASSERT_EQ(img.height, 20u);
-    std::vector<Color32> rows(40 * 20);
-    ASSERT_TRUE(png_image_finish_read(&img, nullptr, rows.data(), 0, nullptr));
+    PngFile png(path);
     std::remove(path.c_str());
-    EXPECT_EQ(rows[10 * 40 + 5], kRed);       // left
-    EXPECT_EQ(rows[10 * 40 + 25], kBlack);    // right
-    EXPECT_EQ(rows[2 * 40 + 35], kBlue);      // top row first: the screen rect sits at the top right
+    ASSERT_TRUE(png.ok);
+    ASSERT_EQ(png.width, 40u);
+    ASSERT_EQ(png.height, 20u);
+    EXPECT_EQ(png.at(5, 10), kRed);     // left
+    EXPECT_EQ(png.at(25, 10), kBlack);  // right
+    EXPECT_EQ(png.at(35, 2), kBlue);    // top row first: the screen rect sits at the top right
 
     EXPECT_FALSE(render().saveScreenshot("/nonexistent-dir/x.png"));
 }
@@ -209,4 +203,70 @@ TEST_F(RenderTest, WindowBackEndDrawsAndPresents) {
     render().closeWindow();
     EXPECT_EQ(render().backend(), RenderSystem::Backend::Null);
     EXPECT_FALSE(render().window());
+}
+
+TEST_F(RenderTest, EqualOrdersStackByCreationAcrossSpritesAndParticles) {
+    render().useOffscreen(kView, kView);
+    camera();
+    auto emitterAt = [](Vec2 at, Color c) {
+        auto* go = GameObject::create("Emitter");
+        go->transform().setPosition(at);
+        auto* e = go->addComponent<ParticleEmitter>();
+        ParticleSettings s;
+        s.count = 0;
+        s.speed = 0;
+        s.size = 1;
+        s.lifetime = 10;
+        s.sortingOrder = 3;
+        s.color = s.endColor = c;
+        e->setSettings(s);
+        e->emit(1);
+    };
+    emitterAt({-2, 0}, Color(0, 1, 0, 1));
+    sprite(kRed, {-2, 0}, 3);  // made after the particle: on top of it
+    sprite(kRed, {2, 0}, 3);
+    emitterAt({2, 0}, Color(0, 1, 0, 1));  // made after the sprite: on top of it
+    frames(1);
+    EXPECT_EQ(render().pixel(30, 50), kRed);
+    EXPECT_EQ(render().pixel(70, 50), kGreen);
+}
+
+TEST_F(RenderTest, ScreenshotAtFrameEndShowsTheWholeFrame) {
+    struct Case {
+        const char* name;
+        bool offscreen;
+    };
+    for (const Case& c : {Case{"null", false}, Case{"offscreen", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.offscreen) render().useOffscreen(40, 20);
+        else render().useNull();
+        camera({}, 1);
+        auto* r = sprite(Color32{255, 255, 255, 255}, {}, 0, 100, 100);  // the whole view
+        frames(1);
+
+        std::string path = tempPng(c.name);
+        std::vector<bool> results;
+        render().saveScreenshotAtFrameEnd(path, [&](bool saved) { results.push_back(saved); });
+        render().saveScreenshotAtFrameEnd("/nonexistent-dir/x.png", [&](bool saved) { results.push_back(saved); });
+        EXPECT_EQ(render().pendingScreenshots(), 2u);
+        r->setColor(Color(0, 0, 1, 1));  // tinted later in the same frame
+        render().drawScreenRect({0, 0, 4, 4}, Color(0, 1, 0, 1));
+        EXPECT_TRUE(results.empty()) << "nothing is saved before the frame is drawn";
+        frames(1);
+        EXPECT_EQ(results, (std::vector<bool>{true, false}));
+        EXPECT_EQ(render().pendingScreenshots(), 0u);
+
+        PngFile png(path);
+        std::remove(path.c_str());
+        ASSERT_TRUE(png.ok);
+        unsigned w = c.offscreen ? 40 : 1280, h = c.offscreen ? 20 : 720;
+        EXPECT_EQ(png.width, w);
+        EXPECT_EQ(png.at(w / 2, h / 2), kBlue) << "the change made after the request";
+        EXPECT_EQ(png.at(1, h - 2), kGreen) << "the UI's rectangle of this frame";
+        frames(1);
+        EXPECT_EQ(results.size(), 2u) << "each request is answered once";
+        world.destroy(&r->gameObject());
+        world.destroy(&Camera::main()->gameObject());
+        frames(1);
+    }
 }
