@@ -7,7 +7,9 @@ class World;
 
 namespace content {
 
-inline constexpr float kFieldHalfWidth = 20;  // ground and sky reach this far each way
+// Ground and sky reach this far each way: past the farthest point a tap on a half may place at
+// (x = -30 to 30), so nothing placed there falls off the field.
+inline constexpr float kFieldHalfWidth = 32;
 inline constexpr float kGroundDepth = 6;
 
 void registerMaps(engine::World& world);

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "StateFixture.h"
+#include "content/Layers.h"
+#include "engine/physics/Physics2D.h"
 #include "state/RootManager.h"
 
 using game::GameController;
@@ -168,6 +170,20 @@ TEST_F(ControllerTest, SavedMapIndexChoosesTheMap) {
         engine::GameObject* map = object(c.map);
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->transform().position(), (engine::Vec2{0, 0}));
+    }
+}
+
+TEST_F(ControllerTest, EveryMapHasItsGroundTopAtZeroUnderEveryTapOfTheField) {
+    for (int saved : {0, 1, 2}) {
+        game::GameSettings::SetSelectedMap(saved);
+        enter();
+        frames(2);
+        // Wherever a tap lands on a half, what it places comes down on the ground.
+        for (float x : {-30.f, -20.5f, -0.5f, 0.5f, 20.5f, 30.f}) {
+            auto hit = engine::Physics2D::linecast({x, 2}, {x, -1}, content::layer::bit(content::layer::Ground));
+            ASSERT_TRUE(hit) << "map " << saved << " x " << x;
+            EXPECT_NEAR(hit.point.y, 0, 1e-3f) << "map " << saved << " x " << x;
+        }
     }
 }
 
