@@ -196,7 +196,10 @@ void PreferenceStore::load() {
     if (auto text = atomicFile::read(backup, backupWhy)) {
         if (parse(*text, values_, backupWhy)) {
             log::error(str("restored the last saved settings from ", backup.string()));
+            // Written back at once: with the bad file moved aside, a run that ends before its
+            // next save would otherwise leave the following one to start from defaults.
             dirty_ = true;
+            if (blocked_.empty()) save();
             return;
         }
     }

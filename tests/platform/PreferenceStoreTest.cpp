@@ -122,6 +122,15 @@ TEST_F(PreferenceStoreTest, TruncatedMainFileFallsBackToTheLastSavedValues) {
     EXPECT_EQ(folder.countStartingWith("prefs.json.corrupt-"), 3);
 }
 
+TEST_F(PreferenceStoreTest, ARestoreFromTheBackupOutlivesARunThatNeverSaves) {
+    saveKnownValues();
+    TempFolder::write(file, "{\"format\": 1, \"ints\": {");
+    testing::internal::CaptureStderr();
+    { PreferenceStore restored(file); }  // the run crashes before it saves anything
+    testing::internal::GetCapturedStderr();
+    expectKnownValues(PreferenceStore(file));
+}
+
 TEST_F(PreferenceStoreTest, CorruptFileIsSetAsideAndDefaultsAreUsed) {
     struct Case {
         const char* why;
