@@ -153,6 +153,7 @@ void buildScene() {
                                         {0.85f, 0.45f, 0.15f, 1}, 48);
     gc->btn_Battle = gc->btnBattle = battle;
     engine::Button* setting = ui::button("Btn_Setting", c, ui::at(0.5f, 1, {200, 70}, {330, -70}), "Settings", kTab);
+    gc->btnExit = ui::button("Btn_Exit", c, ui::at(0.5f, 1, {200, 70}, {550, -70}), "Exit", kTab);
 
     // --- the picker ---
     GameObject* panelGo = ui::node("PanelGameplay", c, ui::fill());
@@ -232,6 +233,7 @@ void buildScene() {
     bindPanel(gc->btnXoaL.get(), &game::PanelGameplay::Btn_RemoveObject_L);
     bindPanel(gc->btnXoaR.get(), &game::PanelGameplay::Btn_RemoveObject_R);
     bindPanel(gc->btnReset.get(), &game::PanelGameplay::Btn_Reset);
+    bindPanel(gc->btnExit.get(), &game::PanelGameplay::Btn_Exit);
     bindPanel(setting, &game::PanelGameplay::Btn_Setting);
     bindPanel(onItem, &game::PanelGameplay::BtnOnItem);
     bindPanel(offItem, &game::PanelGameplay::BtnOffItem);

@@ -218,7 +218,7 @@ void GameController::CheckTutorials() {
     ForButton(btnItemItemStabb, false);
     setOn(btnChose, 0, true);
     setOn(btnItemCharacter, 0, true);
-    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) setOn(*b, false);
+    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset, &btnExit}) setOn(*b, false);
 }
 
 void GameController::Ac_Hint1() {
@@ -298,7 +298,7 @@ void GameController::CompleteHint() {
     ForButton(btnItemCharacter, true);
     ForButton(btnItemItemRanger, true);
     ForButton(btnItemItemStabb, true);
-    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) setOn(*b, true);
+    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset, &btnExit}) setOn(*b, true);
     GameSettings::SetTutorialDone(1);
 }
 

@@ -51,6 +51,8 @@ public:
     std::vector<ButtonRef> btnItemItemStabb;   // [2] the sword
     std::vector<ButtonRef> btnItemItemRanger;  // [5] the pistol
     ButtonRef btnBattle, btnXoaL, btnXoaR, btnReset;
+    // The exit button empties both sides as the reset does, so the tutorial holds it with the reset.
+    ButtonRef btnExit;
     ObjectRef hint1, hint2, hint3, hint4a, hint4b, hint4c, hint5a, hint5b, hint5c, hint6;
     int spawnLeftHint = 0, spawnRightHint = 0, spawnLeftWeponHint = 0, spawnRightWeponHint = 0;
 

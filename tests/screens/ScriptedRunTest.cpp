@@ -112,31 +112,35 @@ TEST(ScriptedRun, AFullSideRefusesFightersWithItsPopupButNeverAMachine) {
     EXPECT_EQ(counts.back(), "count 11 1");
 }
 
-TEST(ScriptedRun, AResetDuringABattleEmptiesBothSidesAndBringsTheBattleButtonBack) {
-    TempDataDir dir;
-    finishTutorial(dir);
-    auto lines = runGame(dir,
-                         "wait 0.1\n"
-                         "click Android_Xam\n"
-                         "tap -3 2\n"
-                         "wait 0.2\n"
-                         "tap 3 2\n"
-                         "wait 0.2\n"
-                         "click Btn_Battle\n"
-                         "wait 0.5\n"
-                         "click Btn_Reset\n"
-                         "wait 0.5\n"
-                         "click Btn_Battle\n"  // shown again (refused: both sides are empty)
-                         "click Android_Xam\n"
-                         "tap -4 2\n"
-                         "wait 0.2\n");
-    auto counts = startingWith(lines, "count ");
-    ASSERT_GE(counts.size(), 4u);
-    EXPECT_EQ(counts[counts.size() - 2], "count 0 0");
-    EXPECT_EQ(counts.back(), "count 1 0");
-    EXPECT_EQ(startingWith(lines, "battle"), std::vector<std::string>{"battle"});
-    EXPECT_TRUE(startingWith(lines, "win").empty());
-    EXPECT_EQ(startingWith(lines, "place ").back(), "place Left isAndroid_Xam -4.0 2.0");
+TEST(ScriptedRun, AResetOrExitDuringABattleEmptiesBothSidesAndBringsTheBattleButtonBack) {
+    for (const char* button : {"Btn_Reset", "Btn_Exit"}) {
+        SCOPED_TRACE(button);
+        TempDataDir dir;
+        finishTutorial(dir);
+        auto lines = runGame(dir, std::string("wait 0.1\n"
+                                              "click Android_Xam\n"
+                                              "tap -3 2\n"
+                                              "wait 0.2\n"
+                                              "tap 3 2\n"
+                                              "wait 0.2\n"
+                                              "click Btn_Battle\n"
+                                              "wait 0.5\n"
+                                              "click ") +
+                                      button +
+                                      "\n"
+                                      "wait 0.5\n"
+                                      "click Btn_Battle\n"  // shown again (refused: both sides are empty)
+                                      "click Android_Xam\n"
+                                      "tap -4 2\n"
+                                      "wait 0.2\n");
+        auto counts = startingWith(lines, "count ");
+        ASSERT_GE(counts.size(), 4u);
+        EXPECT_EQ(counts[counts.size() - 2], "count 0 0");
+        EXPECT_EQ(counts.back(), "count 1 0");
+        EXPECT_EQ(startingWith(lines, "battle"), std::vector<std::string>{"battle"});
+        EXPECT_TRUE(startingWith(lines, "win").empty());
+        EXPECT_EQ(startingWith(lines, "place ").back(), "place Left isAndroid_Xam -4.0 2.0");
+    }
 }
 
 }  // namespace

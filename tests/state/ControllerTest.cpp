@@ -242,7 +242,10 @@ TEST_F(ControllerTest, TutorialStepsSetTheirButtonStates) {
          {{"tab 0 on", [&] { return on(g.btnChose[0]) && !on(g.btnChose[1]) && !on(g.btnChose[5]); }},
           {"ragdoll only", [&] { return on(g.btnItemCharacter[0]) && !on(g.btnItemCharacter[1]); }},
           {"weapons off", [&] { return allOn(g.btnItemItemStabb, false) && allOn(g.btnItemItemRanger, false); }},
-          {"flow off", [&] { return !on(g.btnBattle) && !on(g.btnXoaL) && !on(g.btnXoaR) && !on(g.btnReset); }}}},
+          {"flow off",
+           [&] {
+               return !on(g.btnBattle) && !on(g.btnXoaL) && !on(g.btnXoaR) && !on(g.btnReset) && !on(g.btnExit);
+           }}}},
         {"Ac_Hint1", [&] { g.Ac_Hint1(); }, &g.hint2,
          {{"ragdoll and tab off", [&] { return !on(g.btnItemCharacter[0]) && !on(g.btnChose[0]); }}}},
         {"Ac_Hint2", [&] { g.Ac_Hint2(); }, &g.hint3, {}},
@@ -258,14 +261,14 @@ TEST_F(ControllerTest, TutorialStepsSetTheirButtonStates) {
         {"Ac_Hint5b", [&] { g.Ac_Hint5b(); }, &g.hint5c,
          {{"pistol off", [&] { return !on(g.btnItemItemRanger[5]); }}}},
         {"Ac_Hint5c", [&] { g.Ac_Hint5c(); }, &g.hint6,
-         {{"battle on", [&] { return on(g.btnBattle) && !on(g.btnReset); }}}},
+         {{"battle on", [&] { return on(g.btnBattle) && !on(g.btnReset) && !on(g.btnExit); }}}},
         {"Ac_Hint6", [&] { g.Ac_Hint6(); }, nullptr, {}},
         {"CompleteHint", [&] { g.CompleteHint(); }, nullptr,
          {{"everything on",
            [&] {
                return allOn(g.btnChose, true) && allOn(g.btnItemCharacter, true) && allOn(g.btnItemItemStabb, true) &&
                       allOn(g.btnItemItemRanger, true) && on(g.btnBattle) && on(g.btnXoaL) && on(g.btnXoaR) &&
-                      on(g.btnReset);
+                      on(g.btnReset) && on(g.btnExit);
            }},
           {"saved as done", [] { return game::GameSettings::GetTutorialDone() == 1; }}}},
     };

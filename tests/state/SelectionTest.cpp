@@ -180,4 +180,12 @@ TEST_F(SelectionTest, ItemButtonsAreClickedByTheirHandlerNames) {
     EXPECT_TRUE(sawEvent("deselect"));
     // Every kind has its button, named after its handler.
     for (const auto& k : game::itemKinds()) EXPECT_NE(object(std::string(k.handler)), nullptr) << k.handler;
+    // So does every button of the battle flow and the panels.
+    for (const char* name : {"Btn_Battle", "Item_People", "Item_Stabbing", "Item_Ranger", "Item_Colther", "Item_Bom",
+                             "Item_Pet", "BtnOnItem", "BtnOffItem", "Btn_Setting", "Btn_RemoveObject_L",
+                             "Btn_RemoveObject_R", "Btn_Reset", "Btn_Exit", "WatchVideo", "Btn_OffPopup"}) {
+        engine::GameObject* go = object(name);
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_NE(go->getComponent<engine::Button>(), nullptr) << name;
+    }
 }
