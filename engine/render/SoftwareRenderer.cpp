@@ -37,15 +37,22 @@ const SoftwareRenderer::Uploaded& SoftwareRenderer::upload(Texture2D& t) {
 
 void SoftwareRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) {
     const Uploaded* tex = texture ? &upload(*texture) : nullptr;
+    // A body flung to nowhere (or a NaN from physics) must not reach the integer pixel range.
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(pos[i].x) || !std::isfinite(pos[i].y)) return;
     Vec2 o = pos[0], e1 = pos[1] - pos[0], e2 = pos[3] - pos[0];
     float det = Vec2::cross(e1, e2);
-    if (std::fabs(det) < 1e-6f) return;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-6f) return;
     float minX = std::min({pos[0].x, pos[1].x, pos[2].x, pos[3].x});
     float maxX = std::max({pos[0].x, pos[1].x, pos[2].x, pos[3].x});
     float minY = std::min({pos[0].y, pos[1].y, pos[2].y, pos[3].y});
     float maxY = std::max({pos[0].y, pos[1].y, pos[2].y, pos[3].y});
-    int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
-    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+    // Clamped while still floats: a quad far larger than the target still covers it.
+    auto lo = [](float v, int limit) { return static_cast<int>(std::clamp(std::floor(v), 0.f, static_cast<float>(limit))); };
+    auto hi = [](float v, int limit) { return static_cast<int>(std::clamp(std::ceil(v), -1.f, static_cast<float>(limit))); };
+    if (maxX < 0 || maxY < 0 || minX > width_ || minY > height_) return;
+    int x0 = lo(minX, width_ - 1), x1 = hi(maxX, width_ - 1);
+    int y0 = lo(minY, height_ - 1), y1 = hi(maxY, height_ - 1);
     if (x0 > x1 || y0 > y1) return;
     Vec2 du = uv[1] - uv[0], dv = uv[3] - uv[0];
     for (int y = y0; y <= y1; ++y)

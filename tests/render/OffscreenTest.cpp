@@ -270,3 +270,27 @@ TEST_F(RenderTest, ScreenshotAtFrameEndShowsTheWholeFrame) {
         frames(1);
     }
 }
+
+TEST_F(RenderTest, QuadsBeyondThePixelRangeAreClippedNotLost) {
+    render().useOffscreen(kView, kView);
+    camera();
+    struct Case {
+        const char* name;
+        Vec2 at;
+        float scale;
+        Color32 centre;  // the view's middle pixel afterwards
+    };
+    const Case cases[] = {
+        {"far larger than the view", {0, 0}, 1e9f, kRed},
+        {"far off to the side", {1e12f, -1e12f}, 1, kBlack},
+        {"huge and far off", {-1e15f, 0}, 1e9f, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* r = sprite(kRed, c.at);
+        r->transform().setLocalScale({c.scale, c.scale});
+        frames(1);
+        EXPECT_EQ(render().pixel(50, 50), c.centre);
+        world.destroy(&r->gameObject());
+    }
+}
