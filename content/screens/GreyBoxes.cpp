@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "state/GameController.h"
 
 namespace content {
 
@@ -39,7 +40,24 @@ struct Look {
     std::shared_ptr<engine::Sprite> box, label;
 };
 
-engine::GameObject* build(const std::string& name, const GreyBoxLook& look, const Look& art) {
+// A counted stand-in (a machine, the dragon) leaves its side's count when it goes, as the combatant
+// it stands for will; without it a cleared side would keep counting what is no longer there.
+class StandInCombatant : public engine::Component {
+public:
+    explicit StandInCombatant(bool left) : left_(left) {}
+    void onDestroy() override {
+        game::GameController* gc = game::GameController::Instance();
+        if (!gc) return;
+        if (left_) gc->minus_Left(&gameObject(), 1);
+        else gc->minus_Right(&gameObject(), 1);
+    }
+
+private:
+    bool left_;
+};
+
+engine::GameObject* build(const std::string& name, const GreyBoxLook& look, const Look& art, bool counted,
+                          bool left) {
     auto* go = engine::GameObject::create(name);
     go->setTag(std::string(look.tag));
     go->setLayer(look.layer);
@@ -59,6 +77,7 @@ engine::GameObject* build(const std::string& name, const GreyBoxLook& look, cons
     lr->setSortingOrder(kBoxSortingOrder + 1);
     auto* centre = engine::GameObject::create("Centre", &go->transform());
     centre->setLayer(look.layer);
+    if (counted) go->addComponent<StandInCombatant>(left);
     return go;
 }
 
@@ -109,7 +128,7 @@ int registerGreyBoxes(engine::World& world, const game::TextManager* names) {
                     auto lines = pixelFont::wrap(greyBoxName(kind, names), kLabelLineChars);
                     art->label = engine::Sprite::create(pixelFont::render(lines, ink), kLabelPixelsPerUnit);
                 }
-                return build(name, look, *art);
+                return build(name, look, *art, kind.counted, left);
             });
             ++registered;
         }

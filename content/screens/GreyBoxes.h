@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in templates for every item template field until the real ones exist: a grey box with the
-// kind's name in the side's colour (Left green, Right red), on the side's tag and layer, carrying
-// no component that reports to the battle controller (so the side counts stay true).
+// kind's name in the side's colour (Left green, Right red), on the side's tag and layer. Only the
+// stand-ins of counted kinds report their going to the battle controller, and the controller
+// ignores a report from anything it never counted, so the side counts stay true.
 //
 // Registered before the real templates: a name already registered is skipped, and a later
 // registration under the same name replaces the grey box.
