@@ -1,10 +1,19 @@
 #pragma once
 // What the render system draws through: a target of pixels that takes textured or flat quads.
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class Texture2D;
+
+// A body flung to nowhere (or a NaN from physics) gives corners no pixel range can hold.
+inline bool finiteQuad(const Vec2 pos[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(pos[i].x) || !std::isfinite(pos[i].y)) return false;
+    return true;
+}
 
 class RenderBackend {
 public:
@@ -14,7 +23,8 @@ public:
     virtual void begin(Color clear) = 0;
     // A parallelogram: corners in target pixels (origin top-left, y down) in the order p0, p1, p2, p3
     // with p2 = p1 + p3 - p0; uv in 0..1 of the texture, v from its bottom row. Null texture: flat tint.
-    // The texture is uploaded first when the back end's copy is older than it.
+    // The texture is uploaded first when the back end's copy is older than it. Corners that are not
+    // finite draw nothing.
     virtual void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) = 0;
     // Shows the frame (a window presents it; memory keeps it).
     virtual void end() = 0;

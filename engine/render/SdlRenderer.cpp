@@ -68,7 +68,7 @@ SDL_Texture* SdlRenderer::upload(Texture2D& t) {
 
 void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) {
     SDL_Texture* tex = texture ? upload(*texture) : nullptr;
-    if (texture && !tex) return;
+    if ((texture && !tex) || !finiteQuad(pos)) return;
     Color32 c(tint);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {

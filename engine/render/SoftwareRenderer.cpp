@@ -37,9 +37,7 @@ const SoftwareRenderer::Uploaded& SoftwareRenderer::upload(Texture2D& t) {
 
 void SoftwareRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) {
     const Uploaded* tex = texture ? &upload(*texture) : nullptr;
-    // A body flung to nowhere (or a NaN from physics) must not reach the integer pixel range.
-    for (int i = 0; i < 4; ++i)
-        if (!std::isfinite(pos[i].x) || !std::isfinite(pos[i].y)) return;
+    if (!finiteQuad(pos)) return;
     Vec2 o = pos[0], e1 = pos[1] - pos[0], e2 = pos[3] - pos[0];
     float det = Vec2::cross(e1, e2);
     if (!std::isfinite(det) || std::fabs(det) < 1e-6f) return;

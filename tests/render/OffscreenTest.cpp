@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -284,6 +285,7 @@ TEST_F(RenderTest, QuadsBeyondThePixelRangeAreClippedNotLost) {
         {"far larger than the view", {0, 0}, 1e9f, kRed},
         {"far off to the side", {1e12f, -1e12f}, 1, kBlack},
         {"huge and far off", {-1e15f, 0}, 1e9f, kBlack},
+        {"not a number", {std::nanf(""), 0}, 1, kBlack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
