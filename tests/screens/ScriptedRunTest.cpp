@@ -45,11 +45,11 @@ TEST(ScriptedRun, ANewPlayerFollowsTheTutorialToTheBattle) {
                          "click Btn_Battle\n"
                          "wait 0.1\n");
     EXPECT_EQ(startingWith(lines, "place "), (std::vector<std::string>{
-                                             "place Left isRagdoll_Xam -4.0 2.0",
-                                             "place Right isRagdoll_Xam 4.0 2.0",
-                                             "place Left isSword -5.0 2.0",
-                                             "place Right isPistol 5.0 2.0",
-                                         }));
+                                                 "place Left isRagdoll_Xam -4.0 2.0",
+                                                 "place Right isRagdoll_Xam 4.0 2.0",
+                                                 "place Left isSword -5.0 2.0",
+                                                 "place Right isPistol 5.0 2.0",
+                                             }));
     EXPECT_EQ(startingWith(lines, "battle"), std::vector<std::string>{"battle"});
 }
 
