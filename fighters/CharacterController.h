@@ -185,7 +185,6 @@ private:
     void playWalk(bool towardPlusX, float animSpeed);
     void unsubscribe();
     bool castLine(float length) const;
-    bool closestEnemyOnLeft(bool& found);
 };
 
 }  // namespace game
