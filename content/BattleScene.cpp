@@ -37,8 +37,9 @@ using game::ItemKind;
 constexpr Color kGreen{0.24f, 0.62f, 0.30f, 1}, kRed{0.78f, 0.24f, 0.24f, 1};
 constexpr Color kPanel{0.10f, 0.12f, 0.16f, 0.86f}, kTab{0.22f, 0.26f, 0.34f, 1};
 constexpr Color kHighlight{1, 0.82f, 0.25f, 1}, kHint{0.10f, 0.10f, 0.10f, 0.80f};
-constexpr float kCameraSize = 6;
-constexpr Vec2 kCameraAt{0, 2};  // the ground line sits a third up the screen, above the picker
+// A fighter stands about 9 units tall: the view is 24 units high and about 43 wide.
+constexpr float kCameraSize = 12;
+constexpr Vec2 kCameraAt{0, 4.8f};  // the ground line sits 30 % up the screen, above the picker
 
 constexpr const char* kHintTexts[] = {
     "Tap Ragdoll to pick a fighter",    "Tap the left half to place it",  "Now tap the right half",

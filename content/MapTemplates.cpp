@@ -20,6 +20,8 @@ using engine::Vec2;
 
 constexpr float kPpu = 16;  // texels per world unit of the map art
 constexpr int kSkyOrder = -100, kPropOrder = -60, kGroundOrder = -20;
+constexpr float kEdgeKillDrop = 6;         // below the bottom of the ground
+constexpr float kEdgeKillHalfWidth = 400;  // far wider than anything can be thrown
 
 struct Look {
     const char* name;
@@ -59,6 +61,16 @@ GameObject* buildField(const Look& look, const std::function<void(engine::Transf
     auto* floor = ground->addComponent<engine::BoxCollider2D>();
     floor->setSize({2 * kFieldHalfWidth, kGroundDepth});
     floor->setOffset({0, -kGroundDepth / 2});
+
+    // Whatever falls past the field's ends meets a kill zone under the ground, so a fighter
+    // pushed off the edge dies instead of keeping its side alive while it falls.
+    GameObject* edge = GameObject::create("EdgeKill", &t);
+    edge->setTag(std::string(tag::KillTrigger));
+    edge->setLayer(layer::Ground);
+    edge->transform().setLocalPosition({0, -kGroundDepth - kEdgeKillDrop});
+    auto* kill = edge->addComponent<engine::BoxCollider2D>();
+    kill->setSize({kEdgeKillHalfWidth * 2, 4});
+    kill->setTrigger(true);
 
     GameObject* deco = GameObject::create("Props", &t);
     props(deco->transform());

@@ -302,3 +302,17 @@ TEST_F(ControllerTest, PlacementMarksGateTheirSteps) {
     g.Ac_Hint3();
     EXPECT_TRUE(shown(g.hint3));
 }
+
+TEST_F(ControllerTest, AFighterOffTheFieldsEndFallsIntoTheKillZone) {
+    for (int saved : {0, 1, 2}) {
+        game::GameSettings::SetSelectedMap(saved);
+        enter();
+        frames(2);
+        engine::Ref<engine::GameObject> inside = world->instantiate("Ragdoll_L", {-10, 2});
+        engine::Ref<engine::GameObject> beyond = world->instantiate("Ragdoll_L", {-45, 2});
+        ASSERT_TRUE(inside && beyond);
+        world->advance(4.0);
+        EXPECT_FALSE(beyond) << "map " << saved;
+        EXPECT_TRUE(inside) << "map " << saved;
+    }
+}
