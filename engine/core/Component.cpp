@@ -16,13 +16,15 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
-    if (on && !enableCalled_) {
-        enableCalled_ = true;
-        onEnable();
-    } else if (!on && enableCalled_) {
-        enableCalled_ = false;
-        onDisable();
-    }
+    if (on == enableCalled_) return;
+    // A step like any other: what it destroys goes once it returns.
+    World& w = world();
+    enableCalled_ = on;
+    ++w.callbackDepth_;
+    if (on) onEnable();
+    else onDisable();
+    --w.callbackDepth_;
+    w.afterCallback();
 }
 
 RoutineHandle Component::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine)); }

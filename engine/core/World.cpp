@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -117,8 +118,8 @@ void World::onActivated(GameObject& go) {
         Component& c = *go.components_[i];
         if (c.destroyRequested_) continue;
         if (!c.awoken_) {
-            if (buildDepth_ > 0) continue;  // woken when the build ends
-            wakeComponent(c);
+            if (buildDepth_ > 0) pendingWake_.push_back(Ref<Component>(&c));  // woken when the build ends
+            else wakeComponent(c);
         } else if (c.enabled_ && !c.enableCalled_) {
             c.enableCalled_ = true;
             ++callbackDepth_;
@@ -179,13 +180,23 @@ void World::afterCallback() {
 }
 
 void World::destroyRoots(bool keepPersistent) {
-    std::vector<Ref<GameObject>> roots;
-    for (auto& o : objects_)
-        if (o && !o->transform().parent() && !(keepPersistent && o->persistent_)) roots.emplace_back(o.get());
-    ++callbackDepth_;
-    for (auto& r : roots) destroy(r.get());
-    --callbackDepth_;
-    flushDestroys();
+    // Destruction steps may create objects; those go too, within a few rounds.
+    constexpr int kRounds = 8;
+    for (int round = 0;; ++round) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& o : objects_)
+            if (o && !o->destroyRequested_ && !o->transform().parent() && !(keepPersistent && o->persistent_))
+                roots.emplace_back(o.get());
+        if (roots.empty() || round == kRounds) {
+            if (!roots.empty()) log::error(str(roots.size(), " objects made while tearing down were left alive"));
+            flushDestroys();
+            return;
+        }
+        ++callbackDepth_;
+        for (auto& r : roots) destroy(r.get());
+        --callbackDepth_;
+        flushDestroys();
+    }
 }
 
 void World::collectSubtree(GameObject& go, std::vector<GameObject*>& out) {
@@ -230,35 +241,51 @@ void World::destroyComponentNow(Component& c) {
 }
 
 void World::destroyNow(GameObject& root) {
+    // Nothing is freed while the destruction steps run, so plain pointers stay valid here.
     std::vector<GameObject*> all;
     collectSubtree(root, all);
-    std::vector<Ref<GameObject>> refs(all.begin(), all.end());
+    std::unordered_set<GameObject*> dying(all.begin(), all.end());
     for (auto* go : all) go->destroyRequested_ = true;
     ++callbackDepth_;
-    for (auto& r : refs) {
-        GameObject* go = r.get();
-        if (!go) continue;
-        for (size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            if (c.enableCalled_) {
-                c.enableCalled_ = false;
-                c.onDisable();
+    for (size_t done = 0; done < all.size();) {
+        size_t end = all.size();
+        for (size_t k = done; k < end; ++k)
+            for (size_t i = 0; i < all[k]->components_.size(); ++i) {
+                Component& c = *all[k]->components_[i];
+                if (c.enableCalled_) {
+                    c.enableCalled_ = false;
+                    c.onDisable();
+                }
             }
-        }
-    }
-    for (auto& r : refs) {
-        GameObject* go = r.get();
-        if (!go) continue;
-        for (size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            c.destroyRequested_ = true;
-            if (c.awoken_) c.onDestroy();
-        }
+        for (size_t k = done; k < end; ++k)
+            for (size_t i = 0; i < all[k]->components_.size(); ++i) {
+                Component& c = *all[k]->components_[i];
+                c.destroyRequested_ = true;
+                if (c.awoken_) c.onDestroy();
+            }
+        done = end;
+        // What those steps put under a dying object goes with it.
+        for (size_t k = 0; k < all.size(); ++k)
+            for (auto* child : all[k]->transform_->children_) {
+                GameObject* c = &child->gameObject();
+                if (dying.insert(c).second) {
+                    c->destroyRequested_ = true;
+                    all.push_back(c);
+                }
+            }
     }
     --callbackDepth_;
-    root.transform_->detachFromParent();
+    // Let go of live parents (the root's, and those of pieces the steps moved elsewhere).
+    for (auto* go : all) {
+        Transform* p = go->transform_->parent_;
+        if (p && !dying.count(&p->gameObject())) go->transform_->detachFromParent();
+    }
     // Children first, so that nothing points at a freed parent.
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    std::vector<GameObject*> order;
+    order.reserve(all.size());
+    for (auto* go : all)
+        if (!go->transform_->parent_) collectSubtree(*go, order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* go = *it;
         for (auto& c : go->components_) {
             stopRoutinesOf(*c);
@@ -462,7 +489,13 @@ void World::runFrame(float realDt) {
 
 void World::advance(double seconds, float frameDt) {
     double end = time_ + seconds - 1e-9;
-    while (time_ < end && !quit_) runFrame(frameDt);
+    // Paused frames count their real time, so that a time scale of 0 cannot hold this forever.
+    double paused = 0;
+    while (time_ + paused < end && !quit_) {
+        double before = time_;
+        runFrame(frameDt);
+        if (time_ <= before) paused += frameDt;
+    }
 }
 
 void World::runTimedDestroys() {
@@ -530,8 +563,7 @@ void World::runRoutines() {
         RoutineEntry& e = routines_[i];
         if (!e.h) continue;
         if (e.life.expired() || e.stopped || !e.owner->gameObject().activeInHierarchy()) {
-            e.h.destroy();
-            e.h = nullptr;
+            endRoutine(e);
             continue;
         }
         if (e.lastFrame == frame_) continue;
@@ -543,28 +575,24 @@ void World::runRoutines() {
     std::erase_if(routines_, [](const RoutineEntry& e) { return !e.h; });
 }
 
-void World::stopRoutine(RoutineHandle handle) {
-    for (auto& e : routines_) {
-        if (e.id != handle.id || !e.h) continue;
-        if (e.running) {
-            e.stopped = true;
-        } else {
-            e.h.destroy();
-            e.h = nullptr;
-        }
+void World::endRoutine(RoutineEntry& e) {
+    if (!e.h) return;
+    if (e.running) {
+        e.stopped = true;  // its frame is freed when it suspends
+    } else {
+        e.h.destroy();
+        e.h = nullptr;
     }
 }
 
+void World::stopRoutine(RoutineHandle handle) {
+    for (auto& e : routines_)
+        if (e.id == handle.id) endRoutine(e);
+}
+
 void World::stopRoutinesOf(const Component& owner) {
-    for (auto& e : routines_) {
-        if (e.owner != &owner || !e.h) continue;
-        if (e.running) {
-            e.stopped = true;
-        } else {
-            e.h.destroy();
-            e.h = nullptr;
-        }
-    }
+    for (auto& e : routines_)
+        if (e.owner == &owner) endRoutine(e);
 }
 
 size_t World::routineCount() const {

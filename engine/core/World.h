@@ -54,7 +54,8 @@ public:
     // --- frame ---
     // Runs one frame of realDt seconds (game time advances by realDt x time scale).
     void runFrame(float realDt);
-    // Runs frames of a fixed length until `seconds` of game time have passed.
+    // Runs frames of a fixed length until `seconds` of game time have passed (while the time
+    // scale is 0, a frame's real time counts instead).
     void advance(double seconds, float frameDt = 1.0f / 60.0f);
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -218,6 +219,7 @@ private:
     void runInvokes();
     void runTimedDestroys();
     void resumeRoutine(size_t index);
+    void endRoutine(RoutineEntry& e);
     void switchScene();
     void compact();
     void teardownAll();

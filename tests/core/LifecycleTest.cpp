@@ -115,7 +115,9 @@ TEST_F(CoreTest, HandlesReadNoneAfterDestroy) {
 TEST_F(CoreTest, FindByTypeAndTagSkipInactiveAndKeepCreationOrder) {
     std::vector<GameObject*> made;
     for (int i = 0; i < 4; ++i) {
-        GameObject* go = GameObject::create("t" + std::to_string(i));
+        std::string name = "t";
+        name += std::to_string(i);
+        GameObject* go = GameObject::create(name);
         go->setTag(i % 2 ? "Player_R" : "Player_L");
         made.push_back(go);
     }
@@ -214,4 +216,88 @@ TEST_F(CoreTest, ASystemCreatedInsideAHookJoinsTheNextPhase) {
     frames(3);
     ASSERT_NE(world.findSystem<Late>(), nullptr);
     EXPECT_EQ(world.findSystem<Late>()->frames, 2);
+}
+
+TEST_F(CoreTest, EnabledFlagGatesStepsAndItsStepsRunAsCallbacks) {
+    GameObject* go = GameObject::create("e");
+    auto* r = go->addComponent<Recorder>(&log, "e");
+    r->setEnabled(false);
+    frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"e:awake", "e:enable", "e:disable"}));
+    EXPECT_FALSE(r->started());
+    EXPECT_EQ(r->updates, 0);
+    r->setEnabled(true);
+    EXPECT_EQ(log.back(), "e:enable");
+    frames(1);
+    EXPECT_EQ(log.back(), "e:start");
+    EXPECT_EQ(r->updates, 1);
+
+    // A destroy asked for inside on-disable waits until that step returns.
+    struct SelfDestroy : Component {
+        bool* usable = nullptr;
+        void onDisable() override {
+            world().destroy(&gameObject());
+            *usable = gameObject().name() == "s";
+        }
+    };
+    bool usable = false;
+    auto* s = GameObject::create("s")->addComponent<SelfDestroy>();
+    s->usable = &usable;
+    Ref<SelfDestroy> ref(s);
+    s->setEnabled(false);
+    EXPECT_TRUE(usable);
+    EXPECT_FALSE(ref) << "gone once the step returned";
+}
+
+TEST_F(CoreTest, ActivatedInsideABuilderIsWokenWhenTheBuildEnds) {
+    GameObject* pooled = GameObject::create("pooled");
+    pooled->setActive(false);
+    auto* r = pooled->addComponent<Recorder>(&log, "p");
+    world.registerTemplate("activator", [pooled] {
+        pooled->setActive(true);
+        return GameObject::create("activator");
+    });
+    world.instantiate("activator", {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"p:awake", "p:enable"}));
+    frames(1);
+    EXPECT_TRUE(r->started());
+    EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(CoreTest, WhatDestructionStepsAttachToADyingObjectGoesWithIt) {
+    // on-destroy moves an outsider under the dying object, and a dying piece under a live one.
+    struct Shuffler : Component {
+        Ref<GameObject> outsider, keeper;
+        void onDestroy() override {
+            if (outsider) outsider->transform().setParent(&transform());
+            if (keeper && transform().childCount() > 0) transform().child(0)->setParent(&keeper->transform());
+        }
+    };
+    GameObject* dying = GameObject::create("dying");
+    GameObject* piece = GameObject::create("piece", &dying->transform());
+    GameObject* outsider = GameObject::create("outsider");
+    GameObject* keeper = GameObject::create("keeper");
+    auto* s = dying->addComponent<Shuffler>();
+    s->outsider = outsider;
+    s->keeper = keeper;
+    Ref<GameObject> pieceRef(piece), outsiderRef(outsider), keeperRef(keeper);
+    world.destroy(dying);
+    EXPECT_FALSE(outsiderRef) << "attached while dying, so it goes too";
+    EXPECT_FALSE(pieceRef) << "a dying piece stays dying wherever it is moved";
+    ASSERT_TRUE(keeperRef);
+    EXPECT_EQ(keeper->transform().childCount(), 0);
+    frames(1);
+}
+
+TEST_F(CoreTest, ObjectsMadeWhileASceneIsTornDownDoNotReachTheNextScene) {
+    struct Spawner : Component {
+        void onDestroy() override { GameObject::create("leftover"); }
+    };
+    world.registerScene("A", [] { GameObject::create("a")->addComponent<Spawner>(); });
+    world.registerScene("B", [] {});
+    world.loadSceneNow("A");
+    world.loadScene("B");
+    frames(1);
+    EXPECT_EQ(world.activeScene(), "B");
+    EXPECT_EQ(world.find("leftover"), nullptr);
 }

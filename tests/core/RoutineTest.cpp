@@ -49,6 +49,7 @@ TEST_F(CoreTest, RoutineActsAfterLimitMinusOneWaits) {
         for (int i = 0; i < 600 && s->actedAt < 0; ++i) frames(1);
         double expected = (c.limit - 1) * c.w;
         EXPECT_NEAR(s->actedAt - s->startedAt, expected, c.limit * kFrame + 1e-6) << "limit " << c.limit;
+        EXPECT_GE(s->actedAt - s->startedAt, expected - 1e-6) << "a wait never ends early";
     }
 }
 
@@ -146,4 +147,35 @@ TEST_F(CoreTest, TimeScaleZeroPausesGameTimeNotRealTime) {
     world.setTimeScale(1);
     world.advance(1.0);
     EXPECT_NEAR(f->steps, 50, 1) << "fixed step is 0.02 s";
+
+    // advancing while paused ends, by real time
+    world.setTimeScale(0);
+    double t1 = world.time(), r1 = world.realtime();
+    world.advance(0.5);
+    EXPECT_DOUBLE_EQ(world.time(), t1);
+    EXPECT_NEAR(world.realtime() - r1, 0.5, kFrame);
+}
+
+TEST_F(CoreTest, WaitsFollowGameTimeUnlessAskedForRealTime) {
+    struct Waiter : Component {
+        bool done = false;
+        Routine Run(bool real) {
+            co_await (real ? waitRealtime(0.2) : wait(0.2));
+            done = true;
+        }
+    };
+    struct Case {
+        bool real;
+        float scale;
+        bool doneAfterHalfASecond;
+    };
+    for (Case c : {Case{false, 1, true}, Case{false, 0, false}, Case{true, 0, true}, Case{false, 0.25f, false}}) {
+        auto* w = GameObject::create("w")->addComponent<Waiter>();
+        world.setTimeScale(c.scale);
+        w->startRoutine(w->Run(c.real));
+        frames(30);
+        EXPECT_EQ(w->done, c.doneAfterHalfASecond) << "real " << c.real << " scale " << c.scale;
+        world.setTimeScale(1);
+        world.destroy(&w->gameObject());
+    }
 }
