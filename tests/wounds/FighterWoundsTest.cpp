@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -201,6 +202,60 @@ TEST_F(WoundFighterTest, ALowerThresholdLimbHitBreaksExactlyThatLimb) {
             // Later hits on the broken limb repeat its lower band; it stays limp.
             p->TakeDamage_Stab(1, 0);
             EXPECT_FALSE(p->enabled());
+        }
+    }
+}
+
+// A piece missing its foot, a limb reference or its texture skips only the step that needs it: the
+// hit still lowers its health, starts the bleed-out, breaks the limb and uploads what it has.
+TEST_F(WoundFighterTest, MissingReferencesSkipOnlyTheirStep) {
+    struct Case {
+        const char* what;
+        BodyPart part;
+        bool lowerBand;
+        std::function<void(game::CharacterController*, game::Blance*)> remove;
+        std::set<BodyPart> limp;
+    };
+    const Case cases[] = {
+        {"foot gone", BodyPart::LowerLegLeft, true,
+         [](auto* cc, auto*) { engine::destroy(&foot(cc, true)->gameObject()); }, {BodyPart::LowerLegLeft}},
+        {"foot without a texture", BodyPart::LowerLegRight, false,
+         [](auto* cc, auto*) { foot(cc, false)->texture.reset(); }, {}},
+        {"no upper limb for the second bleed", BodyPart::LowerLegRight, true,
+         [](auto*, auto* p) { p->bla_Upleg_R = {}; }, {BodyPart::LowerLegRight}},
+        {"no limb below", BodyPart::UpHandLeft, true, [](auto*, auto* p) { p->bla_Lowhand_L = {}; },
+         {BodyPart::UpHandLeft}},
+        {"no limb to disable", BodyPart::LowerHandRight, true, [](auto*, auto* p) { p->bla_Lowhand_R = {}; }, {}},
+        {"no texture, wound band", BodyPart::Head, false, [](auto*, auto* p) { p->texture.reset(); }, {}},
+        {"no texture, lower band", BodyPart::UpLegLeft, true, [](auto*, auto* p) { p->texture.reset(); },
+         {BodyPart::UpLegLeft, BodyPart::LowerLegLeft}},
+    };
+    float x = -60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* cc = place(Kind::Ragdoll, true, x += 12);
+        game::Blance* p = piece(cc, c.part);
+        c.remove(cc, p);
+        const auto& spec = painterOf(Kind::Ragdoll, c.part);
+        float after = c.lowerBand ? spec.lower : spec.upper;
+        uint64_t version = p->texture ? p->texture->version() : 0;
+        size_t routines = world.routineCount();
+        float total = p->healthyAll;
+
+        p->TakeDamage(damageTo(p, after), 0);
+
+        EXPECT_FLOAT_EQ(p->healthy, after);
+        if (p->texture) {
+            EXPECT_EQ(p->texture->version(), version + 1) << "uploaded";
+        }
+        for (BodyPart q : kAllParts) EXPECT_EQ(piece(cc, q)->enabled(), !c.limp.count(q)) << content::bodyPartName(q);
+        EXPECT_FALSE(cc->isDie);
+        bool bleeds = c.lowerBand || c.part == BodyPart::Head;
+        EXPECT_EQ(cc->isHealAll, bleeds);
+        EXPECT_EQ(world.routineCount(), routines + (bleeds ? 12 : 0));
+        frames(1);
+        if (bleeds) {
+            EXPECT_FLOAT_EQ(p->healthyAll, total - 60) << "two steps of the countdown";
         }
     }
 }

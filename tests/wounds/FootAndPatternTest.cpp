@@ -11,14 +11,6 @@
 using namespace game::wounds;
 using namespace woundtest;
 
-namespace {
-struct Rect {
-    int x0, x1, y0, y1;
-    int cells() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
-    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-};
-}  // namespace
-
 // The three feet against their designed cells: speckled (possibly one column left) when wounded,
 // every cell torn when broken, clear on the clear columns.
 TEST(FootPainters, PaintTheirDesignedCells) {

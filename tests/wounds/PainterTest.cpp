@@ -14,10 +14,6 @@ using namespace woundtest;
 
 namespace {
 
-struct Rect {
-    int x0, x1, y0, y1;
-};
-
 // The painters as the design gives them: thresholds, wound cells, lower-band cells, clear columns.
 struct Expected {
     const char* name;
@@ -64,8 +60,6 @@ const Rect kBamboStripe{26, 29, 30, 36};
 // The Ragdoll head's wound leaves these alone; the Ragdoll upper arm's stops before (24, 38).
 const std::vector<Texel> kRagdollHeadSkipped = {{11, 41}, {12, 41}, {13, 41}, {13, 42}, {13, 43}, {13, 53}, {13, 54}};
 const Texel kRagdollUpHandLast{24, 38};
-
-bool inside(const Rect& r, int x, int y) { return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1; }
 
 // Health before the hit is well above every threshold; the damage brings it to `after`.
 WoundBand hitTo(const PainterSpec& spec, float after, Canvas& c, RecordingActions& actions) {
@@ -139,8 +133,10 @@ TEST(WoundPainters, HealthBandsAtTheirBounds) {
 
         auto changed = canvas.changed();
         size_t stripe = 0;
-        for (auto [x, y] : changed) stripe += inside(kBamboStripe, x, y);
-        if (spec.stripe) EXPECT_EQ(stripe, 28u) << "the stripe is painted on every call";
+        for (auto [x, y] : changed) stripe += kBamboStripe.contains(x, y);
+        if (spec.stripe) {
+            EXPECT_EQ(stripe, 28u) << "the stripe is painted on every call";
+        }
         if (c.band == B::Above) EXPECT_EQ(changed.size(), stripe);
         else EXPECT_GT(changed.size(), stripe);
     }
@@ -160,22 +156,22 @@ TEST(WoundPainters, SeededHitsPaintOnlyTheirCells) {
             const Rect& r = lowerBand ? e.lower_ : e.wound;
             auto changed = canvas.changed();
             if (spec.stripe)
-                std::erase_if(changed, [](const Texel& t) { return inside(kBamboStripe, t.first, t.second); });
+                std::erase_if(changed, [](const Texel& t) { return kBamboStripe.contains(t.first, t.second); });
 
             if (solid) {
                 // Every cell, wound colour 3, nothing else.
-                EXPECT_EQ(changed.size(), static_cast<size_t>((r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1)));
+                EXPECT_EQ(changed.size(), static_cast<size_t>(r.cells()));
                 for (auto [x, y] : changed) {
-                    EXPECT_TRUE(inside(r, x, y)) << x << "," << y;
+                    EXPECT_TRUE(r.contains(x, y)) << x << "," << y;
                     EXPECT_EQ(canvas.texture->getPixel(x, y), engine::Color32(kRed3));
                 }
             } else if (lowerBand) {
                 // Torn: every cell written, unshifted; clear on the clear columns, elsewhere a wound
                 // colour or clear.
-                EXPECT_EQ(changed.size(), static_cast<size_t>((r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1)));
+                EXPECT_EQ(changed.size(), static_cast<size_t>(r.cells()));
                 int coloured = 0;
                 for (auto [x, y] : changed) {
-                    ASSERT_TRUE(inside(r, x, y)) << x << "," << y;
+                    ASSERT_TRUE(r.contains(x, y)) << x << "," << y;
                     engine::Color32 c = canvas.texture->getPixel(x, y);
                     bool clearColumn = std::find(e.clear.begin(), e.clear.end(), x) != e.clear.end();
                     if (clearColumn) EXPECT_TRUE(isClear(c)) << x << "," << y;
@@ -186,7 +182,7 @@ TEST(WoundPainters, SeededHitsPaintOnlyTheirCells) {
             } else {
                 // Speckled: only wound colours, each cell at its column or one to the left.
                 for (auto [x, y] : changed) {
-                    EXPECT_TRUE(inside({r.x0 - 1, r.x1, r.y0, r.y1}, x, y)) << x << "," << y;
+                    EXPECT_TRUE((Rect{r.x0 - 1, r.x1, r.y0, r.y1}.contains(x, y))) << x << "," << y;
                     EXPECT_TRUE(isWoundColour(canvas.texture->getPixel(x, y))) << x << "," << y;
                 }
                 for (int x = r.x0; x <= r.x1; ++x)

@@ -26,6 +26,13 @@ inline bool isClear(engine::Color32 c) { return c == engine::Color32(0, 0, 0, 0)
 
 using Texel = std::pair<int, int>;
 
+// An inclusive block of texels: x0..x1; y0..y1.
+struct Rect {
+    int x0, x1, y0, y1;
+    int cells() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
 struct Canvas {
     std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::create(64, 64, kSentinel);
     engine::Color colo;
