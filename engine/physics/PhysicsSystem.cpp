@@ -20,8 +20,6 @@ bool inMask(const Collider2D* c, unsigned mask) {
     return l >= 0 && l < 32 && ((mask >> l) & 1u);
 }
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 float wrapRadians(float a) {
     a = std::fmod(a + kPi, 2 * kPi);
     if (a < 0) a += 2 * kPi;
@@ -154,9 +152,8 @@ void PhysicsSystem::wakeAround(b2Fixture* f) {
 void PhysicsSystem::fixedStep(float dt) {
     ++step_;
     began_.clear();
-    buildJoints();
     syncStaticColliders();
-    syncBodies();
+    syncBodies();  // makes the joints last, from the placements game code just set
 
     // Moves and frozen axes act as velocities for this one step.
     float inv = dt > 0 ? 1.f / dt : 0.f;
@@ -176,14 +173,17 @@ void PhysicsSystem::fixedStep(float dt) {
                 rb->savedVelocity_ = fromB2(b->GetLinearVelocity());
                 rb->savedAngular_ = b->GetAngularVelocity();
                 // Speeds chosen so that damping and gravity during the step still land on the target.
+                // Box2D applies neither to kinematic bodies.
+                bool dynamic = rb->type_ == BodyType::Dynamic;
                 bool rotates = rb->hasMoveRotation_ && !(rb->constraints_ & RigidbodyConstraints2D::FreezeRotation);
                 if (rotates) {
                     float w = (rb->moveRotation_ * kDeg2Rad - b->GetAngle()) * inv;
-                    b->SetAngularVelocity(w * (1 + dt * b->GetAngularDamping()));
+                    if (dynamic) w *= 1 + dt * b->GetAngularDamping();
+                    b->SetAngularVelocity(w);
                 }
                 if (rb->hasMovePosition_) {
-                    Vec2 v = (rb->movePosition_ - fromB2(b->GetPosition())) * inv * (1 + dt * b->GetLinearDamping());
-                    if (rb->type_ == BodyType::Dynamic) v -= gravity() * (dt * b->GetGravityScale());
+                    Vec2 v = (rb->movePosition_ - fromB2(b->GetPosition())) * inv;
+                    if (dynamic) v = v * (1 + dt * b->GetLinearDamping()) - gravity() * (dt * b->GetGravityScale());
                     b->SetLinearVelocity(toB2(v));
                 }
                 rb->movedRotation_ = rotates;

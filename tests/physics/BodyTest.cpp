@@ -129,3 +129,69 @@ TEST_F(PhysicsTest, ConstraintsFreezeTheChosenAxes) {
         EXPECT_EQ(std::fabs(rb.rotation()) > 1.f, k.turns);
     }
 }
+
+TEST_F(PhysicsTest, MovesLandOnTheirTargetWhateverTheBodyTypeAndDamping) {
+    // Box2D damps and pulls only dynamic bodies: a move must not overshoot on a kinematic one.
+    struct Case {
+        BodyType type;
+        float damping;
+    };
+    const Case cases[] = {{BodyType::Dynamic, 0}, {BodyType::Dynamic, 10}, {BodyType::Kinematic, 0},
+                          {BodyType::Kinematic, 10}};
+    float x = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.type));
+        SCOPED_TRACE(k.damping);
+        GameObject* go = box("piece", {x, 0}, {1, 1}, k.type);
+        Rigidbody2D& rb = body(go);
+        rb.setLinearDamping(k.damping);
+        rb.setAngularDamping(k.damping);
+        frames(1);
+        rb.moveRotation(45);
+        rb.movePosition({x + 1.5f, 0.5f});
+        frames(1);
+        EXPECT_NEAR(rb.rotation(), 45.f, 0.01f);
+        EXPECT_NEAR(rb.position().x, x + 1.5f, 1e-3f);
+        EXPECT_NEAR(rb.position().y, 0.5f, 1e-3f);
+        x += 10;
+    }
+}
+
+TEST_F(PhysicsTest, GravityScalesPerBodyAndAForceActsForOneStep) {
+    const float dt = PhysicsSystem::kFixedStep, g = 9.81f;
+    EXPECT_EQ(Physics2D::gravity(), (Vec2{0, -g}));
+    struct Case {
+        BodyType type;
+        float gravityScale;
+        float fall;  // speed gained per step
+    };
+    const Case cases[] = {{BodyType::Dynamic, 1, g * dt},
+                          {BodyType::Dynamic, 6, 6 * g * dt},
+                          {BodyType::Dynamic, 0, 0},
+                          {BodyType::Kinematic, 1, 0}};
+    float x = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.gravityScale);
+        SCOPED_TRACE(static_cast<int>(k.type));
+        GameObject* go = box("b", {x, 0}, {1, 1}, k.type);
+        x += 10;
+        Rigidbody2D& rb = body(go);
+        rb.setGravityScale(k.gravityScale);
+        frames(1);
+        EXPECT_NEAR(rb.velocity().y, -k.fall, 1e-4f);
+        frames(1);
+        EXPECT_NEAR(rb.velocity().y, -2 * k.fall, 1e-4f);
+    }
+
+    // A force of 100 on mass 2 for one step of 0.02 s: 1 unit per second, and no more after.
+    Physics2D::setGravity({0, 0});
+    GameObject* go = box("pushed", {-20, 0});
+    Rigidbody2D& rb = body(go);
+    rb.setMass(2);
+    frames(1);
+    rb.addForce({100, 0});
+    frames(1);
+    EXPECT_NEAR(rb.velocity().x, 1.f, 1e-4f);
+    frames(3);
+    EXPECT_NEAR(rb.velocity().x, 1.f, 1e-4f) << "the force was spent in its step";
+}

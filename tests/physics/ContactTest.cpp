@@ -145,3 +145,23 @@ TEST_F(PhysicsTest, HandlersMayChangeTheWorldDuringDispatch) {
         frames(1);
     }
 }
+
+TEST_F(PhysicsTest, StepAndItsMessagesComeBeforeTheFramesUpdates) {
+    struct Watcher : Component {
+        bool messaged = false;  // a contact message since the last update
+        int updatesAfterEnter = 0, mismatches = 0;
+        void onCollisionEnter(const Collision2D&) override { messaged = true; }
+        void update() override {
+            if (messaged) ++updatesAfterEnter;
+            messaged = false;
+            auto* rb = getComponent<Rigidbody2D>();
+            if (Vec2::distance(transform().position(), rb->position()) > 1e-5f) ++mismatches;
+        }
+    };
+    floor(0);
+    GameObject* crate = box("crate", {0, 1});
+    auto* w = crate->addComponent<Watcher>();
+    frames(60);
+    EXPECT_EQ(w->updatesAfterEnter, 1) << "the landing is known to the update of its own frame";
+    EXPECT_EQ(w->mismatches, 0) << "updates see the object where this frame's step left its body";
+}

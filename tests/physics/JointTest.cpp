@@ -107,3 +107,21 @@ TEST_F(PhysicsTest, MirroredTwoPieceBodyKeepsItsJoint) {
     EXPECT_EQ(Physics2D::overlapPoint(p + Vec2{-0.65f, 0}), lower->getComponent<Collider2D>());
     EXPECT_EQ(Physics2D::overlapPoint(p + Vec2{0.6f, 0}), nullptr);
 }
+
+TEST_F(PhysicsTest, JointMadeRightAfterAMoveHoldsTheNewPlacement) {
+    // A held item is snapped onto its grip point and welded in the same callback.
+    Physics2D::setGravity({0, 0});
+    GameObject* hand = box("hand", {2, 0});
+    GameObject* item = box("item", {0, 0});
+    frames(2);
+    item->transform().setRotation(90);
+    item->transform().setPosition({2, 1});
+    auto* weld = item->addComponent<FixedJoint2D>();
+    weld->setConnectedBody(&body(hand));
+    weld->setAutoConfigureConnectedAnchor(false);
+    frames(30);
+    ASSERT_TRUE(weld->isBuilt());
+    EXPECT_NEAR(mathf::wrapAngle(body(item).rotation() - body(hand).rotation()), 90.f, 0.5f);
+    EXPECT_NEAR(Vec2::distance(body(item).position(), {2, 1}), 0.f, 0.01f);
+    EXPECT_NEAR(Vec2::distance(body(hand).position(), {2, 0}), 0.f, 0.01f);
+}

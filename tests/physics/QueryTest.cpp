@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
 
@@ -78,4 +79,51 @@ TEST_F(PhysicsTest, PointerPressAndReleaseReachThePressedObject) {
     Physics2D::pointerDown({40, 0});
     Physics2D::pointerUp({-5, 0});  // a press over nothing releases nothing
     EXPECT_EQ(l->pointerUp, 1);
+}
+
+TEST_F(PhysicsTest, EveryColliderKindTakesItsOffsetAndSizeInScaledMirroredUnits) {
+    // Each shape is set in local units with an offset of 0.5 to the right; the object is scaled
+    // by 2, and mirrored in the second pass. `inside` and `outside` are local points.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> make;
+        Vec2 inside, outside;
+    };
+    const Case cases[] = {
+        {"box", [](GameObject* go) { go->addComponent<BoxCollider2D>()->setSize({1, 0.5f}); }, {0.9f, 0.2f}, {-0.2f, 0}},
+        {"circle", [](GameObject* go) { go->addComponent<CircleCollider2D>()->setRadius(0.25f); }, {0.7f, 0}, {0.2f, 0}},
+        {"capsule: round ends", [](GameObject* go) { go->addComponent<CapsuleCollider2D>()->setSize({0.25f, 1}); },
+         {0.5f, 0.45f}, {0.6f, 0.49f}},
+        {"concave polygon", [](GameObject* go) {
+             go->addComponent<PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {1, 0.3f}, {0.3f, 0.3f}, {0.3f, 1}, {0, 1}});
+         },
+         {0.6f, 0.8f}, {1.2f, 0.8f}},
+    };
+    float x = 0;
+    for (float sx : {2.f, -2.f}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.name);
+            SCOPED_TRACE(sx);
+            GameObject* go = GameObject::create(k.name);
+            go->transform().setPosition({x, 0});
+            go->transform().setLocalScale({sx, 2});
+            k.make(go);
+            go->getComponent<Collider2D>()->setOffset({0.5f, 0});
+            auto world = [&](Vec2 local) { return Vec2{x + sx * local.x, 2 * local.y}; };
+            EXPECT_EQ(Physics2D::overlapPoint(world(k.inside)), go->getComponent<Collider2D>());
+            EXPECT_EQ(Physics2D::overlapPoint(world(k.outside)), nullptr);
+            x += 10;
+        }
+        // An edge has no inside: a cast along the x axis meets it at its mirrored place.
+        GameObject* go = GameObject::create("edge");
+        go->transform().setPosition({x, 0});
+        go->transform().setLocalScale({sx, 2});
+        auto* edge = go->addComponent<EdgeCollider2D>();
+        edge->setPoints({{0, -0.5f}, {0, 0.5f}});
+        edge->setOffset({0.5f, 0});
+        RaycastHit2D hit = Physics2D::linecast({x - 3, 0}, {x + 3, 0});
+        EXPECT_EQ(hit.collider, edge);
+        EXPECT_NEAR(hit.point.x, x + sx * 0.5f, 1e-3f);
+        x += 10;
+    }
 }
