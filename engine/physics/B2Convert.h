@@ -1,6 +1,8 @@
 #pragma once
-// Conversions between our maths types and Box2D's.
+// Conversions between our maths types and Box2D's, and the small checks the physics files share.
 #include <box2d/box2d.h>
+
+#include <cmath>
 
 #include "engine/core/Math.h"
 
@@ -8,6 +10,7 @@ namespace engine {
 
 inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Inverse of a rigid placement (translation p, rotation `radians`).
 inline Affine2 inverseRigid(Vec2 p, float radians) {

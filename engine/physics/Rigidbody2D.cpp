@@ -21,7 +21,6 @@ b2BodyType toB2(BodyType t) {
         default: return b2_dynamicBody;
     }
 }
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() { releaseBody(); }

@@ -19,8 +19,6 @@ float signedArea(const std::vector<Vec2>& p) {
     return 0.5f * a;
 }
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool isConvex(const std::vector<Vec2>& p) {
     size_t n = p.size();
     for (size_t i = 0; i < n; ++i)

@@ -12,6 +12,7 @@ namespace engine {
 class ShapeList {
 public:
     struct Entry {
+        Entry() { edge.SetTwoSided(b2Vec2_zero, b2Vec2_zero); }  // Box2D leaves its ends unset
         b2Shape::Type type = b2Shape::e_polygon;
         b2PolygonShape polygon;
         b2CircleShape circle;
