@@ -43,6 +43,8 @@ void GameObject::setActive(bool on) {
 void GameObject::refreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
+    // The steps this runs may destroy this object: that waits until the whole subtree is done.
+    World::CallbackScope scope(*world_);
     activeInHierarchy_ = now;
     if (now) world_->onActivated(*this);
     else world_->onDeactivated(*this);

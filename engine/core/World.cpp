@@ -359,13 +359,18 @@ GameObject* World::instantiate(const Template& t, Vec2 position, Vec3 euler, Tra
         log::error(str("no template named '", t.name, "'"));
         return nullptr;
     }
-    BuildScope scope(*this);
-    GameObject* go = it->second();
-    if (!go) return nullptr;
-    if (parent) go->transform().setParent(parent, false);
-    go->transform().setPosition(position);
-    go->transform().setEulerAngles(euler);
-    return go;
+    Ref<GameObject> made;
+    {
+        BuildScope scope(*this);
+        GameObject* go = it->second();
+        if (!go) return nullptr;
+        if (parent) go->transform().setParent(parent, false);
+        go->transform().setPosition(position);
+        go->transform().setEulerAngles(euler);
+        made = go;
+    }
+    // Waking may have destroyed it (outside any callback that happens at once).
+    return made.get();
 }
 
 void World::registerScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }

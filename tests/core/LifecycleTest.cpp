@@ -301,3 +301,32 @@ TEST_F(CoreTest, ObjectsMadeWhileASceneIsTornDownDoNotReachTheNextScene) {
     EXPECT_EQ(world.activeScene(), "B");
     EXPECT_EQ(world.find("leftover"), nullptr);
 }
+
+TEST_F(CoreTest, AnObjectThatDestroysItselfWhenWokenGoesOnceActivationEnds) {
+    // As a second copy of a one-per-game object does.
+    struct Duplicate : Component {
+        void awake() override { world().destroy(&gameObject()); }
+    };
+    world.registerTemplate("dup", [] {
+        GameObject* go = GameObject::create("dup");
+        go->addComponent<Duplicate>();
+        GameObject::create("child", &go->transform());
+        return go;
+    });
+    EXPECT_EQ(world.instantiate("dup", {0, 0}), nullptr) << "none rather than a freed object";
+    EXPECT_EQ(world.objectCount(), 0u);
+    enum class Way { SetActive, Reparent };
+    for (Way way : {Way::SetActive, Way::Reparent}) {
+        GameObject* holder = GameObject::create("holder");
+        holder->setActive(false);
+        GameObject* go = GameObject::create("dup", &holder->transform());
+        go->addComponent<Duplicate>();
+        go->addComponent<Recorder>(&log, "later");
+        GameObject* child = GameObject::create("child", &go->transform());
+        Ref<GameObject> ref(go), childRef(child);
+        if (way == Way::SetActive) holder->setActive(true);
+        else go->transform().setParent(nullptr);
+        EXPECT_FALSE(ref);
+        EXPECT_FALSE(childRef);
+    }
+}

@@ -126,9 +126,14 @@ TEST_F(CoreTest, DelayedCallsDeferRepeatSideBySideAndCancel) {
     EXPECT_EQ(c->calls, (std::vector<std::string>{"B"}));
 
     // pending calls die with their component
-    c->invoke("Late", 0.1f, [c] { c->calls.push_back("Late"); });
+    int late = 0;
+    c->invoke("Late", 0.1f, [c, &late] {
+        ++late;
+        c->calls.push_back("Late");
+    });
     world.destroy(go);
     world.advance(0.2);
+    EXPECT_EQ(late, 0);
 }
 
 TEST_F(CoreTest, TimeScaleZeroPausesGameTimeNotRealTime) {
