@@ -1,6 +1,7 @@
 // Cost of a whole game frame in a 10 v 10 bare-handed battle (fighters, battle state, physics,
 // animation, wounds; headless), beside bare Box2D stepping the same bodies: the same boxes, masses,
-// hinges and collision filter, each piece turned toward the targets the game gave it at that step.
+// hinges and collision filter, each piece turned toward the targets the game gave it at that step,
+// and each body taken out at the step the game removed it (dead fighters go 4 s after death).
 //   bench_battle [--smoke]
 // Prints microseconds per frame for both, then last "game/physics ratio: R".
 #include <box2d/box2d.h>
@@ -71,6 +72,8 @@ struct BodyCopy {
     std::vector<Box> boxes;
     game::Blance* piece;  // whose targets are replayed (null for no balance)
     float force;
+    engine::Ref<engine::Rigidbody2D> body;  // the game's body, to see when it is removed
+    size_t removedAt = static_cast<size_t>(-1);  // first physics step without it
 };
 struct HingeCopy {
     int own, connected;
@@ -121,7 +124,7 @@ struct GameBattle {
         };
         for (engine::Rigidbody2D* rb : rbs) {
             BodyCopy b{rb->position(), rb->rotation(), rb->mass(), rb->gravityScale(), rb->angularDamping(),
-                       rb->gameObject().layer(), {}, rb->getComponent<game::Blance>(), 0};
+                       rb->gameObject().layer(), {}, rb->getComponent<game::Blance>(), 0, rb};
             if (b.piece) b.force = b.piece->force;
             Vec2 s = rb->transform().lossyScale();
             for (auto* box : rb->gameObject().getComponents<engine::BoxCollider2D>())
@@ -197,9 +200,16 @@ struct BareBattle {
     }
 
     // One step toward this step's targets, as a body piece's balance turns it.
-    void step(const std::vector<BodyCopy>& copies, const float* targets) {
+    void step(size_t index, const std::vector<BodyCopy>& copies, const float* targets) {
+        for (size_t n = 0; n < bodies.size(); ++n) {
+            if (bodies[n] && copies[n].removedAt <= index) {
+                world.DestroyBody(bodies[n]);  // its hinges go with it
+                bodies[n] = nullptr;
+            }
+        }
         for (size_t n = 0; n < bodies.size(); ++n) {
             b2Body* b = bodies[n];
+            if (!b) continue;
             saved[n] = b->GetAngularVelocity();
             if (!copies[n].piece) continue;
             float a = b->GetAngle() * engine::kRad2Deg;
@@ -209,7 +219,7 @@ struct BareBattle {
         }
         world.Step(kStep, 8, 3);
         for (size_t n = 0; n < bodies.size(); ++n)
-            if (copies[n].piece) bodies[n]->SetAngularVelocity(saved[n]);
+            if (bodies[n] && copies[n].piece) bodies[n]->SetAngularVelocity(saved[n]);
     }
 };
 
@@ -245,18 +255,24 @@ int main(int argc, char** argv) {
             if (game::Blance* b = pieces[n].get()) current[n] = b->targetRotation;
         for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep)
             targets.insert(targets.end(), current.begin(), current.end());
+        // Removals take effect at the end of the frame, after its steps.
+        size_t stepsSoFar = targets.size() / std::max<size_t>(copies.size(), 1);
+        for (auto& c : copies)
+            if (!c.body && c.removedAt > stepsSoFar) c.removedAt = stepsSoFar;
     }
     engine::events::setSink({});
 
     BareBattle bare(copies, hinges);
     size_t steps = targets.size() / std::max<size_t>(copies.size(), 1);
     auto t0 = Clock::now();
-    for (size_t s = 0; s < steps; ++s) bare.step(copies, targets.data() + s * copies.size());
+    for (size_t s = 0; s < steps; ++s) bare.step(s, copies, targets.data() + s * copies.size());
     double bareMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
 
     double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
-    std::printf("%d v %d bare-handed, %.0f s of game time: %d frames, %zu physics steps, %zu bodies, %ld deaths\n",
-                kPerSide, kPerSide, seconds, frames, steps, copies.size(), deaths);
+    size_t removed = std::count_if(copies.begin(), copies.end(), [](const BodyCopy& c) { return !c.body; });
+    std::printf("%d v %d bare-handed, %.0f s of game time: %d frames, %zu physics steps, %zu bodies (%zu removed), "
+                "%ld deaths\n",
+                kPerSide, kPerSide, seconds, frames, steps, copies.size(), removed, deaths);
     std::printf("game frame:      %.1f us/frame\n", gamePerFrame);
     std::printf("bare Box2D:      %.1f us/frame\n", barePerFrame);
     std::printf("game/physics ratio: %.2f\n", gamePerFrame / barePerFrame);
