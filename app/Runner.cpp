@@ -84,6 +84,7 @@ int boot(const Options& o, std::vector<ScriptCommand> commands) {
     // Headless frames are drawn only when a picture of them is wanted; the UI draws with them.
     if (!o.screenshot.empty() || (cfg.headless && takesScreenshots(commands))) {
         render.useOffscreen(cfg.windowWidth, cfg.windowHeight);
+        render.setDrawOnDemand(true);
     } else if (!cfg.headless) {
         if (!render.openWindow("Ragfield", cfg.windowWidth, cfg.windowHeight)) return 1;
         input.useSdl(true);

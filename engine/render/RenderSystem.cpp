@@ -107,9 +107,12 @@ Camera* RenderSystem::mainCamera() const {
 
 void RenderSystem::render() {
     prune();
-    if (backend_) {
+    ++renders_;
+    bool wanted = !drawOnDemand_ || !offscreen_ || !pendingShots_.empty();
+    if (backend_ && wanted) {
         drawFrame(*backend_, screenQueue_);
         ++framesDrawn_;
+        drawnAt_ = renders_;
     }
     lastScreen_ = std::move(screenQueue_);
     screenQueue_.clear();
@@ -267,10 +270,11 @@ bool RenderSystem::savePng(const std::string& path) const {
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
     if (offscreen_) {
-        if (framesDrawn_ == 0) {
+        if (framesDrawn_ == 0 || (drawOnDemand_ && drawnAt_ != renders_)) {
             prune();
             drawFrame(*offscreen_, lastScreen_);
             ++framesDrawn_;
+            drawnAt_ = renders_;
         }
         return savePng(path);
     }

@@ -19,6 +19,8 @@
 //                                     (nothing to call on a resize).
 //   r.window()                      -> the SDL_Window (for event window ids), or null.
 //   r.useOffscreen(w, h)            -> frames are drawn into memory.
+//   r.setDrawOnDemand(true)         -> offscreen frames are drawn only when a screenshot wants them
+//                                     (software drawing is slow; scripted runs need few pictures).
 //   r.useNull()                     -> back to drawing nothing (also closes a window).
 //   r.saveScreenshot(path)          -> PNG of the current frame, in any back end: offscreen saves the
 //                                     last drawn frame (drawing one first if none was drawn yet);
@@ -77,6 +79,7 @@ public:
     void closeWindow();
     SDL_Window* window() const { return window_; }
     void useOffscreen(int width, int height);
+    void setDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
     void useNull();
     Backend backend() const { return kind_; }
 
@@ -138,6 +141,9 @@ private:
     SDL_Window* window_ = nullptr;
     bool ownsVideo_ = false;
     long framesDrawn_ = 0;
+    bool drawOnDemand_ = false;
+    long renders_ = 0;   // render() calls so far
+    long drawnAt_ = -1;  // the render() whose frame the offscreen image holds
 
     std::vector<Ref<SpriteRenderer>> renderers_;
     std::vector<Ref<ParticleEmitter>> emitters_;

@@ -296,3 +296,32 @@ TEST_F(RenderTest, QuadsBeyondThePixelRangeAreClippedNotLost) {
         world.destroy(&r->gameObject());
     }
 }
+
+TEST_F(RenderTest, OnDemandOffscreenDrawsOnlyTheFramesAPictureWants) {
+    render().useOffscreen(40, 20);
+    render().setDrawOnDemand(true);
+    camera({}, 1);
+    SpriteRenderer* moving = sprite(kRed, {-1, 0}, 0, 10, 20);
+    frames(5);
+    EXPECT_EQ(render().framesDrawn(), 0);
+
+    std::string path = tempPng("ondemand");
+    bool saved = false;
+    render().saveScreenshotAtFrameEnd(path, [&](bool ok) { saved = ok; });
+    frames(1);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(render().framesDrawn(), 1);
+    frames(3);
+    EXPECT_EQ(render().framesDrawn(), 1);
+
+    // A picture taken later shows the latest frame, not the one drawn for the last picture.
+    moving->transform().setPosition({1, 0});
+    frames(1);
+    ASSERT_TRUE(render().saveScreenshot(path));
+    PngFile png(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.at(10, 10), kBlack);
+    EXPECT_EQ(png.at(30, 10), kRed);
+    EXPECT_EQ(render().framesDrawn(), 2);
+}
