@@ -131,6 +131,9 @@ void CharacterController::battleStart(bool leftList) {
     Move_L.running.clear();
     Move_R.running.clear();
     cancelInvoke();
+    // The restart also dropped the call that closes an open hit-sound window: open it anew, or
+    // the fighter would stay silent for good.
+    if (isHit) HitSoundOn();
 
     ScheduleAdvance();
     FindClosestEnemy();

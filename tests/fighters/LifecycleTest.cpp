@@ -34,6 +34,8 @@ TEST_F(LifecycleTest, PlacedDuringABattleJoinsAtOnce) {
     frames(1);
     EXPECT_TRUE(right->isAttack);
     EXPECT_TRUE(right->isInvoking(game::names::kFindEnemyRayCastDo));
+    EXPECT_FLOAT_EQ(right->UpHandRight->mass(), 0.6f);  // bare hands swing light
+    EXPECT_FLOAT_EQ(right->LowerHandRight->mass(), 0.6f);
     // Joining empties the side's start list and item lists, not the other side's.
     EXPECT_TRUE(gm->m_StartAction_R.empty());
     EXPECT_TRUE(gm->m_FindGun_R.empty());
@@ -152,5 +154,19 @@ TEST_F(LifecycleTest, HitWindowClosesThreeSecondsAfterTheSound) {
     seconds(2.9);
     EXPECT_TRUE(c->isHit);
     seconds(0.2);
+    EXPECT_FALSE(c->isHit);
+}
+
+TEST_F(LifecycleTest, ABattleRestartInsideTheHitWindowStillClosesIt) {
+    // A trap's hit just before the Battle button: the restart drops every pending call, and the
+    // fighter must not stay silent for the rest of the battle.
+    auto* c = place(Kind::Ragdoll, true, -14);
+    place(Kind::Bambo, false, 14);  // too far to trade blows in the time
+    frames(1);
+    piece(c, BodyPart::Head)->TakeDamage_Stab(1, 0);
+    seconds(1);
+    gm->Btn_Battle();
+    EXPECT_TRUE(c->isHit);
+    seconds(3.1);
     EXPECT_FALSE(c->isHit);
 }
