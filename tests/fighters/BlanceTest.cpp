@@ -1,7 +1,11 @@
 #include "FighterFixture.h"
 
+#include "combat/IArmorItem.h"
 #include "combat/IMachineDamage.h"
 #include "combat/IPetDamage.h"
+#include "combat/IShieldItem.h"
+#include "combat/RangedManager.h"
+#include "combat/StabbingManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/input/InputSystem.h"
@@ -21,6 +25,8 @@ struct FakePet : engine::Component, game::IPetDamage {
     int taken = 0;
     void TakeDamage(int damage) override { taken += damage; }
 };
+struct FakeShield : engine::Component, game::IShieldItem {};
+struct FakeArmor : engine::Component, game::IArmorItem {};
 
 }  // namespace
 
@@ -268,4 +274,93 @@ TEST(BlanceDebugKey, PaintsAndKillsOnlyWithDebugKeys) {
         EXPECT_EQ(c->isDie, debug);
     }
     engine::events::setPrint(true);
+}
+
+TEST_F(BlanceTest, TouchedItemsAreTakenOnlyWhenTheFighterMayTakeThem) {
+    // What the touched object is: its tag, the marker it bears, and whether it is met as a trigger.
+    enum class Marker { None, Ranged, Melee, Shield, Armor, Pet };
+    struct Case {
+        const char* what;
+        bool left;
+        std::string_view tag;
+        Marker marker;
+        bool trigger;
+        bool armed, shield, armor, mounted, brokenHand, dead;
+        std::string_view after;  // the object's tag afterwards (unchanged: not taken)
+    };
+    namespace tg = content::tag;
+    using M = Marker;
+    const Case cases[] = {
+        {"gun", true, tg::RangedItemLeft, M::Ranged, false, false, false, false, false, false, false, tg::HeldRangedLeft},
+        {"Right gun", false, tg::RangedItemRight, M::Ranged, false, false, false, false, false, false, false,
+         tg::HeldRangedRight},
+        {"other side's gun", true, tg::RangedItemRight, M::Ranged, false, false, false, false, false, false, false,
+         tg::RangedItemRight},
+        {"gun tag, no gun", true, tg::RangedItemLeft, M::None, false, false, false, false, false, false, false,
+         tg::RangedItemLeft},
+        {"gun while armed", true, tg::RangedItemLeft, M::Ranged, false, true, false, false, false, false, false,
+         tg::RangedItemLeft},
+        {"gun with a shield", true, tg::RangedItemLeft, M::Ranged, false, false, true, false, false, false, false,
+         tg::RangedItemLeft},
+        {"gun, broken hand", true, tg::RangedItemLeft, M::Ranged, false, false, false, false, false, true, false,
+         tg::RangedItemLeft},
+        {"sword with a shield", true, tg::MeleeItemLeft, M::Melee, false, false, true, false, false, false, false,
+         tg::HeldMeleeLeft},
+        {"sword while armed", true, tg::MeleeItemLeft, M::Melee, false, true, false, false, false, false, false,
+         tg::MeleeItemLeft},
+        {"sword, broken hand", true, tg::MeleeItemLeft, M::Melee, false, false, false, false, false, true, false,
+         tg::MeleeItemLeft},
+        {"shield while armed", true, tg::ShieldItemLeft, M::Shield, false, true, false, false, false, false, false,
+         tg::HeldShieldLeft},
+        {"second shield", true, tg::ShieldItemLeft, M::Shield, false, false, true, false, false, false, false,
+         tg::ShieldItemLeft},
+        {"shield, broken hand", true, tg::ShieldItemLeft, M::Shield, false, false, false, false, false, true, false,
+         tg::ShieldItemLeft},
+        {"armour, armed, broken hand", true, tg::ArmorItemLeft, M::Armor, true, true, false, false, false, true, false,
+         tg::HeldArmorLeft},
+        {"Right armour", false, tg::ArmorItemRight, M::Armor, true, false, false, false, false, false, false,
+         tg::HeldArmorRight},
+        {"second armour", true, tg::ArmorItemLeft, M::Armor, true, false, false, true, false, false, false,
+         tg::ArmorItemLeft},
+        {"horse", true, tg::PetLeft, M::Pet, true, false, false, false, false, false, false, tg::HeldPetLeft},
+        {"horse, broken hand", true, tg::PetLeft, M::Pet, true, false, false, false, false, true, false, tg::PetLeft},
+        {"second horse", true, tg::PetLeft, M::Pet, true, false, false, false, true, false, false, tg::PetLeft},
+        {"Right fighter and a horse", false, tg::PetRight, M::Pet, true, false, false, false, false, false, false,
+         tg::PetRight},
+        {"dead, gun", true, tg::RangedItemLeft, M::Ranged, false, false, false, false, false, false, true,
+         tg::RangedItemLeft},
+        {"dead, armour", true, tg::ArmorItemLeft, M::Armor, true, false, false, false, false, false, true,
+         tg::ArmorItemLeft},
+    };
+    for (const Case& k : cases) {
+        auto* c = place(Kind::Bambo, k.left, 0);
+        frames(1);
+        c->isWeapon = k.armed;
+        c->isShield = k.shield;
+        c->isArmor = k.armor;
+        c->isPetMounts = k.mounted;
+        c->breakHand = k.brokenHand;
+        c->isDie = k.dead;
+        auto* o = touchable(k.tag, content::layer::Item);
+        o->getComponent<engine::Collider2D>()->setTrigger(k.trigger);
+        switch (k.marker) {
+            case M::None: break;
+            case M::Ranged: o->addComponent<game::RangedManager>(); break;
+            case M::Melee: o->addComponent<game::StabbingManager>(); break;
+            case M::Shield: o->addComponent<FakeShield>(); break;
+            case M::Armor: o->addComponent<FakeArmor>(); break;
+            case M::Pet: o->addComponent<FakePet>(); break;
+        }
+        game::Blance* b = piece(c, BodyPart::LowerHandRight);
+        {
+            engine::World::CallbackScope scope(world);
+            if (k.trigger) b->onTriggerEnter(*o->getComponent<engine::Collider2D>());
+            else b->onCollisionEnter(touch(o));
+        }
+        EXPECT_EQ(o->tag(), k.after) << k.what;
+        c->isDie = false;
+        engine::destroy(&c->gameObject());
+        engine::destroy(o);
+        frames(1);
+    }
 }

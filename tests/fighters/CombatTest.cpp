@@ -1,5 +1,8 @@
 #include "FighterFixture.h"
 
+#include "combat/Gun2D.h"
+#include "combat/RangedManager.h"
+#include "combat/StabbingManager.h"
 #include "engine/render/Animator.h"
 #include "fighters/FighterNames.h"
 
@@ -184,4 +187,146 @@ TEST_F(CombatTest, TheReachTestFiresOnceUntilRearmed) {
     frames(1);
     EXPECT_FALSE(c->isAttack);
     EXPECT_TRUE(c->isInvoking(game::names::kRecoverSwing_R));
+}
+
+TEST_F(CombatTest, AFighterOnAPetNeitherSearchesNorHopsNorKicks) {
+    for (bool mounted : {false, true}) {
+        auto* c = place(Kind::Ragdoll, true, 0);
+        seconds(1);  // standing still on the floor
+        engine::Vec2 pelvis = c->Body3->position();
+        auto* o = obstacle({pelvis.x + 2, pelvis.y});
+        c->isPetMounts = mounted;
+        c->Battle_L();
+        EXPECT_EQ(c->isInvoking(game::names::kFindEnemyRayCastXanh), !mounted) << mounted;
+        EXPECT_EQ(c->isInvoking(game::names::kOnActionSound), !mounted) << mounted;
+        c->cancelInvoke();
+        c->stopAllRoutines();
+        c->HaveR = true;
+        c->HaveL = false;
+        c->i = 1;
+        int hops = 0, kicks = 0;
+        for (int seed = 1; seed <= 40; ++seed) {
+            engine::Random::seed(seed);
+            float vy = c->Body2->velocity().y;
+            c->SwingAttack_R();
+            frames(1);
+            hops += c->Body2->velocity().y - vy > 3;
+            kicks += target(c, BodyPart::UpLegRight) != 0;
+            c->RecoverSwing_R();
+            c->cancelInvoke();
+            c->ResetAllBody();
+            frames(10);
+        }
+        if (mounted) {
+            EXPECT_EQ(hops, 0);
+            EXPECT_EQ(kicks, 0);
+        } else {
+            EXPECT_GT(hops, 0);
+            EXPECT_GT(kicks, 0);
+        }
+        engine::destroy(&c->gameObject());
+        engine::destroy(o);
+        frames(1);
+    }
+}
+
+TEST_F(CombatTest, MeleeWeaponsSwingByTheirTableAPointedStickPosesNothing) {
+    struct Case {
+        game::ItemTypeStabbing kind;
+        bool enemyRight;
+        bool posed;
+        int upR[2], lowR[2], upL[2], lowL[2];
+    };
+    using game::ItemTypeStabbing;
+    const Case cases[] = {
+        {ItemTypeStabbing::Sword, true, true, {40, 160}, {60, 160}, {30, 70}, {110, 120}},
+        {ItemTypeStabbing::Axe, false, true, {-160, -40}, {-160, -60}, {-80, -30}, {-100, -60}},
+        {ItemTypeStabbing::Point_2, true, false, {0, 1}, {0, 1}, {0, 1}, {0, 1}},
+    };
+    for (const Case& k : cases) {
+        auto* c = place(Kind::Android, true, 0);
+        frames(1);
+        engine::Vec2 pelvis = c->Body3->position();
+        auto* o = obstacle({pelvis.x + (k.enemyRight ? 2.f : -2.f), pelvis.y});
+        auto* weapon = engine::GameObject::create("Weapon");
+        weapon->addComponent<game::StabbingManager>()->itemTypeStabbing = k.kind;
+        c->stabbing = weapon;
+        c->isStabbing = c->isWeapon = true;
+        c->HaveR = k.enemyRight;
+        c->HaveL = !k.enemyRight;
+        c->i = k.enemyRight ? 1.f : -1.f;
+        frames(1);
+        for (int seed = 1; seed <= 10; ++seed) {
+            engine::Random::seed(seed);
+            c->AttackMelee();
+            const char* what = k.kind == ItemTypeStabbing::Point_2 ? "Point_2" : k.enemyRight ? "right" : "left";
+            EXPECT_TRUE(in(target(c, BodyPart::UpHandRight), k.upR[0], k.upR[1])) << what;
+            EXPECT_TRUE(in(target(c, BodyPart::LowerHandRight), k.lowR[0], k.lowR[1])) << what;
+            EXPECT_TRUE(in(target(c, BodyPart::UpHandLeft), k.upL[0], k.upL[1])) << what;
+            EXPECT_TRUE(in(target(c, BodyPart::LowerHandLeft), k.lowL[0], k.lowL[1])) << what;
+            EXPECT_EQ(target(c, BodyPart::UpLegRight), 0) << what;  // no kicks with a weapon
+            // The chain goes on whatever was posed.
+            EXPECT_TRUE(c->isInvoking(k.enemyRight ? game::names::kRecoverSwing_R : game::names::kRecoverSwing_L));
+            c->cancelInvoke();
+            for (BodyPart p : {BodyPart::UpHandRight, BodyPart::LowerHandRight, BodyPart::UpHandLeft, BodyPart::LowerHandLeft})
+                piece(c, p)->targetRotation = 0;
+        }
+        engine::destroy(&c->gameObject());
+        engine::destroy(o);
+        engine::destroy(weapon);
+        frames(1);
+    }
+}
+
+TEST_F(CombatTest, ARangedAttackAimsFiresAndStopsTheWalkAThrownOneGoesOnBareHanded) {
+    struct Case {
+        game::ItemTypeRanged kind;
+        bool enemyRight;
+        float aim;  // target of both right-arm pieces (0: not aimed)
+        bool thrown;
+    };
+    using game::ItemTypeRanged;
+    const Case cases[] = {
+        {ItemTypeRanged::Piston, true, 90, false},  {ItemTypeRanged::Bow, false, -90, false},
+        {ItemTypeRanged::Rifle, true, 0, false},    {ItemTypeRanged::Stone, true, 120, true},
+        {ItemTypeRanged::Javalin, false, -120, true},
+    };
+    for (const Case& k : cases) {
+        auto* c = place(Kind::Ragdoll, true, 0);
+        frames(1);
+        engine::Vec2 pelvis = c->Body3->position();
+        auto* o = obstacle({pelvis.x + (k.enemyRight ? 2.f : -2.f), pelvis.y});
+        auto* gun = engine::GameObject::create("Gun");
+        auto* rm = gun->addComponent<game::RangedManager>();
+        rm->itemTypeRanged = k.kind;
+        gun->addComponent<game::Gun2D>();
+        c->ranged = gun;
+        c->isWeapon = true;
+        c->limitX2 = 3;
+        c->HaveR = k.enemyRight;
+        c->HaveL = !k.enemyRight;
+        c->i = k.enemyRight ? 1.f : -1.f;
+        c->WalkToEnemy();  // arms the reach test of a gun holder
+        EXPECT_TRUE(c->isAttack);
+        EXPECT_EQ(rm->direction, k.enemyRight ? 1 : -1);
+        EXPECT_EQ(world.routineCount(), 1u);
+        frames(1);
+        EXPECT_FALSE(c->isAttack);
+        EXPECT_EQ(target(c, BodyPart::UpHandRight), k.aim);
+        EXPECT_EQ(target(c, BodyPart::LowerHandRight), k.aim);
+        EXPECT_TRUE(c->isInvoking(game::names::kFinishThrow));
+        seconds(1.05);
+        EXPECT_EQ(world.routineCount(), 0u);  // the walk stopped a second after firing
+        EXPECT_EQ(c->isWeapon, !k.thrown);
+        EXPECT_EQ(c->isInvoking(game::names::kRecoverSwing_R) || c->isInvoking(game::names::kRecoverSwing_L), k.thrown);
+        if (k.thrown) {
+            // The throwing pose of a bare-handed swing toward the enemy.
+            float up = target(c, BodyPart::UpHandRight);
+            EXPECT_TRUE(k.enemyRight ? in(up, 90, 110) : in(up, -110, -90)) << up;
+        }
+        engine::destroy(&c->gameObject());
+        engine::destroy(o);
+        engine::destroy(gun);
+        frames(1);
+    }
 }
