@@ -89,9 +89,7 @@ void CharacterController::enemySearch() {
         } else if (!stabbing) {
             TurnToEnemy();
         }
-        stopAllRoutines();
-        Move_L.running.clear();
-        Move_R.running.clear();
+        stopEveryRoutine();
         OffActionSound();
         standStill();
         isDected = true;
@@ -345,9 +343,7 @@ void CharacterController::AttackRanged() {
 
 void CharacterController::FinishThrow() {
     if (isDie) return;
-    stopAllRoutines();
-    Move_L.running.clear();
-    Move_R.running.clear();
+    stopEveryRoutine();
     engine::GameObject* gun = ranged.get();
     auto* rm = gun ? gun->getComponent<RangedManager>() : nullptr;
     if (!rm || !isThrown(rm->itemTypeRanged)) return;

@@ -127,9 +127,7 @@ void CharacterController::battleStart(bool leftList) {
     if (!mine || isDie) return;
 
     ResetAllBody();
-    stopAllRoutines();
-    Move_L.running.clear();
-    Move_R.running.clear();
+    stopEveryRoutine();
     cancelInvoke();
     // The restart also dropped the call that closes an open hit-sound window: open it anew, or
     // the fighter would stay silent for good.
@@ -274,9 +272,7 @@ void CharacterController::Die() {
                         &UpLegLeft, &LowerLegLeft, &LowerLegRight, &UpLegRight})
         if (engine::Rigidbody2D* rb = piece->get())
             if (auto* hinge = rb->getComponent<engine::HingeJoint2D>()) hinge->setUseLimits(true);
-    stopAllRoutines();
-    Move_L.running.clear();
-    Move_R.running.clear();
+    stopEveryRoutine();
     if (engine::GameObject* gun = ranged.get()) {
         if (auto* rm = gun->getComponent<RangedManager>()) rm->isStop = true;
         if (auto* g = gun->getComponent<Gun2D>()) g->StopAllAction();
@@ -363,9 +359,10 @@ void CharacterController::startStored(StoredRoutine& r) {
     r.running.push_back(startRoutine(r.left ? MoveStep_L(r.seconds) : MoveStep_R(r.seconds)));
 }
 
-void CharacterController::stopStored(StoredRoutine& r) {
-    for (auto h : r.running) stopRoutine(h);
-    r.running.clear();
+void CharacterController::stopEveryRoutine() {
+    stopAllRoutines();
+    Move_L.running.clear();
+    Move_R.running.clear();
 }
 
 }  // namespace game

@@ -171,7 +171,8 @@ public:
 
 private:
     void startStored(StoredRoutine& r);
-    void stopStored(StoredRoutine& r);
+    // Every timed routine of the fighter, stored walks included.
+    void stopEveryRoutine();
     void battleStart(bool leftList);
     void enemySearch();
     void reachTest();
