@@ -28,6 +28,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Blance.h"
 #include "screens/TouchLR.h"
+#include "tests/common/TempFolder.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 #include "state/ItemKinds.h"
@@ -42,23 +43,6 @@ constexpr float kStep = 0.02f;
 constexpr int kPerSide = 10;
 constexpr float kFriction = 0.4f;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ragfield-bench-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) path_ = buf.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // One body as the game had it when the fight began.
 struct BodyCopy {
@@ -87,7 +71,7 @@ struct GameBattle {
     GameBattle() {
         engine::EngineConfig cfg;
         cfg.headless = true;
-        cfg.dataDir = folder.path();
+        cfg.dataDir = folder.str();
         engine::Random::seed(1);
         world = std::make_unique<engine::World>(cfg);
         game::GameSettings::SetTutorialDone(1);

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "common/TempFolder.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
@@ -24,33 +25,15 @@
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 
-// A fresh preference folder for one test, removed afterwards.
-class FighterTempFolder {
-public:
-    FighterTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ragfield-fighters-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) path_ = buf.data();
-    }
-    ~FighterTempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class FighterTest : public ::testing::Test {
 protected:
     using Kind = content::FighterKindId;
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    FighterTempFolder folder;
+    TempFolder folder;
     std::vector<std::string> events;  // outlives the world
-    engine::World world{config(folder.path())};
+    engine::World world{config(folder.str())};
     game::GameManager* gm = nullptr;
     game::GameController* gc = nullptr;
 

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "TempFolder.h"
+#include <gtest/gtest.h>
+
+#include "common/TempFolder.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"

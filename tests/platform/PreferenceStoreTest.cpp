@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 
-#include "TempFolder.h"
+#include <gtest/gtest.h>
+
+#include "common/TempFolder.h"
 
 using engine::PreferenceStore;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TempFolder.h"
 #include "content/Layers.h"
 #include "content/screens/AudioObjects.h"
 #include "content/screens/FieldHalves.h"
@@ -37,19 +38,8 @@ inline engine::EngineConfig screensConfig(const std::string& dataDir) {
 }
 
 // A fresh preference folder per test, removed afterwards.
-struct TempDataDir {
-    std::filesystem::path path;
-    TempDataDir() {
-        static int n = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("ragfield-screens-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        std::filesystem::create_directories(path);
-    }
-    ~TempDataDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+// Each test's saved settings live in a folder of its own.
+using TempDataDir = TempFolder;
 
 class ScreensTest : public ::testing::Test {
 protected:

@@ -140,7 +140,7 @@ TEST(ItemKinds, ShippedTextsNameEveryFieldInPlainWords) {
 TEST(ItemKinds, BrokenDataFilesAreReportedByFileAndField) {
     TempFolder dir;
     auto write = [&](const std::string& name, const std::string& body) {
-        std::string path = dir.path() + "/" + name;
+        std::string path = dir.str() + "/" + name;
         std::ofstream(path) << body;
         return path;
     };
@@ -165,7 +165,7 @@ TEST(ItemKinds, BrokenDataFilesAreReportedByFileAndField) {
     }
     std::string error;
     TextManager t;
-    EXPECT_FALSE(loadTexts(t, dir.path() + "/absent.json", error));
+    EXPECT_FALSE(loadTexts(t, dir.str() + "/absent.json", error));
     EXPECT_NE(error.find("absent.json"), std::string::npos);
 
     content::RootSettings r;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TempFolder.h"
 #include "content/BattleScene.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
@@ -30,23 +31,6 @@ struct FakeAds : engine::Component, game::IAdsFront {
     void LoadInter() override { ++loadInter; }
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ragfield-state-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) path_ = buf.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class StateTest : public ::testing::Test {
 protected:
@@ -72,7 +56,7 @@ protected:
         world.reset();
         engine::EngineConfig cfg;
         cfg.headless = true;
-        cfg.dataDir = folder.path();
+        cfg.dataDir = folder.str();
         world = std::make_unique<engine::World>(cfg);
         content::registerAll(*world);
     }

@@ -1,5 +1,6 @@
 #pragma once
-#include <gtest/gtest.h>
+// A fresh folder for one test (or one benchmark run), removed afterwards. Its name is unique, so
+// tests running side by side never share one.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -7,18 +8,21 @@
 #include <sstream>
 #include <string>
 
-// A fresh folder per test, removed afterwards.
 struct TempFolder {
-    std::filesystem::path path;
+    std::filesystem::path path;  // empty when no folder could be made
+
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "ragfield-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path = pattern;
-        EXPECT_FALSE(path.empty());
     }
     ~TempFolder() {
         std::error_code ec;
         if (!path.empty()) std::filesystem::remove_all(path, ec);
     }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string str() const { return path.string(); }
     std::filesystem::path operator/(const std::string& name) const { return path / name; }
 
     static std::string read(const std::filesystem::path& p) {
