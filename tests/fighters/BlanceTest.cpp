@@ -255,10 +255,10 @@ TEST(BlanceDebugKey, PaintsAndKillsOnlyWithDebugKeys) {
     engine::log::setVerbose(false);
     engine::events::setPrint(false);
     for (bool debug : {false, true}) {
-        FighterTempFolder folder;
+        TempFolder folder;
         engine::EngineConfig cfg;
         cfg.headless = true;
-        cfg.dataDir = folder.path();
+        cfg.dataDir = folder.str();
         cfg.debugKeys = debug;
         engine::World world(cfg);
         content::registerFighters(world);
