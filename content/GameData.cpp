@@ -1,11 +1,10 @@
 #include "content/GameData.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "state/ItemKinds.h"
+#include "state/JsonFile.h"
 
 namespace content {
 
@@ -20,16 +19,8 @@ void fillArmor(game::Armor& armor) {
 std::string dataFolder() { return std::string(RAGFIELD_ASSETS_DIR) + "/data"; }
 
 bool loadRootSettings(RootSettings& out, const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = path + ": not a JSON object";
-        return false;
-    }
+    nlohmann::json doc;
+    if (!game::readJsonObject(path, doc, error)) return false;
     for (auto [name, field] : {std::pair{"isShowAds", &RootSettings::isShowAds},
                                std::pair{"isTestNotifile", &RootSettings::isTestNotifile}}) {
         auto it = doc.find(name);

@@ -1,8 +1,8 @@
 #include "state/TextManager.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "state/JsonFile.h"
 
 namespace game {
 
@@ -84,16 +84,8 @@ const TextField kFields[] = {
 std::span<const TextField> textFields() { return kFields; }
 
 bool loadTexts(TextManager& out, const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = path + ": not a JSON object";
-        return false;
-    }
+    nlohmann::json doc;
+    if (!readJsonObject(path, doc, error)) return false;
     bool ok = true;
     for (const TextField& f : kFields) {
         auto it = doc.find(std::string(f.name));
