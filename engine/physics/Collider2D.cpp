@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-// Unity-like defaults: a little friction, no bounce; density only spreads the authored mass.
+// Defaults: a little friction, no bounce; density only spreads the authored mass.
 constexpr float kFriction = 0.4f;
 constexpr float kDensity = 1.0f;
 

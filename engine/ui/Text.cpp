@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// Unity-like dark grey, readable on the light panels.
+// Dark grey, readable on the light panels.
 Text::Text() : Graphic(Color{0.196f, 0.196f, 0.196f, 1}) {}
 
 void Text::draw(RectTransform& rt, std::vector<UIDrawCommand>& out) {
