@@ -211,7 +211,9 @@ void buildScene() {
             // The four video-locked kinds carry a lock picture (the dragon is never locked).
             if (const char* lock = lockName(k.rewardLock)) {
                 auto* img = ui::image(lock, &b->transform(), ui::fill(), {0, 0, 0, 0.55f}, false);
-                ui::text("Label", &img->transform(), ui::fill(), "Locked", 26, kHighlight);
+                // A strip under the item's name, so the name stays readable.
+                ui::Place strip{{0, 0}, {1, 0.34f}, {0, 0}, {0, 0}, {0.5f, 0.5f}};
+                ui::text("Label", &img->transform(), strip, "Locked", 18, kHighlight);
                 lockPictures[static_cast<size_t>(k.rewardLock)] = &img->gameObject();
             }
         }
