@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 
@@ -450,6 +451,7 @@ void World::runFrame(float realDt) {
     deltaTime_ = realDt * timeScale_;
     time_ += deltaTime_;
     compact();
+    MainThreadQueue::drain();
 
     // System hooks count as callbacks: what their handlers destroy goes when the hook returns.
     for (System* s : systemSnapshot()) {
