@@ -8,6 +8,7 @@
 #include "content/GameData.h"
 #include "content/OpenEvent.h"
 #include "content/PickerLayout.h"
+#include "content/Services.h"
 #include "content/screens/AudioObjects.h"
 #include "content/screens/FieldHalves.h"
 #include "content/UiKit.h"
@@ -130,6 +131,7 @@ void buildScene() {
     auto* root = GameObject::create(game::RootManager::kTypeName)->addComponent<game::RootManager>();
     root->isShowAds = data.root.isShowAds;
     root->isTestNotifile = data.root.isTestNotifile;
+    buildServices();  // until the start-up scene builds them once per run
 
     buildAudioManager();
     buildFieldHalves(&data.equids);

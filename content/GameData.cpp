@@ -43,6 +43,7 @@ void loadGameData(const std::string& folder) {
     std::string error;
     if (!game::loadTexts(d.texts.text, folder + "/texts.json", error)) engine::log::error(error);
     if (!loadRootSettings(d.root, folder + "/settings.json", error)) engine::log::error(error);
+    if (!game::loadNotificationData(d.notifications, folder + "/notifications.json", error)) engine::log::error(error);
     g_data = std::move(d);
 }
 

@@ -3,6 +3,7 @@
 // assets/data once at start-up and shared read-only for the whole run.
 #include <string>
 
+#include "services/notifications/NotificationData.h"
 #include "state/DataAssets.h"
 
 namespace content {
@@ -18,6 +19,7 @@ struct GameData {
     game::DataMap maps;
     game::DataText texts;
     RootSettings root;
+    game::NotificationData notifications;  // the coming days' reminders
 };
 
 // Where the data files are (assets/data of the source tree).
