@@ -4,7 +4,6 @@
 #include "combat/Gun2D.h"
 #include "combat/RangedManager.h"
 #include "combat/StabbingManager.h"
-#include "content/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
@@ -13,6 +12,7 @@
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
 #include "fighters/FighterNames.h"
+#include "state/GameLayers.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ void CharacterController::enemySearch() {
 }
 
 void CharacterController::FindClosestEnemy() {
-    std::string_view enemyTag = isPlayer_Left ? content::tag::FighterRight : content::tag::FighterLeft;
+    std::string_view enemyTag = isPlayer_Left ? tag::FighterRight : tag::FighterLeft;
     auto& list = isPlayer_Left ? playerR : playerL;
     list.clear();
     for (engine::GameObject* o : world().findObjectsWithTag(enemyTag)) list.emplace_back(o);

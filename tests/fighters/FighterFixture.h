@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/Layers.h"
 #include "content/fighters/FighterTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,6 +21,7 @@
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
 #include "state/GameController.h"
+#include "state/GameLayers.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 
@@ -62,8 +62,8 @@ protected:
 
     engine::GameObject* floor(float halfWidth = 60) {
         auto* g = engine::GameObject::create("Ground");
-        g->setTag(std::string(content::tag::Ground));
-        g->setLayer(content::layer::Ground);
+        g->setTag(std::string(game::tag::Ground));
+        g->setLayer(game::layer::Ground);
         g->transform().setPosition({0, -1});
         g->addComponent<engine::BoxCollider2D>()->setSize({2 * halfWidth, 2});
         return g;

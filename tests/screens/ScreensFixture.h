@@ -26,6 +26,7 @@
 #include "screens/AudioManager.h"
 #include "screens/TouchLR.h"
 #include "state/GameController.h"
+#include "state/GameLayers.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 #include "state/ItemKinds.h"
@@ -108,7 +109,7 @@ protected:
             audio = content::buildAudioManager()->getComponent<game::AudioManager>();
             left = content::buildFieldHalves(&equids, &right);
             auto* ground = engine::GameObject::create("Ground");
-            ground->setLayer(content::layer::Ground);
+            ground->setLayer(game::layer::Ground);
             ground->transform().setPosition({0, -1});
             ground->addComponent<engine::BoxCollider2D>()->setSize({200, 2});
         }

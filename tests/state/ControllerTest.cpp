@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "StateFixture.h"
-#include "content/Layers.h"
 #include "engine/physics/Physics2D.h"
+#include "state/GameLayers.h"
 #include "state/RootManager.h"
 
 using game::GameController;
@@ -180,7 +180,7 @@ TEST_F(ControllerTest, EveryMapHasItsGroundTopAtZeroUnderEveryTapOfTheField) {
         frames(2);
         // Wherever a tap lands on a half, what it places comes down on the ground.
         for (float x : {-30.f, -20.5f, -0.5f, 0.5f, 20.5f, 30.f}) {
-            auto hit = engine::Physics2D::linecast({x, 2}, {x, -1}, content::layer::bit(content::layer::Ground));
+            auto hit = engine::Physics2D::linecast({x, 2}, {x, -1}, game::layer::bit(game::layer::Ground));
             ASSERT_TRUE(hit) << "map " << saved << " x " << x;
             EXPECT_NEAR(hit.point.y, 0, 1e-3f) << "map " << saved << " x " << x;
         }
