@@ -172,7 +172,9 @@ void buildScene() {
 
     GameObject* anchor = ui::node("NamePopupAnchor", c, ui::at(0.5f, 0, {10, 10}, {0, 370}));
     gm->pos = &anchor->transform();
-    gm->panelGame = gm->panelGamePlay = panel;
+    gm->onShowItemName.add(*panel, [panel](const engine::Template& label, engine::Transform* at, const std::string& name) {
+        panel->Spawn_Topping(label, at, name);
+    });
 
     std::array<GameObject*, 5> lockPictures{};  // by game::RewardLock
     const float tabWidth = 1920.f / kTabCount;

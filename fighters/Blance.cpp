@@ -15,8 +15,8 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/CharacterController.h"
-#include "fighters/FighterSounds.h"
 #include "state/GameLayers.h"
+#include "state/SoundFront.h"
 
 namespace game {
 
@@ -48,6 +48,11 @@ const SideTags& sideTags(bool left) {
 bool onOpposingSide(const engine::GameObject& o, bool left) {
     int side = sideOfLayer(o.layer());
     return left ? side < 0 : side > 0;
+}
+
+// The piece's head marks tell whose hit and ground sounds it plays.
+FighterKind soundKind(const Blance& b) {
+    return b.isHead_BamBo ? FighterKind::Bambo : b.isHead_Android ? FighterKind::Android : FighterKind::Ragdoll;
 }
 
 bool isLeftLimb(BodyPart p) {
@@ -105,7 +110,7 @@ void Blance::TakeDamage_Stab(int damage, int force_) {
 void Blance::playHitSound() {
     CharacterController* p = player.get();
     if (!p || p->isHit) return;
-    FighterSounds::hit(isHead_BamBo ? FighterKind::Bambo : isHead_Android ? FighterKind::Android : FighterKind::Ragdoll);
+    if (ISoundFront* s = soundFront()) s->fighterHit(soundKind(*this));
     p->HitSoundOn();
     p->isHit = true;
 }
@@ -235,7 +240,7 @@ void Blance::onCollisionEnter(const engine::Collision2D& collision) {
     }
 
     if (!isSoundGround && ctag == tag::Ground) {
-        FighterSounds::drop(isHead_BamBo ? FighterKind::Bambo : isHead_Android ? FighterKind::Android : FighterKind::Ragdoll);
+        if (ISoundFront* s = soundFront()) s->fighterDrop(soundKind(*this));
         isSoundGround = true;
     }
 }

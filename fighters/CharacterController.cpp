@@ -11,10 +11,10 @@
 #include "engine/render/Animator.h"
 #include "fighters/Blance.h"
 #include "fighters/FighterNames.h"
-#include "fighters/FighterSounds.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
 #include "state/ItemKinds.h"
+#include "state/SoundFront.h"
 
 namespace game {
 
@@ -248,10 +248,12 @@ FighterKind walkKind(const CharacterController& c) {
 
 void CharacterController::OnActionSound() {
     if (isDie) return;
-    FighterSounds::walk(walkKind(*this), true);
+    if (ISoundFront* s = soundFront()) s->fighterWalk(walkKind(*this), true);
 }
 
-void CharacterController::OffActionSound() { FighterSounds::walk(walkKind(*this), false); }
+void CharacterController::OffActionSound() {
+    if (ISoundFront* s = soundFront()) s->fighterWalk(walkKind(*this), false);
+}
 
 void CharacterController::AudioManagerStab() {
     engine::GameObject* item = stabbing.get();

@@ -54,4 +54,40 @@ void AudioManager::Vib() {
     if (GameSettings::IsSoundOn()) VibrationBridge::Vibrate(kVibrationMs);
 }
 
+void AudioManager::playCue(SoundCue cue) {
+    switch (cue) {
+        case SoundCue::keyButton: PlaySoundFX(keyButton); break;
+        case SoundCue::pressBattle: PlaySoundFX(pressBattle); break;
+        case SoundCue::dropCharacterItem: PlaySoundFX(dropCharacterItem); break;
+        case SoundCue::itemUser: PlaySoundFX(itemUser); break;
+    }
+}
+
+void AudioManager::fighterHit(FighterKind kind) {
+    switch (kind) {
+        case FighterKind::Bambo: PlaySound_Drop(hBambo, hitBambo); break;
+        case FighterKind::Android: PlaySound_Drop(hAndroid, hitAndroid); break;
+        case FighterKind::Ragdoll: PlaySound_Drop(hRagdoll, hitRagdoll); break;
+        case FighterKind::None: break;
+    }
+}
+
+void AudioManager::fighterDrop(FighterKind kind) {
+    switch (kind) {
+        case FighterKind::Bambo: PlaySound_Drop(audioBambo, dropBambo); break;
+        case FighterKind::Android: PlaySound_Drop(audioAndroid, dropAndroid); break;
+        case FighterKind::Ragdoll: PlaySound_Drop(audioRagdoll, dropPeople); break;
+        case FighterKind::None: break;
+    }
+}
+
+void AudioManager::fighterWalk(FighterKind kind, bool on) {
+    switch (kind) {
+        case FighterKind::Ragdoll: PlayWalk(wRagdoll, walkRagdoll, on); break;
+        case FighterKind::Bambo: PlayWalk(wBambo, walkBambo, on); break;
+        case FighterKind::Android: PlayWalk(wAndroid, walkAndroid, on); break;
+        case FighterKind::None: break;
+    }
+}
+
 }  // namespace game

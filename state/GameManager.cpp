@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "screens/PanelGameplay.h"
 #include "state/AdsFront.h"
 #include "state/AnalyticsFront.h"
 #include "state/GameController.h"
@@ -83,9 +82,9 @@ void GameManager::ItemHandler(ItemKind kind, engine::GameObject* button) {
         engine::events::emit("select " + std::string(k.flagName));
     }
 
-    if (PanelGameplay* panel = panelGame.get()) {
+    if (!onShowItemName.empty()) {
         std::string name = dataText ? dataText->text.*k.displayName : std::string(k.handler);
-        panel->Spawn_Topping(textItem, pos.get(), name);
+        onShowItemName.fire(textItem, pos.get(), name);
     }
 }
 

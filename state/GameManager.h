@@ -3,6 +3,7 @@
 // its marker over the pressed button, whether a battle runs, and the twelve per-side callback lists
 // that connect the placed fighters, machines and pets.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -16,8 +17,6 @@
 
 namespace game {
 
-class PanelGameplay;
-
 class GameManager : public Singleton<GameManager>, public SelectionFlags {
 public:
     static constexpr const char* kTypeName = "GameManager";
@@ -27,14 +26,15 @@ public:
     engine::Action<> m_StartAction_L, m_StartAction_R, m_FindStab_L, m_FindStab_R, m_FindGun_L, m_FindGun_R,
         m_FindPet_L, m_FindPet_R, m_FindArmor_L, m_FindArmor_R, m_FindShile_L, m_FindShile_R;
 
-    engine::Ref<PanelGameplay> panelGamePlay;
     std::vector<engine::Ref<engine::GameObject>> listLevelObject;  // markers now shown
     engine::Template selectOn;                                      // the marker
     bool isBattle = false;
     engine::Ref<engine::Transform> pos;  // where the name popup shows
     engine::Template textItem;           // the name-popup label
     const DataText* dataText = nullptr;
-    engine::Ref<PanelGameplay> panelGame;
+    // Fired at every item press with the name popup's label, anchor and text; the picker panel
+    // listens and shows the popup.
+    engine::Action<const engine::Template&, engine::Transform*, const std::string&> onShowItemName;
 
     // The handler of every item button (one per kind, bound with the button's own object).
     void ItemHandler(ItemKind kind, engine::GameObject* button);

@@ -29,7 +29,7 @@ protected:
         return out;
     }
     std::string popupText() {
-        auto* panel = gm().panelGame.get();
+        auto* panel = world->findObjectOfType<game::PanelGameplay>(true);
         if (!panel) return "";
         for (auto& l : panel->listLevelObject)
             if (l)
