@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/IArmorItem.h"
-#include "combat/IMachineDamage.h"
-#include "combat/IPetDamage.h"
-#include "combat/IRangedWeapon.h"
-#include "combat/IShieldItem.h"
-#include "combat/IStabbingWeapon.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/CharacterController.h"
+#include "fighters/IArmorItem.h"
+#include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
+#include "fighters/IRangedWeapon.h"
+#include "fighters/IShieldItem.h"
+#include "fighters/IStabbingWeapon.h"
 #include "state/GameLayers.h"
 #include "state/SoundFront.h"
 

@@ -1,9 +1,6 @@
 // Enemy search, walking and attacks of a fighter.
 #include <limits>
 
-#include "combat/Gun2D.h"
-#include "combat/RangedManager.h"
-#include "combat/StabbingManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
@@ -12,6 +9,9 @@
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
 #include "fighters/FighterNames.h"
+#include "fighters/IGunFire.h"
+#include "fighters/IRangedWeapon.h"
+#include "fighters/IStabbingWeapon.h"
 #include "state/GameLayers.h"
 
 namespace game {
@@ -85,7 +85,7 @@ void CharacterController::enemySearch() {
         ResetAllBody();
         FindClosestEnemy();
         if (engine::GameObject* gun = ranged.get()) {
-            if (auto* g = gun->getComponent<Gun2D>()) g->StopAllAction();
+            if (auto* g = gun->getComponent<IGunFire>()) g->StopAllAction();
         } else if (!stabbing) {
             TurnToEnemy();
         }
@@ -99,7 +99,7 @@ void CharacterController::enemySearch() {
     WalkToEnemy();
     if (engine::GameObject* gun = ranged.get()) {
         TurnToEnemy();
-        if (auto* g = gun->getComponent<Gun2D>()) g->Battle();
+        if (auto* g = gun->getComponent<IGunFire>()) g->Battle();
     }
     if (stabbing) TurnToEnemy();
     isDected = false;
@@ -156,14 +156,14 @@ void CharacterController::WalkToEnemy() {
     if (auto* rb = LowerLegRight.get()) rb->setGravityScale(kFootGravity);
 
     engine::GameObject* gun = ranged.get();
-    RangedManager* rm = gun ? gun->getComponent<RangedManager>() : nullptr;
+    IRangedWeapon* rm = gun ? gun->getComponent<IRangedWeapon>() : nullptr;
     bool towardMinusX = isPlayer_Left ? HaveL : !HaveR;
     bool away = isPlayer_Left ? HaveL : HaveR;  // walking away from the opposing half
     if (away) {
         isFaceR = !isPlayer_Left;
         i = -1;
     }
-    if (rm) rm->direction = away ? -1 : 1;
+    if (rm) rm->setDirection(away ? -1 : 1);
     if (towardMinusX) {
         playWalk(false, speedAnim + 0.02f);
         startRoutine(MoveStep_L(legWait));
@@ -256,8 +256,8 @@ void CharacterController::swing(bool enemyRightFirst) {
 
     if (isStabbing) {
         engine::GameObject* item = stabbing.get();
-        auto* sm = item ? item->getComponent<StabbingManager>() : nullptr;
-        bool posable = sm && sm->itemTypeStabbing != ItemTypeStabbing::Point_2;
+        auto* sm = item ? item->getComponent<IStabbingWeapon>() : nullptr;
+        bool posable = sm && sm->stabbingKind() != ItemTypeStabbing::Point_2;
         if (posable && side != 0 && hit) {
             pose(side > 0 ? kMeleeRight : kMeleeLeft);
             if (!isPetMounts && engine::Random::range(0, 5) == kHopRoll) hop();
@@ -282,8 +282,8 @@ void CharacterController::swing(bool enemyRightFirst) {
             }
         }
         engine::GameObject* gun = ranged.get();
-        auto* rm = gun ? gun->getComponent<RangedManager>() : nullptr;
-        if (rm && isThrown(rm->itemTypeRanged)) {
+        auto* rm = gun ? gun->getComponent<IRangedWeapon>() : nullptr;
+        if (rm && isThrown(rm->rangedKind())) {
             if (HaveR) pose(kBareRight);
             else if (HaveL) pose(kBareLeft);
         }
@@ -320,9 +320,9 @@ void CharacterController::AttackRanged() {
     ResetAllBody();
     engine::GameObject* gun = ranged.get();
     if (!gun) return;  // stays armed: tried again next frame
-    if (auto* rm = gun->getComponent<RangedManager>()) {
+    if (auto* rm = gun->getComponent<IRangedWeapon>()) {
         float angle = 0;
-        switch (rm->itemTypeRanged) {
+        switch (rm->rangedKind()) {
             case ItemTypeRanged::Piston:
             case ItemTypeRanged::Bow: angle = 90; break;
             case ItemTypeRanged::Javalin:
@@ -336,7 +336,7 @@ void CharacterController::AttackRanged() {
             setTarget(LowerHandRight, angle);
         }
     }
-    if (auto* g = gun->getComponent<Gun2D>()) g->Battle();
+    if (auto* g = gun->getComponent<IGunFire>()) g->Battle();
     invoke(names::kFinishThrow, kThrowDelay, [this] { FinishThrow(); });
     isAttack = false;
 }
@@ -345,8 +345,8 @@ void CharacterController::FinishThrow() {
     if (isDie) return;
     stopEveryRoutine();
     engine::GameObject* gun = ranged.get();
-    auto* rm = gun ? gun->getComponent<RangedManager>() : nullptr;
-    if (!rm || !isThrown(rm->itemTypeRanged)) return;
+    auto* rm = gun ? gun->getComponent<IRangedWeapon>() : nullptr;
+    if (!rm || !isThrown(rm->rangedKind())) return;
     if (!HaveL && !HaveR) ResetPlayer();
     if (isPlayer_Left ? HaveL : !HaveR) SwingAttack_L();
     else SwingAttack_R();

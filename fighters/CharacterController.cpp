@@ -1,8 +1,5 @@
 #include "fighters/CharacterController.h"
 
-#include "combat/Gun2D.h"
-#include "combat/RangedManager.h"
-#include "combat/StabbingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/FixedJoint2D.h"
@@ -11,6 +8,9 @@
 #include "engine/render/Animator.h"
 #include "fighters/Blance.h"
 #include "fighters/FighterNames.h"
+#include "fighters/IGunFire.h"
+#include "fighters/IRangedWeapon.h"
+#include "fighters/IStabbingWeapon.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
 #include "state/ItemKinds.h"
@@ -193,15 +193,15 @@ void CharacterController::ResetFace_Weapon() {
         engine::GameObject* item = stabbing.get();
         if (!item) return;
         dropHandJoints(*item);
-        auto* sm = item->getComponent<StabbingManager>();
-        ItemTypeStabbing kind = sm ? sm->itemTypeStabbing : ItemTypeStabbing::Point_2;
+        auto* sm = item->getComponent<IStabbingWeapon>();
+        ItemTypeStabbing kind = sm ? sm->stabbingKind() : ItemTypeStabbing::Point_2;
         if (kind == ItemTypeStabbing::ChainSaw) GrapStabbing_Point(false, item);
         else if (kind != ItemTypeStabbing::Point_2) GrapStabbing_Point(true, item);
     } else if (engine::GameObject* item = ranged.get()) {
         dropHandJoints(*item);
-        auto* rm = item->getComponent<RangedManager>();
+        auto* rm = item->getComponent<IRangedWeapon>();
         if (!rm) return;
-        switch (rm->itemTypeRanged) {
+        switch (rm->rangedKind()) {
             case ItemTypeRanged::Bow:
             case ItemTypeRanged::Javalin:
             case ItemTypeRanged::Ninja:
@@ -258,8 +258,8 @@ void CharacterController::OffActionSound() {
 void CharacterController::AudioManagerStab() {
     engine::GameObject* item = stabbing.get();
     if (!item) return;
-    auto* sm = item->getComponent<StabbingManager>();
-    if (sm && sm->itemTypeStabbing != ItemTypeStabbing::Point_2) sm->StabbAudioAtk();
+    auto* sm = item->getComponent<IStabbingWeapon>();
+    if (sm && sm->stabbingKind() != ItemTypeStabbing::Point_2) sm->StabbAudioAtk();
 }
 
 void CharacterController::HitSoundOn() { invoke(names::kWaitHit, kHitWindow, [this] { WaitHit(); }); }
@@ -276,8 +276,8 @@ void CharacterController::Die() {
             if (auto* hinge = rb->getComponent<engine::HingeJoint2D>()) hinge->setUseLimits(true);
     stopEveryRoutine();
     if (engine::GameObject* gun = ranged.get()) {
-        if (auto* rm = gun->getComponent<RangedManager>()) rm->isStop = true;
-        if (auto* g = gun->getComponent<Gun2D>()) g->StopAllAction();
+        if (auto* rm = gun->getComponent<IRangedWeapon>()) rm->holderDied();
+        if (auto* g = gun->getComponent<IGunFire>()) g->StopAllAction();
     }
     // Only this fighter's own handlers go: the rest of its side still starts and still fetches items.
     unsubscribe();

@@ -1,9 +1,5 @@
 #include "FighterFixture.h"
 
-#include "combat/IArmorItem.h"
-#include "combat/IMachineDamage.h"
-#include "combat/IPetDamage.h"
-#include "combat/IShieldItem.h"
 #include "combat/RangedManager.h"
 #include "combat/StabbingManager.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +7,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/FighterNames.h"
+#include "fighters/IArmorItem.h"
+#include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
+#include "fighters/IShieldItem.h"
 #include "screens/AudioManager.h"
 
 using game::BodyPart;
