@@ -1,5 +1,6 @@
 #include "state/GameController.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -33,10 +34,11 @@ bool reportsFor(engine::GameObject* counted, engine::GameObject* obj) {
 }  // namespace
 
 GameController::Side GameController::left() {
-    return {listObject_Left, counted_Left_, value_Left, txtNumberObj_Left, kEmptyCounter_Left};
+    return {true, listObject_Left, counted_Left_, value_Left, txtNumberObj_Left, kEmptyCounter_Left, kClearedCounter_Left};
 }
 GameController::Side GameController::right() {
-    return {listObject_Right, counted_Right_, value_Right, txtNumberObj_Right, kEmptyCounter_Right};
+    return {false, listObject_Right, counted_Right_, value_Right, txtNumberObj_Right, kEmptyCounter_Right,
+            kClearedCounter_Right};
 }
 
 void GameController::start() {
@@ -123,29 +125,16 @@ void GameController::NotifiReset() {
     if (value_Left >= 1 && value_Right == 0) show(panelGreenWin, true);
 }
 
-void GameController::RemoveObject_Left() {
-    setText(txtNumberObj_Left, kClearedCounter_Left);
-    if (GameManager* gm = GameManager::Instance()) {
-        for (auto* list : {&gm->m_StartAction_L, &gm->m_FindStab_L, &gm->m_FindGun_L, &gm->m_FindPet_L,
-                           &gm->m_FindArmor_L, &gm->m_FindShile_L})
-            list->clear();
-    }
-    // Handles: objects already gone are skipped. Each destroyed combatant reports itself.
-    auto doomed = std::move(listObject_Left);
-    listObject_Left.clear();
-    for (auto& o : doomed)
-        if (engine::GameObject* go = o.get()) engine::destroy(go);
-}
+void GameController::RemoveObject_Left() { removeObjects(left()); }
+void GameController::RemoveObject_Right() { removeObjects(right()); }
 
-void GameController::RemoveObject_Right() {
-    setText(txtNumberObj_Right, kClearedCounter_Right);
-    if (GameManager* gm = GameManager::Instance()) {
-        for (auto* list : {&gm->m_StartAction_R, &gm->m_FindStab_R, &gm->m_FindGun_R, &gm->m_FindPet_R,
-                           &gm->m_FindArmor_R, &gm->m_FindShile_R})
-            list->clear();
-    }
-    auto doomed = std::move(listObject_Right);
-    listObject_Right.clear();
+void GameController::removeObjects(Side s) {
+    setText(s.label, s.clearedText);
+    if (GameManager* gm = GameManager::Instance())
+        for (SideList list : kSideLists) gm->sideList(s.isLeft, list).clear();
+    // Handles: objects already gone are skipped. Each destroyed combatant reports itself.
+    auto doomed = std::move(s.list);
+    s.list.clear();
     for (auto& o : doomed)
         if (engine::GameObject* go = o.get()) engine::destroy(go);
 }
@@ -157,30 +146,29 @@ void GameController::ResetPress_ItemVideo() {
     press_LightRed = press_LightBlue = press_Tesla = press_Star = false;
 }
 
-bool& GameController::rewardLockFlag(RewardLock lock) {
-    switch (lock) {
-        case RewardLock::LightBlue: return isReward_LightBlue;
-        case RewardLock::LightRed: return isReward_LightRed;
-        case RewardLock::Tesla: return isRewardTesla;
-        case RewardLock::Star: return isRewardStar;
-        case RewardLock::None: break;
-    }
-    static bool none = false;
-    none = false;
-    return none;
+namespace {
+struct RewardFlags {
+    bool GameController::*locked;
+    bool GameController::*pressed;
+};
+// By RewardLock; None has no flags.
+constexpr std::array<RewardFlags, 5> kRewardFlags = {{
+    {nullptr, nullptr},
+    {&GameController::isReward_LightBlue, &GameController::press_LightBlue},
+    {&GameController::isReward_LightRed, &GameController::press_LightRed},
+    {&GameController::isRewardTesla, &GameController::press_Tesla},
+    {&GameController::isRewardStar, &GameController::press_Star},
+}};
+}  // namespace
+
+bool* GameController::rewardLockFlag(RewardLock lock) {
+    bool GameController::*f = kRewardFlags[static_cast<size_t>(lock)].locked;
+    return f ? &(this->*f) : nullptr;
 }
 
-bool& GameController::pressFlag(RewardLock lock) {
-    switch (lock) {
-        case RewardLock::LightBlue: return press_LightBlue;
-        case RewardLock::LightRed: return press_LightRed;
-        case RewardLock::Tesla: return press_Tesla;
-        case RewardLock::Star: return press_Star;
-        case RewardLock::None: break;
-    }
-    static bool none = false;
-    none = false;
-    return none;
+bool* GameController::pressFlag(RewardLock lock) {
+    bool GameController::*f = kRewardFlags[static_cast<size_t>(lock)].pressed;
+    return f ? &(this->*f) : nullptr;
 }
 
 // ---------------------------------------------------------------- interstitial gate

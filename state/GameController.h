@@ -75,10 +75,13 @@ public:
 
     // --- rewards ---
     void ResetPress_ItemVideo();
-    // The lock and press flag of a reward kind.
-    bool& rewardLockFlag(RewardLock lock);
-    bool rewardLocked(RewardLock lock) { return lock != RewardLock::None && rewardLockFlag(lock); }
-    bool& pressFlag(RewardLock lock);
+    // The lock and press flag of a reward kind; null for RewardLock::None.
+    bool* rewardLockFlag(RewardLock lock);
+    bool rewardLocked(RewardLock lock) {
+        const bool* f = rewardLockFlag(lock);
+        return f && *f;
+    }
+    bool* pressFlag(RewardLock lock);
 
     // --- interstitial gate ---
     void CappingInter();
@@ -105,16 +108,19 @@ public:
 
 private:
     struct Side {
+        bool isLeft;
         std::vector<ObjectRef>& list;
         std::vector<ObjectRef>& counted;
         int& value;
         engine::Ref<engine::Text>& label;
         const char* emptyText;
+        const char* clearedText;
     };
     Side left();
     Side right();
     void addPeople(Side s, engine::GameObject* obj, int count);
     void minus(Side s, engine::GameObject* obj, int count);
+    void removeObjects(Side s);
     void emitCount() const;
     engine::Routine coolDown(float start);
     bool tutorialRunning() const;

@@ -115,7 +115,9 @@ TEST_F(SelectionTest, LockedRewardButtonsOnlyOpenTheRewardPanel) {
         press(k);
         const char* name = game::itemKind(k).handler.data();
         EXPECT_TRUE(gc().panelReward->activeSelf()) << name;
-        EXPECT_TRUE(gc().pressFlag(game::itemKind(k).rewardLock)) << name;
+        const bool* pressed = gc().pressFlag(game::itemKind(k).rewardLock);
+        ASSERT_TRUE(pressed) << name;
+        EXPECT_TRUE(*pressed) << name;
         EXPECT_TRUE(sawEvent("panel panelReward")) << name;
         // The selection, its marker and the popup stay as they were; no interstitial is asked.
         EXPECT_EQ(gm().selectedKind(), ItemKind::Stab_Axe) << name;
