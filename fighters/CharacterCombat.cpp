@@ -8,6 +8,7 @@
 #include "engine/render/Animator.h"
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
+#include "fighters/FighterConstants.h"
 #include "fighters/FighterNames.h"
 #include "fighters/IGunFire.h"
 #include "fighters/IRangedWeapon.h"
@@ -18,19 +19,7 @@ namespace game {
 
 namespace {
 
-constexpr float kSearchLengthFactor = 200;
-constexpr float kWalkGravity = 1;
-constexpr float kFootGravity = 10;
-constexpr float kHopForce = 50000;
-constexpr int kHopRoll = 3;   // of 0..4
-constexpr int kKickRoll = 2;  // of 0..4, bare hands only
-constexpr float kKickMass = 0.6f;
-constexpr float kUpLegMass = 8;
-constexpr float kLowLegMass = 6;
-constexpr float kRecoverArm = 10;
-constexpr float kThrowDelay = 1;
-constexpr float kFlipDelay = 0.2f;
-constexpr float kFaceScale = 10;
+using namespace fighter;
 
 // [low, high) of each target; the enemy on the right, mirrored for the left.
 struct Range {
