@@ -41,11 +41,6 @@ constexpr Color kHighlight{1, 0.82f, 0.25f, 1}, kHint{0.10f, 0.10f, 0.10f, 0.80f
 constexpr float kCameraSize = 12;
 constexpr Vec2 kCameraAt{0, 4.8f};  // the ground line sits 30 % up the screen, above the picker
 
-constexpr const char* kHintTexts[] = {
-    "Tap Ragdoll to pick a fighter",    "Tap the left half to place it",  "Now tap the right half",
-    "Open the melee weapons",           "Pick the sword",                 "Tap the field to drop the sword",
-    "Open the ranged weapons",          "Pick the pistol",                "Tap the field to drop the pistol",
-    "Press Battle!"};
 constexpr int kButtonsPerRow = 9;
 constexpr int kWinPanelSeconds = 4;  // how long a win popup stays
 std::string game::TextManager::*const kTabTitles[kTabCount] = {
@@ -62,9 +57,6 @@ const char* lockName(game::RewardLock lock) {
     }
     return nullptr;
 }
-
-constexpr const char* kHintNames[] = {"hint1", "hint2", "hint3", "hint4a", "hint4b",
-                                      "hint4c", "hint5a", "hint5b", "hint5c", "hint6"};
 
 Color groupColor(ItemGroup g) {
     switch (g) {
@@ -244,14 +236,12 @@ void buildScene() {
     bindPanel(offItem, &game::PanelGameplay::BtnOffItem);
 
     // --- tutorial hints and the pointer ---
-    game::GameController::ObjectRef* hints[] = {&gc->hint1,  &gc->hint2,  &gc->hint3,  &gc->hint4a, &gc->hint4b,
-                                                &gc->hint4c, &gc->hint5a, &gc->hint5b, &gc->hint5c, &gc->hint6};
-    for (int i = 0; i < 10; ++i) {
-        GameObject* h = ui::node(kHintNames[i], c, ui::at(0.5f, 1, {900, 80}, {0, -200}));
+    for (const game::TutorialHint& hint : game::tutorialHints()) {
+        GameObject* h = ui::node(hint.name, c, ui::at(0.5f, 1, {900, 80}, {0, -200}));
         ui::image("Back", &h->transform(), ui::fill(), kHint, false);
-        ui::text("Message", &h->transform(), ui::fill(8), kHintTexts[i], 40, kHighlight);
+        ui::text("Message", &h->transform(), ui::fill(8), hint.text, 40, kHighlight);
         h->setActive(false);
-        *hints[i] = h;
+        gc->*hint.member = h;
     }
     GameObject* hand = ui::node("hand", c, ui::at(0.5f, 1, {120, 120}, {-330, -175}));
     ui::text("Pointer", &hand->transform(), ui::fill(), "\u2191", 96, kHighlight);

@@ -48,8 +48,7 @@ void GameController::start() {
     if (dataMap) Spawn_Map(mapFor(dataMap->data, GameSettings::GetSelectedMap()));
     isRewardDragon = isReward_LightRed = isReward_LightBlue = isRewardTesla = isRewardStar = true;
     press_LightRed = press_LightBlue = press_Tesla = press_Star = press_Dragon = false;
-    for (ObjectRef* h : {&hint1, &hint2, &hint3, &hint4a, &hint4b, &hint4c, &hint5a, &hint5b, &hint5c, &hint6})
-        show(*h, false);
+    for (const TutorialHint& h : tutorialHints()) show(this->*h.member, false);
     CheckTutorials();
 }
 
@@ -190,6 +189,23 @@ engine::Routine GameController::coolDown(float start) {
 }
 
 // ---------------------------------------------------------------- tutorial
+
+std::span<const TutorialHint> tutorialHints() {
+    using GC = GameController;
+    static constexpr TutorialHint kHints[] = {
+        {"hint1", "Tap Ragdoll to pick a fighter", &GC::hint1},
+        {"hint2", "Tap the left half to place it", &GC::hint2},
+        {"hint3", "Now tap the right half", &GC::hint3},
+        {"hint4a", "Open the melee weapons", &GC::hint4a},
+        {"hint4b", "Pick the sword", &GC::hint4b},
+        {"hint4c", "Tap the field to drop the sword", &GC::hint4c},
+        {"hint5a", "Open the ranged weapons", &GC::hint5a},
+        {"hint5b", "Pick the pistol", &GC::hint5b},
+        {"hint5c", "Tap the field to drop the pistol", &GC::hint5c},
+        {"hint6", "Press Battle!", &GC::hint6},
+    };
+    return kHints;
+}
 
 bool GameController::tutorialRunning() const { return GameSettings::GetTutorialDone() == 0; }
 

@@ -2,6 +2,7 @@
 // Runs the battle scene: each side's placed objects and living-combatant count, the counters, the
 // win rule, the reward locks, the map of the saved index, the ten-step first-play tutorial and the
 // interstitial cool-down gate.
+#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -128,5 +129,14 @@ private:
     std::vector<ObjectRef> counted_Left_, counted_Right_;  // the counted combatants, to match reports
     float capCounter_ = 0;
 };
+
+// One tutorial hint: its object's name, its text, and the controller's handle to it.
+struct TutorialHint {
+    const char* name;
+    const char* text;
+    GameController::ObjectRef GameController::*member;
+};
+// The ten hints, in the order the tutorial shows them.
+std::span<const TutorialHint> tutorialHints();
 
 }  // namespace game
