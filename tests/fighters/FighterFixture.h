@@ -16,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "common/TempFolder.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
@@ -24,6 +23,7 @@
 #include "state/GameLayers.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
+#include "support/TempFolder.h"
 
 
 class FighterTest : public ::testing::Test {

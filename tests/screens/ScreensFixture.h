@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/TempFolder.h"
 #include "content/Layers.h"
 #include "content/screens/AudioObjects.h"
 #include "content/screens/FieldHalves.h"
@@ -30,6 +29,7 @@
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 #include "state/ItemKinds.h"
+#include "support/TempFolder.h"
 
 inline engine::EngineConfig screensConfig(const std::string& dataDir) {
     engine::EngineConfig c;
