@@ -63,6 +63,8 @@ inline constexpr float kPopupMargin = 20;
 inline constexpr int kPopupFont = 56;
 inline constexpr Vec2 kPopupButton{260, 70};
 inline constexpr float kPopupButtonX = 150, kPopupButtonY = 50;
+inline constexpr float kPopupButtonArea = 100;  // the strip along the bottom the buttons take
+inline constexpr int kPopupFontWithButtons = 44;
 inline constexpr int kWinPanelSeconds = 4;  // how long a win popup stays
 
 }  // namespace content::battle

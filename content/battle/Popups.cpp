@@ -18,12 +18,16 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-// A hidden popup with one message; it says `eventLine` each time it opens.
+// A hidden popup with one message; it says `eventLine` each time it opens. With buttons, the
+// message keeps to the part above them.
 GameObject* popup(const std::string& name, Transform* parent, const std::string& message, Color color,
-                  const std::string& eventLine) {
+                  const std::string& eventLine, bool withButtons = false) {
     GameObject* go = ui::node(name, parent, ui::at(0.5f, kPopupY, kPopupSize));
     ui::image("Back", &go->transform(), ui::fill(), color, true);
-    ui::text("Message", &go->transform(), ui::fill(kPopupMargin), message, kPopupFont, Color::white());
+    ui::Place area = ui::fill(kPopupMargin);
+    if (withButtons) area.anchorMin.y = kPopupButtonArea / kPopupSize.y;
+    ui::text("Message", &go->transform(), area, message, withButtons ? kPopupFontWithButtons : kPopupFont,
+             Color::white());
     go->addComponent<OpenEvent>(eventLine);
     go->setActive(false);
     return go;
@@ -59,7 +63,8 @@ void buildPopups(Transform* c, game::GameController& gc, const Picker& picker) {
     for (auto* limit : {gc.panelLimitHumanGreen.get(), gc.panelLimitHumanRed.get()})
         limit->addComponent<game::PanelLimitHuman>();
 
-    GameObject* reward = popup("panelReward", c, "Watch a video to unlock this item", kPanel, "panel panelReward");
+    GameObject* reward =
+        popup("panelReward", c, "Watch a video to unlock this item", kPanel, "panel panelReward", true);
     gc.panelReward = reward;
     auto* rewardPanel = reward->addComponent<game::PanelReward>();
     auto lockOf = [&](game::RewardLock lock) { return picker.lockPictures[static_cast<size_t>(lock)]; };
