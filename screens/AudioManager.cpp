@@ -1,5 +1,7 @@
 #include "screens/AudioManager.h"
 
+#include <iterator>
+
 #include "screens/VibrationBridge.h"
 #include "state/GameSettings.h"
 
@@ -63,31 +65,39 @@ void AudioManager::playCue(SoundCue cue) {
     }
 }
 
+namespace {
+// The sources and clips of one fighter kind.
+struct KindSounds {
+    AudioManager::Source AudioManager::*impact;
+    AudioManager::Clip AudioManager::*drop;
+    AudioManager::Source AudioManager::*walkSource;
+    AudioManager::Clip AudioManager::*walk;
+    AudioManager::Source AudioManager::*hitSource;
+    AudioManager::Clip AudioManager::*hit;
+};
+// By FighterKind; None has no sounds.
+const KindSounds* kindSounds(FighterKind kind) {
+    using A = AudioManager;
+    static constexpr KindSounds kSounds[] = {
+        {&A::audioRagdoll, &A::dropPeople, &A::wRagdoll, &A::walkRagdoll, &A::hRagdoll, &A::hitRagdoll},
+        {&A::audioAndroid, &A::dropAndroid, &A::wAndroid, &A::walkAndroid, &A::hAndroid, &A::hitAndroid},
+        {&A::audioBambo, &A::dropBambo, &A::wBambo, &A::walkBambo, &A::hBambo, &A::hitBambo},
+    };
+    auto i = static_cast<size_t>(kind);
+    return i < std::size(kSounds) ? &kSounds[i] : nullptr;
+}
+}  // namespace
+
 void AudioManager::fighterHit(FighterKind kind) {
-    switch (kind) {
-        case FighterKind::Bambo: PlaySound_Drop(hBambo, hitBambo); break;
-        case FighterKind::Android: PlaySound_Drop(hAndroid, hitAndroid); break;
-        case FighterKind::Ragdoll: PlaySound_Drop(hRagdoll, hitRagdoll); break;
-        case FighterKind::None: break;
-    }
+    if (const KindSounds* k = kindSounds(kind)) PlaySound_Drop(this->*k->hitSource, this->*k->hit);
 }
 
 void AudioManager::fighterDrop(FighterKind kind) {
-    switch (kind) {
-        case FighterKind::Bambo: PlaySound_Drop(audioBambo, dropBambo); break;
-        case FighterKind::Android: PlaySound_Drop(audioAndroid, dropAndroid); break;
-        case FighterKind::Ragdoll: PlaySound_Drop(audioRagdoll, dropPeople); break;
-        case FighterKind::None: break;
-    }
+    if (const KindSounds* k = kindSounds(kind)) PlaySound_Drop(this->*k->impact, this->*k->drop);
 }
 
 void AudioManager::fighterWalk(FighterKind kind, bool on) {
-    switch (kind) {
-        case FighterKind::Ragdoll: PlayWalk(wRagdoll, walkRagdoll, on); break;
-        case FighterKind::Bambo: PlayWalk(wBambo, walkBambo, on); break;
-        case FighterKind::Android: PlayWalk(wAndroid, walkAndroid, on); break;
-        case FighterKind::None: break;
-    }
+    if (const KindSounds* k = kindSounds(kind)) PlayWalk(this->*k->walkSource, this->*k->walk, on);
 }
 
 }  // namespace game
