@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/AppRoot.h"
 #include "content/GameData.h"
 #include "content/OpenEvent.h"
 #include "content/PickerLayout.h"
@@ -15,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "screens/CameraController.h"
 #include "screens/PanelGameplay.h"
 #include "screens/PanelLimitHuman.h"
 #include "screens/PanelReward.h"
@@ -22,7 +24,6 @@
 #include "screens/TextNameObj.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
-#include "state/RootManager.h"
 
 namespace content {
 
@@ -125,11 +126,10 @@ void buildScene() {
     camera->setOrthographicSize(kCameraSize);
     camera->setBackground({0.55f, 0.75f, 0.92f, 1});
     cam->transform().setPosition(kCameraAt);
+    applyCameraSettings(*cam->addComponent<game::CameraController>(), data.battleCamera);
 
-    // Until the start-up scene exists the root object is placed here; a re-entry's copy destroys itself.
-    auto* root = GameObject::create(game::RootManager::kTypeName)->addComponent<game::RootManager>();
-    root->isShowAds = data.root.isShowAds;
-    root->isTestNotifile = data.root.isTestNotifile;
+    // Until the start-up scene builds it, the root object comes with the battle scene too.
+    buildAppRoot();
 
     buildAudioManager();
     buildFieldHalves(&data.equids);

@@ -43,6 +43,9 @@ void loadGameData(const std::string& folder) {
     std::string error;
     if (!game::loadTexts(d.texts.text, folder + "/texts.json", error)) engine::log::error(error);
     if (!loadRootSettings(d.root, folder + "/settings.json", error)) engine::log::error(error);
+    if (!loadCameraSettings(d.battleCamera, folder + "/camera.json", "battle", error)) engine::log::error(error);
+    if (!loadCameraSettings(d.keyboardTestCamera, folder + "/camera.json", "keyboardTest", error))
+        engine::log::error(error);
     g_data = std::move(d);
 }
 

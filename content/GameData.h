@@ -3,6 +3,7 @@
 // assets/data once at start-up and shared read-only for the whole run.
 #include <string>
 
+#include "content/CameraSettings.h"
 #include "state/DataAssets.h"
 
 namespace content {
@@ -18,6 +19,8 @@ struct GameData {
     game::DataMap maps;
     game::DataText texts;
     RootSettings root;
+    CameraSettings battleCamera;        // the battle scene's main camera
+    CameraSettings keyboardTestCamera;  // the keyboard test scene's camera
 };
 
 // Where the data files are (assets/data of the source tree).
