@@ -90,8 +90,11 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
     case Kind::Release: in.releaseAt(c.point); return true;
     case Kind::Scroll: {
         // One step a frame: the wheel turns the view once per frame whatever its amount.
+        // The next line's first step waits for a frame of its own too.
+        if (scrollFrame_ == world().frameCount()) return false;
         if (scrollLeft_ == 0) scrollLeft_ = c.steps < 0 ? -c.steps : c.steps;
         in.scroll({0, c.steps < 0 ? -1.f : 1.f});
+        scrollFrame_ = world().frameCount();
         return --scrollLeft_ == 0;
     }
     case Kind::DragScreen: {

@@ -48,11 +48,6 @@ engine::Camera* CameraController::camera() {
 void CameraController::start() { canUseMouse = engine::Input::mousePresent(); }
 
 void CameraController::update() {
-    viewChanged_ = false;
-    if (engine::Camera* c = cam.get() ? cam.get() : engine::Camera::main()) {
-        viewAtFrameStart_ = c->transform().position();
-        sizeAtFrameStart_ = c->orthographicSize();
-    }
     if (useMouse && canUseMouse) UpdateMouse();
     else UpdateTouches();
 }
@@ -184,14 +179,16 @@ void CameraController::ClampToBounds() {
 }
 
 void CameraController::reportView() {
-    if (!viewChanged_) return;
+    // One line a gesture: a drag or pinch reports once it ends, a wheel step at once.
+    if (!viewChanged_ || isTouching_) return;
     viewChanged_ = false;
     engine::Camera* c = cam.get();
     if (!c) return;
     Vec2 p = c->transform().position();
-    if (p == viewAtFrameStart_ && c->orthographicSize() == sizeAtFrameStart_) return;
-    engine::events::emit(engine::str("camera ", oneDecimal(p.x), " ", oneDecimal(p.y), " ",
-                                     oneDecimal(c->orthographicSize())));
+    std::string line = engine::str("camera ", oneDecimal(p.x), " ", oneDecimal(p.y), " ", oneDecimal(c->orthographicSize()));
+    if (line == lastReport_) return;
+    lastReport_ = line;
+    engine::events::emit(line);
 }
 
 }  // namespace game

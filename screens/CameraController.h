@@ -5,7 +5,10 @@
 // and raises an event for each. The engine's camera is orthographic only, so there is no
 // field-of-view zoom.
 //
-// A gesture that moved or zoomed the view prints `camera X Y SIZE` once the frame's clamp is done.
+// A gesture that moved or zoomed the view prints `camera X Y SIZE` (after the clamp) when it ends;
+// a wheel step prints at once.
+#include <string>
+
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -73,9 +76,8 @@ private:
     void reportView();
 
     bool isTouching_ = false;
-    bool viewChanged_ = false;
-    engine::Vec2 viewAtFrameStart_;
-    float sizeAtFrameStart_ = 0;
+    bool viewChanged_ = false;  // a gesture moved or zoomed the view since the last report
+    std::string lastReport_;
 };
 
 }  // namespace game
