@@ -117,6 +117,8 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
         return false;
     }
     case Kind::Key:
+        // After the input of earlier lines, so that keys keep the order of their lines.
+        if (input_->hasPendingInput()) return false;
         // The release is held back to the next frame by the input state.
         in.keyDown(c.key);
         in.keyUp(c.key);
