@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ScreensFixture.h"
+#include "common/RunGame.h"
 #include "content/CameraSettings.h"
 #include "content/UiKit.h"
 #include "engine/render/Camera.h"
@@ -289,6 +290,41 @@ TEST(CameraSettings, TheDataCheckRefusesZoomsAndBoundsThatCannotWork) {
     for (const char* entry : {"battle", "keyboardTest"})
         EXPECT_TRUE(content::loadCameraSettings(s, std::string(RAGFIELD_ASSETS_DIR) + "/data/camera.json", entry, error))
             << error;
+}
+
+}  // namespace
+
+namespace {
+
+// The battle as a player drives it: pan, zoom, then taps that place under the pointer.
+TEST(BattleCameraRun, TapsPlaceWhereTheyPointWhereverTheViewStands) {
+    TempDataDir dir;
+    {
+        engine::World w(screensConfig(dir.path.string()));
+        game::GameSettings::SetTutorialDone(1);
+    }
+    auto run = testutil::runGame(dir.path.string(),
+                                 "wait 0.2\n"
+                                 "click Ragdoll_Xam\n"
+                                 // From the picker: the view stays.
+                                 "drag-screen 640 120 900 120 0.6\n"
+                                 "wait 0.2\n"
+                                 // On the field: a long drag pans and places nothing.
+                                 "drag-screen 640 450 440 400 0.6\n"
+                                 "wait 0.1\n"
+                                 "scroll 2\n"
+                                 "wait 0.2\n"
+                                 "tap -3 4\n"
+                                 "tap 6 5\n"
+                                 "wait 0.2\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto camera = run.linesStartingWith("camera ");
+    ASSERT_EQ(camera.size(), 3u) << run.out;
+    // 200 px left and 50 down at 30 px a unit (the top of the sky stops it at y = 6), then two
+    // wheel steps of 1.25 about the pointer.
+    EXPECT_EQ(camera, (std::vector<std::string>{"camera 6.7 6.0 12.0", "camera 5.3 6.3 9.6", "camera 4.3 6.5 7.7"}));
+    EXPECT_EQ(run.linesStartingWith("place "),
+              (std::vector<std::string>{"place Left isRagdoll_Xam -3.0 4.0", "place Right isRagdoll_Xam 6.0 5.0"}));
 }
 
 }  // namespace
