@@ -9,6 +9,7 @@
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "content/AppRoot.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -92,7 +93,14 @@ int boot(const Options& o, std::vector<ScriptCommand> commands) {
         world.system<engine::AudioSystem>();
     }
     content::registerAll(world);
-    world.loadSceneNow(content::firstScene());
+    std::string scene = o.scene.empty() ? content::firstScene() : o.scene;
+    if (!world.hasScene(scene)) {
+        std::fprintf(stderr, "ragfield: the scene '%s' is not built yet\n%s", scene.c_str(), usage());
+        return 2;
+    }
+    // The loading scene builds the once-per-run objects; a scene started without it gets them here.
+    if (scene != content::kLoadingScene) content::buildAppRoot();
+    world.loadSceneNow(scene);
     ScriptPlayer* player = nullptr;
     if (!o.script.empty()) player = ScriptPlayer::create(world, std::move(commands), o.script);
     return play(world, o, player);

@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -86,7 +88,37 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
         return true;
     case Kind::Press: in.pressAt(c.point); return true;
     case Kind::Release: in.releaseAt(c.point); return true;
+    case Kind::Scroll: {
+        // One step a frame: the wheel turns the view once per frame whatever its amount.
+        // The next line's first step waits for a frame of its own too.
+        if (scrollFrame_ == world().frameCount()) return false;
+        if (scrollLeft_ == 0) scrollLeft_ = c.steps < 0 ? -c.steps : c.steps;
+        in.scroll({0, c.steps < 0 ? -1.f : 1.f});
+        scrollFrame_ = world().frameCount();
+        return --scrollLeft_ == 0;
+    }
+    case Kind::DragScreen: {
+        if (!dragStart_) {
+            in.pressScreen(c.point);
+            dragStart_ = world().time();
+            return false;
+        }
+        if (dragReleaseNext_) {
+            // A frame after the last move, so that the move is read while the button is still held.
+            in.releaseScreen(c.endPoint);
+            dragStart_.reset();
+            dragReleaseNext_ = false;
+            return true;
+        }
+        double t = world().time() - *dragStart_ + kTimeEpsilon;
+        float f = c.seconds > 0 ? static_cast<float>(std::min(1.0, t / c.seconds)) : 1.f;
+        in.moveScreen(engine::Vec2::lerp(c.point, c.endPoint, f));
+        dragReleaseNext_ = f >= 1;
+        return false;
+    }
     case Kind::Key:
+        // After the input of earlier lines, so that keys keep the order of their lines.
+        if (input_->hasPendingInput()) return false;
         // The release is held back to the next frame by the input state.
         in.keyDown(c.key);
         in.keyUp(c.key);

@@ -1,5 +1,6 @@
 #include "content/BattleScene.h"
 
+#include "content/AppRoot.h"
 #include "content/GameData.h"
 #include "content/Services.h"
 #include "content/battle/BattleLayout.h"
@@ -10,9 +11,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "screens/CameraController.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
-#include "state/RootManager.h"
 
 namespace content {
 
@@ -29,12 +30,10 @@ void buildScene() {
     camera->setOrthographicSize(battle::kCameraSize);
     camera->setBackground(battle::kSky);
     cam->transform().setPosition(battle::kCameraAt);
+    applyCameraSettings(*cam->addComponent<game::CameraController>(), data.battleCamera);
 
-    // Until the start-up scene exists the root object is placed here; a re-entry's copy destroys itself.
-    auto* root = GameObject::create(game::RootManager::kTypeName)->addComponent<game::RootManager>();
-    root->isShowAds = data.root.isShowAds;
-    root->isTestNotifile = data.root.isTestNotifile;
-    buildServices();  // until the start-up scene builds them once per run
+    // Until the start-up scene builds them, the once-per-run objects come with the battle scene too.
+    buildAppRoot();
 
     buildAudioManager();
     buildFieldHalves(&data.equids);

@@ -2,6 +2,7 @@
 
 #include "content/BattleScene.h"
 #include "content/GameData.h"
+#include "content/KeyboardTestScene.h"
 #include "content/Layers.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/MapTemplates.h"
@@ -17,6 +18,7 @@ void registerAll(engine::World& world) {
     registerMaps(world);
     registerFieldTemplates(world);
     registerBattleScene(world);
+    registerKeyboardTestScene(world);
     registerFighters(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);

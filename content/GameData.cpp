@@ -44,6 +44,9 @@ void loadGameData(const std::string& folder) {
     if (!game::loadTexts(d.texts.text, folder + "/texts.json", error)) engine::log::error(error);
     if (!loadRootSettings(d.root, folder + "/settings.json", error)) engine::log::error(error);
     if (!game::loadNotificationData(d.notifications, folder + "/notifications.json", error)) engine::log::error(error);
+    if (!loadCameraSettings(d.battleCamera, folder + "/camera.json", "battle", error)) engine::log::error(error);
+    if (!loadCameraSettings(d.keyboardTestCamera, folder + "/camera.json", "keyboardTest", error))
+        engine::log::error(error);
     g_data = std::move(d);
 }
 

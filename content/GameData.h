@@ -4,6 +4,7 @@
 #include <string>
 
 #include "services/notifications/NotificationData.h"
+#include "content/CameraSettings.h"
 #include "state/DataAssets.h"
 
 namespace content {
@@ -20,6 +21,8 @@ struct GameData {
     game::DataText texts;
     RootSettings root;
     game::NotificationData notifications;  // the coming days' reminders
+    CameraSettings battleCamera;        // the battle scene's main camera
+    CameraSettings keyboardTestCamera;  // the keyboard test scene's camera
 };
 
 // Where the data files are (assets/data of the source tree).

@@ -81,8 +81,9 @@ inline std::string slurp(const std::string& path) {
 
 }  // namespace detail
 
-// Runs `ragfield --headless --data-dir DIR --script SCRIPT` with `script` as the play script.
-inline GameRun runGame(const std::string& dataDir, const std::string& script) {
+// Runs `ragfield --headless --data-dir DIR --script SCRIPT [ARGS]` with `script` as the play
+// script; `args` are added as they stand (the caller quotes them).
+inline GameRun runGame(const std::string& dataDir, const std::string& script, const std::string& args = "") {
     GameRun run;
     detail::TempFile scriptFile("script"), errFile("stderr");
     if (scriptFile.path().empty() || errFile.path().empty()) {
@@ -91,7 +92,7 @@ inline GameRun runGame(const std::string& dataDir, const std::string& script) {
     }
     std::ofstream(scriptFile.path()) << script;
     std::string cmd = std::string("'") + RAGFIELD_BINARY + "' --headless --data-dir '" + dataDir + "' --script '" +
-                      scriptFile.path() + "' 2>'" + errFile.path() + "'";
+                      scriptFile.path() + "' " + args + " 2>'" + errFile.path() + "'";
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[4096];
         size_t n;
