@@ -15,6 +15,7 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string dataDir;
+    std::string ads;  // "fill", "nofill", "off", or empty: the settings file and the machine decide
     bool debugKeys = false;
     bool verbose = false;
     bool help = false;

@@ -9,6 +9,7 @@
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "content/AppRoot.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -71,6 +72,13 @@ int play(engine::World& world, const Options& o, ScriptPlayer* player) {
     return 0;
 }
 
+content::AdsMode adsModeFrom(const Options& o) {
+    if (o.ads == "fill") return content::AdsMode::Fill;
+    if (o.ads == "nofill") return content::AdsMode::NoFill;
+    if (o.ads == "off") return content::AdsMode::Off;
+    return content::AdsMode::Settings;
+}
+
 bool takesScreenshots(const std::vector<ScriptCommand>& commands) {
     return std::any_of(commands.begin(), commands.end(),
                        [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Screenshot; });
@@ -92,6 +100,7 @@ int boot(const Options& o, std::vector<ScriptCommand> commands) {
         world.system<engine::AudioSystem>();
     }
     content::registerAll(world);
+    content::setAdsMode(adsModeFrom(o));
     world.loadSceneNow(content::firstScene());
     ScriptPlayer* player = nullptr;
     if (!o.script.empty()) player = ScriptPlayer::create(world, std::move(commands), o.script);

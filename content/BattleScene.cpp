@@ -10,6 +10,7 @@
 #include "content/PickerLayout.h"
 #include "content/screens/AudioObjects.h"
 #include "content/screens/FieldHalves.h"
+#include "content/screens/StartScenes.h"
 #include "content/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,7 +23,6 @@
 #include "screens/TextNameObj.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
-#include "state/RootManager.h"
 
 namespace content {
 
@@ -125,11 +125,6 @@ void buildScene() {
     camera->setOrthographicSize(kCameraSize);
     camera->setBackground({0.55f, 0.75f, 0.92f, 1});
     cam->transform().setPosition(kCameraAt);
-
-    // Until the start-up scene exists the root object is placed here; a re-entry's copy destroys itself.
-    auto* root = GameObject::create(game::RootManager::kTypeName)->addComponent<game::RootManager>();
-    root->isShowAds = data.root.isShowAds;
-    root->isTestNotifile = data.root.isTestNotifile;
 
     buildAudioManager();
     buildFieldHalves(&data.equids);
@@ -284,6 +279,9 @@ void buildScene() {
     };
     bindReward(watch, &game::PanelReward::WatchVideo);
     bindReward(close, &game::PanelReward::Btn_OffPopup);
+
+    // The settings popup and its way home, over everything else.
+    panel->panelSetting = &buildSettingsPopup(c, panel)->gameObject();
 }
 }  // namespace
 
