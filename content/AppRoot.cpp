@@ -82,6 +82,8 @@ GameObject* buildAppRoot() { return buildAppRoot(g_mode); }
 
 GameObject* buildAppRoot(AdsMode mode) {
     const GameData& data = gameData();
+    // Woken together when built, as a scene's objects are: the hidden overlays never open.
+    engine::World::BuildScope scope(engine::world());
     // A second start-up brings copies that destroy themselves; the first ones keep their state.
     if (!game::RootManager::Instance()) {
         auto& sdk = engine::world().system<game::AdMediation>();
