@@ -84,6 +84,10 @@ AdsMode adsMode() { return g_mode; }
 
 GameObject* buildAppRoot() { return buildAppRoot(g_mode); }
 
+void switchOnAds() {
+    if (auto* aoa = game::MaxAOA::Instance()) aoa->GameActive();
+}
+
 GameObject* buildAppRoot(AdsMode mode) {
     const GameData& data = gameData();
     // Woken together when built, as a scene's objects are: the hidden overlays never open.

@@ -21,6 +21,10 @@ AdsMode adsMode();
 engine::GameObject* buildAppRoot();
 engine::GameObject* buildAppRoot(AdsMode mode);
 
+// Switches the ad manager on now, as the start-up screen does at 3 s. A scene started directly
+// calls this after buildAppRoot(), or its interstitials would never be answered.
+void switchOnAds();
+
 // Object names of the ad manager's overlays.
 inline constexpr const char* kLoadingAdsOverlay = "_loadingAds";
 inline constexpr const char* kNoVideoNotice = "panelNoVideo";

@@ -79,6 +79,7 @@ struct GameBattle {
         game::GameSettings::SetTutorialDone(1);
         content::registerAll(*world);
         content::buildAppRoot(content::AdsMode::Off);
+        content::switchOnAds();
         world->loadSceneNow(content::kBattleScene);
         world->runFrame(kFrame);
         const game::ItemKind kinds[3] = {game::ItemKind::Ragdoll_Xam, game::ItemKind::Android_Xam,

@@ -41,6 +41,7 @@ public:
         game::GameSettings::SetTutorialDone(1);
         content::registerAll(*world_);
         content::buildAppRoot(content::AdsMode::Off);
+        content::switchOnAds();
         world_->loadSceneNow(content::kBattleScene);
         world_->runFrame(kFrame);
     }

@@ -63,7 +63,7 @@ protected:
     // The app root as the mode says, the ad manager switched on, and its first frame run.
     void boot(content::AdsMode mode = content::AdsMode::Fill) {
         content::buildAppRoot(mode);
-        game::MaxAOA::Instance()->GameActive();
+        content::switchOnAds();
         frames(1);
     }
     // boot, then the battle scene (its controller opens the interstitial gate).

@@ -72,7 +72,7 @@ protected:
     // battle scene and runs its first frame.
     void enterBattle() {
         content::buildAppRoot(adsMode);
-        if (auto* aoa = game::MaxAOA::Instance()) aoa->GameActive();
+        content::switchOnAds();
         world->loadSceneNow(content::kBattleScene);
         frames(1);
     }
