@@ -27,6 +27,7 @@ const char* usage() {
            "  --screenshot FILE   render offscreen and save the last frame as a PNG\n"
            "  --data-dir DIR      folder of the saved settings (default: the user's data folder)\n"
            "  --scene NAME        start on a scene: Loading, Home, Battle or KeyboardTest\n"
+           "  --ads MODE          fill (every ad load fills), nofill (every load fails) or off (no ads)\n"
            "  --debug-keys        enable the debugging keys\n"
            "  --verbose           print debug log lines on standard error\n"
            "  --help              print this help\n";
@@ -66,6 +67,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v != "fill" && v != "nofill" && v != "off") {
+                error = "--ads needs fill, nofill or off, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.ads = v;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--scene") {

@@ -1,7 +1,7 @@
 #pragma once
 // A play script: one command a line, `#` starts a comment, blank lines are skipped.
-//   wait S            let S seconds of game time pass
-//   tap X Y           press at a world point, 0.1 s of game time, release there
+//   wait S            let S seconds of real time pass (game time stops under an interstitial)
+//   tap X Y           press at a world point, 0.1 s of real time, release there
 //   press X Y         press at a world point
 //   release X Y       release at a world point
 //   tap-screen X Y    tap at screen pixels (lower-left origin, y up)

@@ -12,7 +12,8 @@
 namespace app {
 
 namespace {
-// How long a tap holds the pointer down, in seconds of game time.
+// How long a tap holds the pointer down. Script time is real time: game time stops under an
+// interstitial, and a script must still be able to close it.
 constexpr double kTapHold = 0.1;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
@@ -58,7 +59,7 @@ void ScriptPlayer::update() {
             continue;
         }
         if (waitUntil_) {
-            if (world().time() + kTimeEpsilon < *waitUntil_) return;
+            if (world().realtime() + kTimeEpsilon < *waitUntil_) return;
             waitUntil_.reset();
             if (releasePending_) {
                 releasePending_ = false;
@@ -77,13 +78,13 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
     auto& in = input_->script();
     switch (c.kind) {
     case Kind::Wait:
-        waitUntil_ = world().time() + c.seconds;
+        waitUntil_ = world().realtime() + c.seconds;
         return true;
     case Kind::Tap:
     case Kind::TapScreen:
         if (c.kind == Kind::Tap) in.pressAt(c.point);
         else in.pressScreen(c.point);
-        waitUntil_ = world().time() + kTapHold;
+        waitUntil_ = world().realtime() + kTapHold;
         releasePending_ = true;
         return true;
     case Kind::Press: in.pressAt(c.point); return true;

@@ -7,6 +7,8 @@
 #include "content/battle/BattleParts.h"
 #include "content/screens/AudioObjects.h"
 #include "content/screens/FieldHalves.h"
+#include "content/screens/StartScenes.h"
+#include "screens/PanelGameplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -32,9 +34,6 @@ void buildScene() {
     cam->transform().setPosition(battle::kCameraAt);
     applyCameraSettings(*cam->addComponent<game::CameraController>(), data.battleCamera);
 
-    // Until the start-up scene builds them, the once-per-run objects come with the battle scene too.
-    buildAppRoot();
-
     buildAudioManager();
     buildFieldHalves(&data.equids);
 
@@ -52,6 +51,9 @@ void buildScene() {
     battle::bindButtons(hud, picker, *gm, *gc);
     battle::buildHints(c, *gc, *picker.panel);
     battle::buildPopups(c, *gc, picker);
+
+    // The settings popup and its way home, over everything else.
+    picker.panel->panelSetting = &buildSettingsPopup(c, picker.panel)->gameObject();
 }
 }  // namespace
 

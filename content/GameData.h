@@ -5,6 +5,7 @@
 
 #include "services/notifications/NotificationData.h"
 #include "content/CameraSettings.h"
+#include "services/AdMediation.h"
 #include "state/DataAssets.h"
 
 namespace content {
@@ -12,6 +13,7 @@ namespace content {
 struct RootSettings {
     bool isShowAds = false;
     bool isTestNotifile = false;
+    std::string sdkKey;  // the ad SDK's key; empty, there is no real one
 };
 
 struct GameData {
@@ -23,6 +25,7 @@ struct GameData {
     game::NotificationData notifications;  // the coming days' reminders
     CameraSettings battleCamera;        // the battle scene's main camera
     CameraSettings keyboardTestCamera;  // the keyboard test scene's camera
+    game::AdMediationSettings ads;  // the ad stand-in's delays and revenue (ads.json)
 };
 
 // Where the data files are (assets/data of the source tree).
@@ -34,6 +37,9 @@ const GameData& gameData();
 
 // Reads the root object's settings file; false with `error` naming the file and field.
 bool loadRootSettings(RootSettings& out, const std::string& path, std::string& error);
+
+// Reads the ad stand-in's data file; false with `error` naming the file and field.
+bool loadAdSettings(game::AdMediationSettings& out, const std::string& path, std::string& error);
 
 // Names of the three map templates.
 inline constexpr const char* kMap1 = "Map1";

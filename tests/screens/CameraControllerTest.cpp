@@ -316,7 +316,8 @@ TEST(BattleCameraRun, TapsPlaceWhereTheyPointWhereverTheViewStands) {
                                  "wait 0.2\n"
                                  "tap -3 4\n"
                                  "tap 6 5\n"
-                                 "wait 0.2\n");
+                                 "wait 0.2\n",
+                                 "--scene Battle");
     ASSERT_EQ(run.status, 0) << run.err;
     auto camera = run.linesStartingWith("camera ");
     ASSERT_EQ(camera.size(), 3u) << run.out;
