@@ -11,6 +11,7 @@
 #include "combat/IStabbingWeapon.h"
 #include "content/Layers.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -193,6 +194,17 @@ void Blance::TakeDamage_Armor(int health) {
 }
 
 void Blance::TakeDamage_Shield(int health) { TakeDamage_Armor(health); }
+
+engine::Rigidbody2D* Blance::fighterTrunk() const {
+    CharacterController* p = player.get();
+    return p ? p->Body2.get() : nullptr;
+}
+
+std::string Blance::fighterLabel() const {
+    CharacterController* p = player.get();
+    if (!p) return {};
+    return engine::str(p->isPlayer_Left ? "Left" : "Right", " ", p->kindName());
+}
 
 // ---------------------------------------------------------------- contacts
 

@@ -1,0 +1,21 @@
+#pragma once
+// What every item lying on the field shares: the flag its taker sets, and the one-time clean-up
+// that removes it 10 s after it appeared unless it was taken by then.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class FieldItem : public engine::Component {
+public:
+    static constexpr float kDespawnDelay = 10;
+
+    bool isPicked = false;  // set by the fighter that takes the item; never cleared
+
+    void start() override;
+
+private:
+    // Runs once: an item taken later than this stays for good, one lying here goes.
+    void DespawnIfNotPicked();
+};
+
+}  // namespace game
