@@ -4,6 +4,7 @@
 #include "content/GameData.h"
 #include "content/Layers.h"
 #include "content/fighters/FighterTemplates.h"
+#include "content/items/ItemTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
@@ -18,6 +19,7 @@ void registerAll(engine::World& world) {
     registerFieldTemplates(world);
     registerBattleScene(world);
     registerFighters(world);
+    items::registerItems(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }
