@@ -14,7 +14,8 @@ namespace game {
 
 void TrapColider::onCollisionEnter(const engine::Collision2D& collision) {
     engine::GameObject* o = collision.gameObject;
-    if (!o) return;
+    // Contacts of one step arrive together: once its box is off, the rest of them came through it.
+    if (!o || (collision.otherCollider && !collision.otherCollider->enabled())) return;
     auto* body = o->getComponent<IBodyDamage>();
     if (!body) return;
     engine::Ref<engine::GameObject> piece(o);
@@ -25,6 +26,9 @@ void TrapColider::onCollisionEnter(const engine::Collision2D& collision) {
     if (auto* rb = getComponent<engine::Rigidbody2D>()) {
         rb->setBodyType(engine::BodyType::Kinematic);
         rb->setGravityScale(0);
+        // A kinematic body keeps the speed it fell with; clinging, it only follows the piece.
+        rb->setVelocity({0, 0});
+        rb->setAngularVelocity(0);
     }
     AudioOn();
     if (piece)
