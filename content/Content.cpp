@@ -5,6 +5,7 @@
 #include "content/KeyboardTestScene.h"
 #include "content/Layers.h"
 #include "content/fighters/FighterTemplates.h"
+#include "content/items/ItemTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
@@ -22,6 +23,7 @@ void registerAll(engine::World& world) {
     registerKeyboardTestScene(world);
     registerStartScenes(world);
     registerFighters(world);
+    items::registerItems(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }
