@@ -132,10 +132,8 @@ void Collider2D::rebuild() {
     ShapeList shapes;
     buildShapes(built_, shapes);
     // An object scaled to nothing (popping in, say) is not an error; a collider sized so is.
-    if (shapes.empty() && !reportedTooSmall_ && std::fabs(tf_->localToWorld().determinant()) > 1e-12f) {
-        reportedTooSmall_ = true;
-        log::error(str("collider on '", gameObject().name(), "' is too small or too thin to collide"));
-    }
+    if (shapes.empty() && std::fabs(tf_->localToWorld().determinant()) > 1e-12f)
+        errors_.error(str("collider on '", gameObject().name(), "' is too small or too thin to collide"));
     for (size_t i = 0; i < shapes.size(); ++i) {
         b2FixtureDef def;
         def.shape = &shapes[i].shape();

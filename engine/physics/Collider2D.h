@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 class b2Body;
@@ -67,7 +68,7 @@ private:
     int layer_ = 0;
     bool trigger_ = false;
     bool multi_ = false;  // more than one fixture: contacts are merged per collider pair
-    bool reportedTooSmall_ = false;
+    LogOnce errors_;
     Vec2 offset_{};
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -77,7 +78,7 @@ private:
 
     PhysicsSystem* sys_ = nullptr;
     Rigidbody2D* own_ = nullptr;
-    bool reportedNoBody_ = false;
+    LogOnce errors_;
     Ref<Rigidbody2D> connected_;
     bool hasConnected_ = false;  // a connected body was set (it may have been destroyed since)
     b2Joint* joint_ = nullptr;
