@@ -3,16 +3,24 @@
 #include "content/BattleScene.h"
 #include "content/GameData.h"
 #include "content/Layers.h"
+#include "content/audio/SoundRecipes.h"
+#include "content/effects/EffectPresets.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 
 namespace content {
 
+void identifyGame() { engine::Application::setIdentifier(kAppIdentifier); }
+
 void registerAll(engine::World& world) {
+    identifyGame();
     loadGameData(dataFolder());
+    registerSoundRecipes();
+    registerEffectPresets();
     applyLayers(world);
     registerMaps(world);
     registerFieldTemplates(world);
