@@ -163,6 +163,14 @@ public:
         auto it = systemIndex_.find(std::type_index(typeid(T)));
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // Systems that implement interface I, in frame order.
+    template <class I>
+    std::vector<I*> systemsWith() const {
+        std::vector<I*> out;
+        for (auto& s : systems_)
+            if (auto* i = dynamic_cast<I*>(s.get())) out.push_back(i);
+        return out;
+    }
     void notifyLayerChanged(GameObject& go);
     // Application pause / focus messages to every component.
     void sendApplicationPause(bool paused);

@@ -18,6 +18,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/ContactRecorder.h"
@@ -32,9 +34,9 @@ class Joint2D;
 class Rigidbody2D;
 class World;
 
-class PhysicsSystem final : public System {
+class PhysicsSystem final : public System, public PointerReceiver {
 public:
-    static constexpr float kFixedStep = 0.02f;
+    static constexpr float kFixedStep = World::kFixedStep;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 
@@ -62,6 +64,15 @@ public:
     unsigned pointerLayers() const { return pointerMask_; }
     void pointerDown(Vec2 p);
     void pointerUp(Vec2 p);
+    // Presses the UI did not take, at their world point.
+    int pointerOrder() const override { return kWorldOrder; }
+    bool pointerPressed(Vec2, Vec2 worldPoint) override {
+        pointerDown(worldPoint);
+        return true;
+    }
+    void pointerReleased(Vec2, Vec2 worldPoint, bool sawPress) override {
+        if (sawPress) pointerUp(worldPoint);
+    }
 
 private:
     friend class ContactRecorder;
