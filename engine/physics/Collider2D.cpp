@@ -190,4 +190,31 @@ bool Collider2D::refreshGeometry() {
     return true;
 }
 
+bool Collider2D::isStaleOn(const Rigidbody2D& body) const {
+    return bodyVersion_ != body.shapeVersion_ || (tf_ != body.tf_ && tf_->changeStamp() != stamp_);
+}
+
+void Collider2D::layerChanged(int layer) {
+    layer_ = layer;
+    for (b2Fixture* f : fixtures_) {
+        f->Refilter();
+        f->GetBody()->SetAwake(true);
+        sys_->wakeAround(f);
+    }
+}
+
+void Collider2D::refilter() {
+    for (b2Fixture* f : fixtures_) {
+        f->Refilter();
+        f->GetBody()->SetAwake(true);
+    }
+}
+
+void Collider2D::systemGone() {
+    staticBody_ = nullptr;
+    fixtures_.clear();
+    rb_ = nullptr;
+    sys_ = nullptr;
+}
+
 }  // namespace engine

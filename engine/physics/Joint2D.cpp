@@ -23,7 +23,7 @@ void Joint2D::awake() {
 
 void Joint2D::requestRebuild() {
     dirty_ = true;
-    if (sys_) sys_->jointsDirty_ = true;
+    if (sys_) sys_->markJointsDirty();
 }
 
 void Joint2D::onEnable() { requestRebuild(); }

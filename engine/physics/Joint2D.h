@@ -75,6 +75,11 @@ private:
     void build();
     void release();
     void bodyGone(Rigidbody2D* body);
+    // The system is going first: the joint is gone with its world.
+    void systemGone() {
+        joint_ = nullptr;
+        sys_ = nullptr;
+    }
 
     PhysicsSystem* sys_ = nullptr;
     Rigidbody2D* own_ = nullptr;
