@@ -16,6 +16,12 @@ namespace content {
 
 void identifyGame() { engine::Application::setIdentifier(kAppIdentifier); }
 
+namespace {
+// Named as soon as the game is loaded, so that even what runs before start-up proper (saved
+// settings written by a harness, say) uses the game's keys and folder.
+[[maybe_unused]] const bool kNamedAtLoad = (identifyGame(), true);
+}  // namespace
+
 void registerAll(engine::World& world) {
     identifyGame();
     loadGameData(dataFolder());
