@@ -192,7 +192,6 @@ private:
     void addSystem(std::type_index key, std::unique_ptr<System> s);
     std::vector<System*> systemSnapshot() const;
     void registerComponent(Component* c);
-    void wake(GameObject& go);  // creation steps for an object's components, as activity allows
     void wakeComponent(Component& c);
     void onActivated(GameObject& go);
     void onDeactivated(GameObject& go);

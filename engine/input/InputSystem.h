@@ -34,7 +34,6 @@ public:
     ScriptedInput& script() { return script_; }
     // Reads SDL's event queue (on by default outside headless runs).
     void useSdl(bool on) { sdl_ = on; }
-    bool usesSdl() const { return sdl_; }
 
     // Events still waiting: queued by code, or held back for a later frame.
     bool hasPendingInput() const { return !script_.empty() || state_.hasCarried(); }

@@ -66,7 +66,6 @@ public:
     bool isOver(Vec2 screenPx) { return raycast(screenPx) != nullptr; }
     // The button a hit on this graphic would press: the first enabled button on it or an ancestor.
     static Button* buttonFor(Graphic& hit);
-    Button* pressedButton() const { return pressed_.get(); }
 
     Button* findShownButton(const std::string& objectName);
     bool click(const std::string& objectName);
