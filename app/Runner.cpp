@@ -122,6 +122,7 @@ int boot(const Options& o, std::vector<ScriptCommand> commands) {
 
 int run(const Options& o) {
     engine::log::setVerbose(o.verbose);
+    content::identifyGame();  // before anything reads or writes the data folder
     engine::Random::seed(o.seed);
     // The whole script is checked before anything starts.
     std::vector<ScriptCommand> commands;

@@ -4,6 +4,8 @@
 #include "content/GameData.h"
 #include "content/KeyboardTestScene.h"
 #include "content/Layers.h"
+#include "content/audio/SoundRecipes.h"
+#include "content/effects/EffectPresets.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/MapTemplates.h"
@@ -11,11 +13,23 @@
 #include "content/screens/GreyBoxes.h"
 #include "content/screens/StartScenes.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 
 namespace content {
 
+void identifyGame() { engine::Application::setIdentifier(kAppIdentifier); }
+
+namespace {
+// Named as soon as the game is loaded, so that even what runs before start-up proper (saved
+// settings written by a harness, say) uses the game's keys and folder.
+[[maybe_unused]] const bool kNamedAtLoad = (identifyGame(), true);
+}  // namespace
+
 void registerAll(engine::World& world) {
+    identifyGame();
     loadGameData(dataFolder());
+    registerSoundRecipes();
+    registerEffectPresets();
     applyLayers(world);
     registerMaps(world);
     registerFieldTemplates(world);

@@ -7,6 +7,7 @@
 
 #include "content/GameData.h"
 #include "content/Layers.h"
+#include "content/audio/SoundRecipes.h"
 #include "content/fighters/FighterAnimations.h"
 #include "content/fighters/FighterSheet.h"
 #include "content/fighters/WoundEffects.h"
@@ -339,6 +340,7 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
 
 void registerFighters(engine::World& world) {
     applyLayers(world);
+    registerSoundRecipes();  // the fighters' hit, landing and walking sounds
     registerWoundEffects(world);
     for (FighterKindId kind : {FighterKindId::Ragdoll, FighterKindId::Android, FighterKindId::Bambo})
         for (bool left : {true, false})

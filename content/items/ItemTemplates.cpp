@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/effects/EffectPresets.h"
 #include "combat/ArmorManager.h"
 #include "combat/Cerberus_Col.h"
 #include "combat/CombatNames.h"
@@ -279,7 +280,10 @@ int registerItems(engine::World& world) {
                                [left] { return buildLandMine(left); });
         n += 2;
     }
-    world.registerTemplate(kLandMineBlast, [] { return engine::Effects::spawn(engine::EffectPreset::Explosion, {0, 0}); });
+    world.registerTemplate(kLandMineBlast, [] {
+        registerEffectPresets();
+        return engine::Effects::spawn(effect::Explosion, {0, 0});
+    });
     return n;
 }
 

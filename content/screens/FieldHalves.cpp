@@ -1,5 +1,6 @@
 #include "content/screens/FieldHalves.h"
 
+#include "content/effects/EffectPresets.h"
 #include "state/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -31,9 +32,10 @@ game::TouchLR* buildHalf(const game::DataEquids* equids, bool left) {
 }  // namespace
 
 void registerFieldTemplates(engine::World& world) {
+    registerEffectPresets();
     world.registerTemplate(kEffectSpawnTemplate, [] {
         auto* go = engine::GameObject::create(kEffectSpawnTemplate);
-        go->addComponent<engine::ParticleEmitter>()->setSettings(engine::Effects::preset(engine::EffectPreset::DropPuff));
+        go->addComponent<engine::ParticleEmitter>()->setSettings(engine::Effects::preset(effect::DropPuff));
         return go;
     });
 }

@@ -20,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class Graphic;
 class FontCache;
 class Transform;
 
-class UISystem : public System {
+class UISystem : public System, public PointerReceiver {
 public:
     // Draws after the game's frame, before the render system presents it.
     static constexpr int kOrder = RenderSystem::kOrder - 100;
@@ -55,13 +56,17 @@ public:
     bool pointerDown(Vec2 screenPx);
     bool pointerUp(Vec2 screenPx);
     void pointerMove(Vec2 screenPx) { pointer_ = screenPx; }
+    // The same, as the input system routes them: the UI hears every release.
+    int pointerOrder() const override { return kUiOrder; }
+    void pointerMoved(Vec2 screenPx) override { pointerMove(screenPx); }
+    bool pointerPressed(Vec2 screenPx, Vec2) override { return pointerDown(screenPx); }
+    void pointerReleased(Vec2 screenPx, Vec2, bool) override { pointerUp(screenPx); }
     Vec2 pointerPosition() const { return pointer_; }
     // Topmost raycast target under the point, or null.
     Graphic* raycast(Vec2 screenPx);
     bool isOver(Vec2 screenPx) { return raycast(screenPx) != nullptr; }
     // The button a hit on this graphic would press: the first enabled button on it or an ancestor.
     static Button* buttonFor(Graphic& hit);
-    Button* pressedButton() const { return pressed_.get(); }
 
     // Clicks by name and presses reach only the topmost shown modal's buttons while one is up.
     Button* findShownButton(const std::string& objectName);
