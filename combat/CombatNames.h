@@ -11,6 +11,9 @@ inline constexpr const char* kHeldWeaponRightLayer = "WeaponRight";
 inline constexpr const char* kFighterLeftLayer = "PlayerLeft";
 inline constexpr const char* kFighterRightLayer = "PlayerRight";
 
+// The child of a melee weapon that works only once the weapon is gripped (the cerberus's bite).
+inline constexpr const char* kGrippedPart = "Heads";
+
 // The delayed call by which an untaken item removes itself.
 inline constexpr const char* kDespawnIfNotPicked = "DespawnIfNotPicked";
 // The animation event of the trap's snap that plays its sound.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
@@ -50,6 +51,10 @@ void StabbingManager::StabbAudioAtk() {
     engine::AudioSource* a = audio.get();
     if (!isSound || !a || !GameSettings::IsSoundOn()) return;
     a->play();
+}
+
+void StabbingManager::onGripped() {
+    if (engine::Transform* part = transform().find(combat_names::kGrippedPart)) part->gameObject().setActive(true);
 }
 
 void StabbingManager::StabbAudioOff() {

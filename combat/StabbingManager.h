@@ -32,6 +32,7 @@ public:
     // The attack sound, asked for by the holder at each swing: only with sound on and not switched off.
     void StabbAudioAtk() override;
     void StabbAudioOff();
+    void onGripped() override;
 
     void start() override;
     void onTriggerEnter(engine::Collider2D& other) override;

@@ -1,6 +1,7 @@
 // Enemy search, walking and attacks of a fighter.
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
@@ -14,6 +15,7 @@
 #include "fighters/IRangedWeapon.h"
 #include "fighters/IStabbingWeapon.h"
 #include "state/GameLayers.h"
+#include "state/ItemIdentity.h"
 
 namespace game {
 
@@ -340,6 +342,9 @@ void CharacterController::FinishThrow() {
     if (isPlayer_Left ? HaveL : !HaveR) SwingAttack_L();
     else SwingAttack_R();
     isWeapon = false;
+    auto id = identifyItem(*gun);
+    engine::events::emit(engine::str("spent ", sideName(isPlayer_Left), " ", kindName(), " ",
+                                     id ? std::string(id->flagName) : gun->name()));
 }
 
 }  // namespace game

@@ -344,6 +344,7 @@ void CharacterController::stopEveryRoutine() {
     stopAllRoutines();
     Move_L.running.clear();
     Move_R.running.clear();
+    resumeGrip();
 }
 
 }  // namespace game

@@ -7,11 +7,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "fighters/FetchGroup.h"
 
 namespace engine {
+struct Template;
 class Animator;
 class FixedJoint2D;
 class Rigidbody2D;
@@ -205,6 +207,41 @@ private:
     void searchItems(FetchGroup group);
     void checkTarget(FetchGroup group);
     void stopWalking();
+
+    // --- weapons: grips and their timed routines (fighters/CharacterWeapons.cpp) ---
+public:
+    // Each grip routine snaps the item onto its grip point for two ticks, then welds it
+    // (`isPoint1`: weld at the end; callers pass 0 and true / 1).
+    engine::Routine GrapStabbing_OneHand(float vaTimer, bool isPoint1, engine::GameObject* col);
+    engine::Routine GrapStabbing_TwoHand(float vaTimer, bool isPoint1, engine::GameObject* col);
+    engine::Routine GrapRanged_OneHand(float vaTimer, int isPoint1, engine::GameObject* col);
+    engine::Routine GrapRanged_TwoHand(float vaTimer, int isPoint1, engine::GameObject* col);
+    // The held wooden weapon and the arbiter of the armour record, in place of the item.
+    void Stab_Arbiter(engine::GameObject* item);
+    void Stab_Wood(engine::GameObject* item);
+    engine::GameObject* Spawn_Stabb(const engine::Template& t, engine::Vec3 position, engine::GameObject* parent,
+                                    engine::Vec3 rotation);
+    // The grip that runs now, for tests: its item (null when none is in flight).
+    engine::GameObject* grippingItem() const { return gripping_ ? gripItem_.get() : nullptr; }
+
+    enum class GripKind { StabOneHand, StabTwoHand, RangedOneHand, RangedTwoHand };
+
+private:
+    engine::Routine gripRoutine(GripKind kind, float vaTimer, bool weld, engine::Ref<engine::GameObject> col);
+    void startGrip(GripKind kind, engine::GameObject* item);
+    // A stop of every routine must not leave a weapon unwelded (frozen, or hidden): the grip in
+    // flight starts again.
+    void resumeGrip();
+    void weldGrip(GripKind kind, engine::GameObject& item);
+    void onSideLayer(engine::GameObject& item);
+    engine::FixedJoint2D* weldTo(engine::GameObject& item, engine::Rigidbody2D* hand);
+    void scaleByFacing(engine::GameObject& item);
+    void reportTake(engine::GameObject& item);
+
+    GripKind gripKind_ = GripKind::StabOneHand;
+    engine::Ref<engine::GameObject> gripItem_;
+    engine::RoutineHandle gripHandle_{};
+    bool gripping_ = false;
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@ public:
     virtual ItemTypeStabbing stabbingKind() const = 0;
     // The weapon's attack sound, asked for by the holder at each swing.
     virtual void StabbAudioAtk() = 0;
+    // Welded in the hand: parts that only work held (the cerberus's bite) switch on.
+    virtual void onGripped() {}
 };
 
 }  // namespace game
