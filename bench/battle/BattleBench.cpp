@@ -1,9 +1,13 @@
-// Cost of a whole game frame in a 10 v 10 bare-handed battle (fighters, battle state, physics,
-// animation, wounds; headless), beside bare Box2D stepping the same bodies: the same boxes, masses,
-// hinges and collision filter, each piece turned toward the targets the game gave it at that step,
-// and each body taken out at the step the game removed it (dead fighters go 4 s after death).
+// Cost of a whole game frame in a 10 v 10 battle (fighters, battle state, physics, animation,
+// wounds; headless), beside bare Box2D stepping the same bodies: the same shapes, masses, hinges,
+// welds and collision filter, each piece turned toward the targets the game gave it at that step,
+// each body taken out at the step the game removed it (dead fighters go 4 s after death) and each
+// body the fight made (projectiles) put in at the step the game made it.
+// Two battles: an armed one (every fighter takes a weapon before the Battle button: half melee
+// weapons, half guns, many kinds), then a bare-handed one.
 //   bench_battle [--smoke]
-// Prints microseconds per frame for both, then last "game/physics ratio: R".
+// Prints microseconds per frame for both runs of each, "armed game/physics ratio: R", and last
+// "game/physics ratio: R" (bare hands).
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
@@ -15,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "content/AppRoot.h"
@@ -25,9 +30,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeList.h"
 #include "fighters/Blance.h"
 #include "screens/TouchLR.h"
 #include "state/GameManager.h"
@@ -44,33 +52,71 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStep = 0.02f;
 constexpr int kPerSide = 10;
 constexpr float kFriction = 0.4f;
+constexpr double kFetchSeconds = 3;  // placed weapons are fetched and gripped before the fight
+constexpr size_t kNever = static_cast<size_t>(-1);
 
+const game::ItemKind kWeapons[] = {
+    game::ItemKind::Stab_Sword,    game::ItemKind::Rang_Pistol,  game::ItemKind::Stab_Axe,
+    game::ItemKind::Rang_Rifle,    game::ItemKind::Stab_Knife,   game::ItemKind::Rang_Bow,
+    game::ItemKind::Stab_ChainSaw, game::ItemKind::Rang_Shotgun, game::ItemKind::Stab_Hammer,
+    game::ItemKind::Rang_Stone,    game::ItemKind::Stab_Pike,    game::ItemKind::Rang_Machine,
+    game::ItemKind::Stab_Cerberus, game::ItemKind::Rang_Javalin, game::ItemKind::Stab_Mace,
+    game::ItemKind::Rang_Flame,    game::ItemKind::Stab_Scissors, game::ItemKind::Rang_Sniper,
+    game::ItemKind::Stab_Shovel,   game::ItemKind::Rang_Magic,
+};
 
-// One body as the game had it when the fight began.
+struct ShapeCopy {
+    engine::ShapeList::Entry shape;  // in the body's frame
+    bool sensor;
+    int layer;
+};
+
+// One body as the game had it when it first took part in the fight.
 struct BodyCopy {
     Vec2 position;
     float angle;  // degrees
+    engine::BodyType type;
+    Vec2 velocity;
+    float angularVelocity;  // degrees per second
     float mass, gravityScale, angularDamping;
-    int layer;
-    struct Box {
-        Vec2 centre, half;  // body frame
-    };
-    std::vector<Box> boxes;
+    std::vector<ShapeCopy> shapes;
     game::Blance* piece;  // whose targets are replayed (null for no balance)
     float force;
     engine::Ref<engine::Rigidbody2D> body;  // the game's body, to see when it is removed
-    size_t removedAt = static_cast<size_t>(-1);  // first physics step without it
+    size_t madeAt = 0;         // first physics step with it
+    size_t removedAt = kNever;  // first physics step without it
 };
-struct HingeCopy {
+struct JointCopy {
     int own, connected;
     Vec2 point;  // world
+    bool weld;   // else a hinge
 };
+
+// The shapes of every collider the body carries (its own and its children's), in its frame.
+std::vector<ShapeCopy> shapesOf(const engine::Rigidbody2D* rb, const std::vector<engine::Collider2D*>& colliders) {
+    std::vector<ShapeCopy> out;
+    for (engine::Collider2D* c : colliders) {
+        if (c->attachedRigidbody() != rb || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+        engine::ShapeList list;
+        c->shapesInBodyFrame(list);
+        for (size_t k = 0; k < list.size(); ++k) out.push_back({list[k], c->isTrigger(), c->gameObject().layer()});
+    }
+    return out;
+}
+
+BodyCopy copyOf(engine::Rigidbody2D& rb, const std::vector<engine::Collider2D*>& colliders) {
+    BodyCopy c{rb.position(), rb.rotation(), rb.bodyType(), rb.velocity(), rb.angularVelocity(), rb.mass(),
+               rb.gravityScale(), rb.angularDamping(), shapesOf(&rb, colliders), rb.getComponent<game::Blance>(), 0,
+               engine::Ref<engine::Rigidbody2D>(&rb)};
+    if (c.piece) c.force = c.piece->force;
+    return c;
+}
 
 struct GameBattle {
     TempFolder folder;
     std::unique_ptr<engine::World> world;
 
-    GameBattle() {
+    explicit GameBattle(bool armed) {
         engine::EngineConfig cfg;
         cfg.headless = true;
         cfg.dataDir = folder.str();
@@ -84,46 +130,76 @@ struct GameBattle {
         world->runFrame(kFrame);
         const game::ItemKind kinds[3] = {game::ItemKind::Ragdoll_Xam, game::ItemKind::Android_Xam,
                                          game::ItemKind::Bambo_Xam};
-        game::GameManager* gm = game::GameManager::Instance();
-        for (int k = 0; k < kPerSide; ++k) {
-            float x = 4 + 1.2f * static_cast<float>(k);
-            for (bool left : {true, false}) {
-                gm->ResetData();
-                gm->flag(kinds[(k + (left ? 0 : 1)) % 3]) = true;
-                for (game::TouchLR* half : world->findObjectsOfType<game::TouchLR>())
-                    if (half->isLeft == left) {
-                        half->mousePosition = {left ? -x : x, 1, 0};
-                        half->SpawnEquids();
-                    }
-            }
-        }
-        gm->ResetData();
+        for (int k = 0; k < kPerSide; ++k)
+            for (bool left : {true, false}) place(kinds[(k + (left ? 0 : 1)) % 3], left, x(k), 1);
         world->runFrame(kFrame);
-        gm->Btn_Battle();
+        if (armed) {
+            // One weapon dropped on each fighter; each side gets every kind of the list once.
+            for (int k = 0; k < kPerSide; ++k)
+                for (bool left : {true, false})
+                    place(kWeapons[(2 * k + (left ? 0 : 1)) % std::size(kWeapons)], left, x(k), 4);
+            for (double t = 0; t < kFetchSeconds; t += kFrame) world->runFrame(kFrame);
+        }
+        game::GameManager::Instance()->Btn_Battle();
         // The walk has set its gravity: the bodies are as they fight from here on.
         for (int i = 0; i < 12; ++i) world->runFrame(kFrame);
     }
 
-    void copyBodies(std::vector<BodyCopy>& bodies, std::vector<HingeCopy>& hinges) {
+    static float x(int k) { return 4 + 1.2f * static_cast<float>(k); }
+
+    void place(game::ItemKind kind, bool left, float at, float y) {
+        game::GameManager* gm = game::GameManager::Instance();
+        gm->ResetData();
+        gm->flag(kind) = true;
+        for (game::TouchLR* half : world->findObjectsOfType<game::TouchLR>())
+            if (half->isLeft == left) {
+                half->mousePosition = {left ? -at : at, y, 0};
+                half->SpawnEquids();
+            }
+        gm->ResetData();
+    }
+
+    void copyBodies(std::vector<BodyCopy>& bodies, std::vector<JointCopy>& joints) {
         std::vector<engine::Rigidbody2D*> rbs = world->findObjectsOfType<engine::Rigidbody2D>();
+        std::vector<engine::Collider2D*> colliders = world->findObjectsOfType<engine::Collider2D>();
         auto indexOf = [&](engine::Rigidbody2D* rb) {
             auto it = std::find(rbs.begin(), rbs.end(), rb);
             return it == rbs.end() ? -1 : static_cast<int>(it - rbs.begin());
         };
-        for (engine::Rigidbody2D* rb : rbs) {
-            BodyCopy b{rb->position(), rb->rotation(), rb->mass(), rb->gravityScale(), rb->angularDamping(),
-                       rb->gameObject().layer(), {}, rb->getComponent<game::Blance>(), 0, rb};
-            if (b.piece) b.force = b.piece->force;
-            Vec2 s = rb->transform().lossyScale();
-            for (auto* box : rb->gameObject().getComponents<engine::BoxCollider2D>())
-                b.boxes.push_back({{box->offset().x * s.x, box->offset().y * s.y},
-                                   {std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2}});
-            bodies.push_back(b);
-        }
-        for (size_t i = 0; i < rbs.size(); ++i)
+        for (engine::Rigidbody2D* rb : rbs) bodies.push_back(copyOf(*rb, colliders));
+        for (size_t i = 0; i < rbs.size(); ++i) {
             if (auto* h = rbs[i]->getComponent<engine::HingeJoint2D>())
                 if (int c = indexOf(h->connectedBody()); c >= 0)
-                    hinges.push_back({static_cast<int>(i), c, rbs[i]->transform().transformPoint(h->anchor())});
+                    joints.push_back({static_cast<int>(i), c, rbs[i]->transform().transformPoint(h->anchor()), false});
+            // Held weapons, welded to the hands.
+            for (auto* w : rbs[i]->gameObject().getComponents<engine::FixedJoint2D>())
+                if (int c = indexOf(w->connectedBody()); c >= 0)
+                    joints.push_back({static_cast<int>(i), c, rbs[i]->transform().transformPoint(w->anchor()), true});
+        }
+    }
+};
+
+// Box2D has 16 category bits: the layers in use get one each.
+struct LayerBits {
+    std::vector<int> layers;
+    explicit LayerBits(const std::vector<BodyCopy>& copies) {
+        auto use = [this](int l) {
+            if (std::find(layers.begin(), layers.end(), l) == layers.end()) layers.push_back(l);
+        };
+        for (auto* c : engine::World::current()->findObjectsOfType<engine::Collider2D>()) use(c->gameObject().layer());
+        for (const BodyCopy& b : copies)
+            for (const ShapeCopy& s : b.shapes) use(s.layer);
+        if (layers.size() > 16) std::fprintf(stderr, "more than 16 layers in use; the rest share bits\n");
+    }
+    uint16_t category(int layer) const {
+        auto it = std::find(layers.begin(), layers.end(), layer);
+        return static_cast<uint16_t>(1u << ((it - layers.begin()) % 16));
+    }
+    uint16_t mask(int layer) const {
+        uint16_t m = 0;
+        for (int l : layers)
+            if (engine::Physics2D::layersCollide(layer, l)) m |= category(l);
+        return m;
     }
 };
 
@@ -131,68 +207,90 @@ struct BareBattle {
     b2World world{b2Vec2(0, -9.81f)};
     std::vector<b2Body*> bodies;
     std::vector<float> saved;
+    const std::vector<BodyCopy>& copies;
+    LayerBits bits;
 
-    BareBattle(const std::vector<BodyCopy>& copies, const std::vector<HingeCopy>& hinges) {
-        // The floor, as the map has it.
-        for (auto* box : engine::World::current()->findObjectsOfType<engine::BoxCollider2D>()) {
-            if (box->attachedRigidbody() || box->isTrigger()) continue;
-            Vec2 s = box->transform().lossyScale(), p = box->transform().position();
+    BareBattle(const std::vector<BodyCopy>& all, const std::vector<JointCopy>& joints) : copies(all), bits(all) {
+        // The floor, as the map has it: colliders without a body, each static in its own placement.
+        std::vector<engine::Collider2D*> statics = engine::World::current()->findObjectsOfType<engine::Collider2D>();
+        for (engine::Collider2D* c : statics) {
+            if (c->attachedRigidbody() || !c->enabled()) continue;
             b2BodyDef gd;
-            gd.position.Set(p.x + box->offset().x * s.x, p.y + box->offset().y * s.y);
+            Vec2 p = c->transform().position();
+            gd.position.Set(p.x, p.y);
+            gd.angle = c->transform().rotation() * engine::kDeg2Rad;
             b2Body* g = world.CreateBody(&gd);
-            b2PolygonShape shape;
-            shape.SetAsBox(std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2);
-            b2FixtureDef fd;
-            fd.shape = &shape;
-            fd.friction = kFriction;
-            fd.filter.categoryBits = static_cast<uint16_t>(1u << (box->gameObject().layer() % 16));
-            g->CreateFixture(&fd);
-        }
-        for (const BodyCopy& c : copies) {
-            b2BodyDef bd;
-            bd.type = b2_dynamicBody;
-            bd.position.Set(c.position.x, c.position.y);
-            bd.angle = c.angle * engine::kDeg2Rad;
-            bd.gravityScale = c.gravityScale;
-            bd.angularDamping = c.angularDamping;
-            b2Body* b = world.CreateBody(&bd);
-            for (const auto& box : c.boxes) {
-                b2PolygonShape shape;
-                shape.SetAsBox(box.half.x, box.half.y, b2Vec2(box.centre.x, box.centre.y), 0);
+            for (const ShapeCopy& s : shapesOf(nullptr, {c})) {
                 b2FixtureDef fd;
-                fd.shape = &shape;
-                fd.density = 1;
+                fd.shape = &s.shape.shape();
                 fd.friction = kFriction;
-                // Layers above 15 do not fit Box2D's 16 bits; the fighters' layers all do.
-                fd.filter.categoryBits = static_cast<uint16_t>(1u << (c.layer % 16));
-                uint16_t mask = 0;
-                for (int l = 0; l < 16; ++l)
-                    if (engine::Physics2D::layersCollide(c.layer, l)) mask |= static_cast<uint16_t>(1u << l);
-                fd.filter.maskBits = mask;
-                b->CreateFixture(&fd);
+                fd.isSensor = s.sensor;
+                fd.filter.categoryBits = bits.category(s.layer);
+                fd.filter.maskBits = bits.mask(s.layer);
+                g->CreateFixture(&fd);
             }
+        }
+        bodies.assign(copies.size(), nullptr);
+        for (size_t n = 0; n < copies.size(); ++n)
+            if (copies[n].madeAt == 0) make(n);
+        for (const JointCopy& j : joints) {
+            if (!bodies[j.own] || !bodies[j.connected]) continue;
+            b2Vec2 at(j.point.x, j.point.y);
+            if (j.weld) {
+                b2WeldJointDef jd;
+                jd.Initialize(bodies[j.connected], bodies[j.own], at);
+                world.CreateJoint(&jd);
+            } else {
+                b2RevoluteJointDef jd;
+                jd.Initialize(bodies[j.connected], bodies[j.own], at);
+                world.CreateJoint(&jd);
+            }
+        }
+        saved.resize(bodies.size());
+    }
+
+    void make(size_t n) {
+        const BodyCopy& c = copies[n];
+        b2BodyDef bd;
+        bd.type = c.type == engine::BodyType::Dynamic     ? b2_dynamicBody
+                  : c.type == engine::BodyType::Kinematic ? b2_kinematicBody
+                                                          : b2_staticBody;
+        bd.position.Set(c.position.x, c.position.y);
+        bd.angle = c.angle * engine::kDeg2Rad;
+        bd.linearVelocity.Set(c.velocity.x, c.velocity.y);
+        bd.angularVelocity = c.angularVelocity * engine::kDeg2Rad;
+        bd.gravityScale = c.gravityScale;
+        bd.angularDamping = c.angularDamping;
+        b2Body* b = world.CreateBody(&bd);
+        for (const ShapeCopy& s : c.shapes) {
+            b2FixtureDef fd;
+            fd.shape = &s.shape.shape();
+            fd.density = 1;
+            fd.friction = kFriction;
+            fd.isSensor = s.sensor;
+            fd.filter.categoryBits = bits.category(s.layer);
+            fd.filter.maskBits = bits.mask(s.layer);
+            b->CreateFixture(&fd);
+        }
+        if (bd.type == b2_dynamicBody) {
             b2MassData md;
             b->GetMassData(&md);
             float k = md.mass > 0 ? c.mass / md.mass : 1.f;
             md.I *= k;
             md.mass = c.mass;
             b->SetMassData(&md);
-            bodies.push_back(b);
         }
-        for (const HingeCopy& h : hinges) {
-            b2RevoluteJointDef jd;
-            jd.Initialize(bodies[h.connected], bodies[h.own], b2Vec2(h.point.x, h.point.y));
-            world.CreateJoint(&jd);
-        }
-        saved.resize(bodies.size());
+        bodies[n] = b;
     }
 
     // One step toward this step's targets, as a body piece's balance turns it.
-    void step(size_t index, const std::vector<BodyCopy>& copies, const float* targets) {
+    void step(size_t index, const float* targets) {
         for (size_t n = 0; n < bodies.size(); ++n) {
             if (bodies[n] && copies[n].removedAt <= index) {
-                world.DestroyBody(bodies[n]);  // its hinges go with it
+                world.DestroyBody(bodies[n]);  // its joints go with it
                 bodies[n] = nullptr;
+            } else if (!bodies[n] && copies[n].madeAt == index && copies[n].removedAt > index) {
+                make(n);
             }
         }
         for (size_t n = 0; n < bodies.size(); ++n) {
@@ -211,58 +309,91 @@ struct BareBattle {
     }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-    const double seconds = smoke ? 2 : 30;
+// One battle, timed in the game and in bare Box2D; returns the game/physics ratio.
+double runBattle(bool armed, double seconds) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
-    engine::log::setVerbose(false);
-    engine::events::setPrint(false);
-
-    GameBattle game;
+    GameBattle game(armed);
     std::vector<BodyCopy> copies;
-    std::vector<HingeCopy> hinges;
-    game.copyBodies(copies, hinges);
+    std::vector<JointCopy> joints;
+    game.copyBodies(copies, joints);
+    std::unordered_set<const engine::Rigidbody2D*> known;
+    for (auto& c : copies) known.insert(c.body.get());
+    size_t fromStart = copies.size();
 
     // The game, timed frame by frame; between frames the targets of every copied piece are noted
-    // at each physics step the frame made, for the bare run to replay.
+    // at each physics step the frame made, for the bare run to replay, and new bodies are copied.
     std::vector<engine::Ref<game::Blance>> pieces;
     for (auto& c : copies) pieces.emplace_back(c.piece);
-    std::vector<float> targets;
-    std::vector<float> current(copies.size(), 0);
+    std::vector<std::vector<float>> targets;  // per step, per body (bodies made later get their own)
     double gameMicros = 0;
-    long deaths = 0;
+    long deaths = 0, takes = 0;
     engine::events::setSink([&](const std::string& l) { deaths += l.rfind("death ", 0) == 0; });
     double stepClock = 0;
     for (int f = 0; f < frames; ++f) {
         auto t0 = Clock::now();
         game.world->runFrame(kFrame);
         gameMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        std::vector<float> current(copies.size(), 0);
         for (size_t n = 0; n < copies.size(); ++n)
             if (game::Blance* b = pieces[n].get()) current[n] = b->targetRotation;
-        for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep)
-            targets.insert(targets.end(), current.begin(), current.end());
-        // Removals take effect at the end of the frame, after its steps.
-        size_t stepsSoFar = targets.size() / std::max<size_t>(copies.size(), 1);
+        for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep) targets.push_back(current);
+        // Removals take effect at the end of the frame, after its steps; so do new bodies.
+        size_t stepsSoFar = targets.size();
         for (auto& c : copies)
             if (!c.body && c.removedAt > stepsSoFar) c.removedAt = stepsSoFar;
+        std::vector<engine::Collider2D*> colliders;
+        for (engine::Rigidbody2D* rb : game.world->findObjectsOfType<engine::Rigidbody2D>()) {
+            if (!known.insert(rb).second) continue;
+            if (colliders.empty()) colliders = game.world->findObjectsOfType<engine::Collider2D>();
+            copies.push_back(copyOf(*rb, colliders));
+            copies.back().madeAt = stepsSoFar;
+            pieces.emplace_back(copies.back().piece);
+        }
+        // A body whose pointer is reused by a later one counts as gone.
+        for (auto it = known.begin(); it != known.end();) {
+            bool alive = false;
+            for (size_t n = copies.size(); n-- > 0;)
+                if (copies[n].body.get() == *it) {
+                    alive = true;
+                    break;
+                }
+            it = alive ? std::next(it) : known.erase(it);
+        }
     }
     engine::events::setSink({});
+    takes = 0;
 
-    BareBattle bare(copies, hinges);
-    size_t steps = targets.size() / std::max<size_t>(copies.size(), 1);
+    size_t steps = targets.size();
+    std::vector<float> flat(steps * copies.size(), 0);
+    for (size_t s = 0; s < steps; ++s) std::copy(targets[s].begin(), targets[s].end(), flat.begin() + s * copies.size());
+    BareBattle bare(copies, joints);
     auto t0 = Clock::now();
-    for (size_t s = 0; s < steps; ++s) bare.step(s, copies, targets.data() + s * copies.size());
+    for (size_t s = 0; s < steps; ++s) bare.step(s, flat.data() + s * copies.size());
     double bareMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
 
     double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
     size_t removed = std::count_if(copies.begin(), copies.end(), [](const BodyCopy& c) { return !c.body; });
-    std::printf("%d v %d bare-handed, %.0f s of game time: %d frames, %zu physics steps, %zu bodies (%zu removed), "
-                "%ld deaths\n",
-                kPerSide, kPerSide, seconds, frames, steps, copies.size(), removed, deaths);
+    std::printf("%d v %d %s, %.0f s of game time: %d frames, %zu physics steps, %zu bodies at the start, %zu made "
+                "in the fight (%zu removed), %zu welds, %ld deaths\n",
+                kPerSide, kPerSide, armed ? "armed" : "bare-handed", seconds, frames, steps, fromStart,
+                copies.size() - fromStart, removed,
+                static_cast<size_t>(std::count_if(joints.begin(), joints.end(), [](auto& j) { return j.weld; })), deaths);
     std::printf("game frame:      %.1f us/frame\n", gamePerFrame);
     std::printf("bare Box2D:      %.1f us/frame\n", barePerFrame);
-    std::printf("game/physics ratio: %.2f\n", gamePerFrame / barePerFrame);
+    (void)takes;
+    return gamePerFrame / barePerFrame;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const double seconds = smoke ? 2 : 30;
+    engine::log::setVerbose(false);
+    engine::events::setPrint(false);
+    double armed = runBattle(true, seconds);
+    double bare = runBattle(false, seconds);
+    std::printf("armed game/physics ratio: %.2f\n", armed);
+    std::printf("game/physics ratio: %.2f\n", bare);
     return 0;
 }

@@ -31,6 +31,8 @@ public:
     void setOffset(Vec2 o);
     // The body this collider moves with, or null for a static collider.
     Rigidbody2D* attachedRigidbody() const { return rb_; }
+    // Its shapes as they stand now, in the frame of its body (its own placement when static).
+    void shapesInBodyFrame(ShapeList& out) const { buildShapes(matrixToBody(), out); }
 
     void awake() override;
     void onEnable() override;
