@@ -43,6 +43,10 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     png_init_io(png, f);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    // Pictures are written often (tests, scripts) and read rarely: speed over size. The game's flat
+    // colours compress well with one filter and zlib's fastest level.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
         png_write_row(png, reinterpret_cast<png_const_bytep>(rows.data() + static_cast<size_t>(y) * width));

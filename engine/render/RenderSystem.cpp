@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -63,7 +63,7 @@ void RenderSystem::closeWindow() {
 
 void RenderSystem::useOffscreen(int width, int height) {
     closeWindow();
-    auto sw = std::make_unique<SoftwareRenderer>(width, height);
+    auto sw = std::make_unique<OffscreenRenderer>(width, height);
     offscreen_ = sw.get();
     backend_ = std::move(sw);
     kind_ = Backend::Offscreen;
@@ -129,12 +129,12 @@ void RenderSystem::saveScreenshotAtFrameEnd(std::string path, std::function<void
     pendingShots_.push_back({std::move(path), std::move(done)});
 }
 
-void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen) {
+void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen, bool finish) {
     Camera* cam = mainCamera();
     target.begin(cam ? cam->background() : Color::black());
     if (cam) drawWorld(target);
     drawScreen(target, screen);
-    target.end();
+    if (finish) target.end();
 }
 
 void RenderSystem::drawWorld(RenderBackend& target) {
@@ -251,9 +251,9 @@ Color32 RenderSystem::pixel(int x, int y) const {
     return offscreen_->at(x, offscreen_->height() - 1 - y);
 }
 
-bool RenderSystem::writeFrame(const std::string& path, const SoftwareRenderer& frame) {
+bool RenderSystem::writeFrame(const std::string& path, int width, int height, const std::vector<Color32>& rows) {
     std::string err;
-    if (!writePng(path, frame.width(), frame.height(), frame.frame(), &err)) {
+    if (!writePng(path, width, height, rows, &err)) {
         log::error("screenshot: " + err);
         return false;
     }
@@ -265,7 +265,7 @@ bool RenderSystem::savePng(const std::string& path) const {
         log::error("screenshot: no offscreen frame drawn yet");
         return false;
     }
-    return writeFrame(path, *offscreen_);
+    return writeFrame(path, offscreen_->width(), offscreen_->height(), offscreen_->frame());
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
@@ -279,9 +279,17 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
         return savePng(path);
     }
     prune();
-    SoftwareRenderer once(viewWidth(), viewHeight(), false);
+    std::vector<Color32> rows;
+    if (backend_) {
+        // The window's own renderer draws the frame again and it is read back before any present,
+        // so the picture is what the window shows; the next frame draws over it.
+        drawFrame(*backend_, lastScreen_, false);
+        if (!backend_->readPixels(rows)) return false;
+        return writeFrame(path, backend_->width(), backend_->height(), rows);
+    }
+    OffscreenRenderer once(viewWidth(), viewHeight(), false);
     drawFrame(once, lastScreen_);
-    return writeFrame(path, once);
+    return writeFrame(path, once.width(), once.height(), once.frame());
 }
 
 }  // namespace engine
