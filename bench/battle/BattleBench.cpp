@@ -17,30 +17,24 @@
 #include <string>
 #include <vector>
 
-#include "content/Content.h"
+#include "bench/common/TenVersusTen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Blance.h"
-#include "screens/TouchLR.h"
-#include "tests/common/TempFolder.h"
-#include "state/GameManager.h"
-#include "state/GameSettings.h"
-#include "state/ItemKinds.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using engine::Vec2;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
+using bench::kPerSide;
 constexpr float kStep = 0.02f;
-constexpr int kPerSide = 10;
 constexpr float kFriction = 0.4f;
 
 
@@ -64,42 +58,7 @@ struct HingeCopy {
     Vec2 point;  // world
 };
 
-struct GameBattle {
-    TempFolder folder;
-    std::unique_ptr<engine::World> world;
-
-    GameBattle() {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.dataDir = folder.str();
-        engine::Random::seed(1);
-        world = std::make_unique<engine::World>(cfg);
-        game::GameSettings::SetTutorialDone(1);
-        content::registerAll(*world);
-        world->loadSceneNow(content::firstScene());
-        world->runFrame(kFrame);
-        const game::ItemKind kinds[3] = {game::ItemKind::Ragdoll_Xam, game::ItemKind::Android_Xam,
-                                         game::ItemKind::Bambo_Xam};
-        game::GameManager* gm = game::GameManager::Instance();
-        for (int k = 0; k < kPerSide; ++k) {
-            float x = 4 + 1.2f * static_cast<float>(k);
-            for (bool left : {true, false}) {
-                gm->ResetData();
-                gm->flag(kinds[(k + (left ? 0 : 1)) % 3]) = true;
-                for (game::TouchLR* half : world->findObjectsOfType<game::TouchLR>())
-                    if (half->isLeft == left) {
-                        half->mousePosition = {left ? -x : x, 1, 0};
-                        half->SpawnEquids();
-                    }
-            }
-        }
-        gm->ResetData();
-        world->runFrame(kFrame);
-        gm->Btn_Battle();
-        // The walk has set its gravity: the bodies are as they fight from here on.
-        for (int i = 0; i < 12; ++i) world->runFrame(kFrame);
-    }
-
+struct GameBattle : bench::TenVersusTen {
     void copyBodies(std::vector<BodyCopy>& bodies, std::vector<HingeCopy>& hinges) {
         std::vector<engine::Rigidbody2D*> rbs = world->findObjectsOfType<engine::Rigidbody2D>();
         auto indexOf = [&](engine::Rigidbody2D* rb) {

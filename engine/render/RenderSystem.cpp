@@ -77,6 +77,13 @@ void RenderSystem::useNull() {
     kind_ = Backend::Null;
 }
 
+std::string RenderSystem::rendererName() const {
+    if (offscreen_) return offscreen_->rendererName();
+    SDL_Renderer* r = window_ ? SDL_GetRenderer(window_) : nullptr;
+    SDL_RendererInfo info;
+    return r && SDL_GetRendererInfo(r, &info) == 0 ? info.name : "";
+}
+
 int RenderSystem::viewWidth() const { return backend_ ? backend_->width() : std::max(1, world_.config().windowWidth); }
 int RenderSystem::viewHeight() const { return backend_ ? backend_->height() : std::max(1, world_.config().windowHeight); }
 
@@ -105,11 +112,30 @@ Camera* RenderSystem::mainCamera() const {
 
 // ---------------------------------------------------------------- frames
 
+bool RenderSystem::wantsScreenPass() const {
+    return backend_ && (!drawOnDemand_ || !offscreen_ || !pendingShots_.empty());
+}
+
+void RenderSystem::addScreenPassSource(std::weak_ptr<void> owner, std::function<void()> submit) {
+    screenSources_.push_back({std::move(owner), std::move(submit)});
+}
+
+std::vector<RenderSystem::ScreenCommand> RenderSystem::currentScreen() {
+    std::erase_if(screenSources_, [](const ScreenPassSource& s) { return s.owner.expired(); });
+    if (!drawOnDemand_ || screenSources_.empty()) return lastScreen_;
+    // Frames drawn on demand skipped their screen pass: the sources submit it as it stands now.
+    auto queued = std::move(screenQueue_);
+    screenQueue_.clear();
+    for (auto& s : screenSources_) s.submit();
+    auto screen = std::move(screenQueue_);
+    screenQueue_ = std::move(queued);
+    return screen;
+}
+
 void RenderSystem::render() {
     prune();
     ++renders_;
-    bool wanted = !drawOnDemand_ || !offscreen_ || !pendingShots_.empty();
-    if (backend_ && wanted) {
+    if (wantsScreenPass()) {
         drawFrame(*backend_, screenQueue_);
         ++framesDrawn_;
         drawnAt_ = renders_;
@@ -272,7 +298,7 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
     if (offscreen_) {
         if (framesDrawn_ == 0 || (drawOnDemand_ && drawnAt_ != renders_)) {
             prune();
-            drawFrame(*offscreen_, lastScreen_);
+            drawFrame(*offscreen_, currentScreen());
             ++framesDrawn_;
             drawnAt_ = renders_;
         }

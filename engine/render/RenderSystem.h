@@ -85,6 +85,8 @@ public:
     void setDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
     void useNull();
     Backend backend() const { return kind_; }
+    // The SDL renderer that draws ("opengl", "software", ...); empty in the null back end.
+    std::string rendererName() const;
 
     // View size in pixels: the window's drawable size, the offscreen size, or the configured window
     // size in the null back end.
@@ -115,6 +117,11 @@ public:
                         Color tint = Color::white(), ScreenFill fill = {});
     void drawScreenSprite(const Sprite& sprite, const Rect& dest, Color tint = Color::white(), ScreenFill fill = {});
     size_t queuedScreenCommands() const { return screenQueue_.size(); }
+    // Whether this frame's render() draws, so a screen pass submitted now is seen.
+    bool wantsScreenPass() const;
+    // A submitter (the UI) called when a frame is drawn on demand outside render(), so the picture
+    // has the screen pass as it stands; forgotten when its owner goes.
+    void addScreenPassSource(std::weak_ptr<void> owner, std::function<void()> submit);
 
     // --- used by the render components ---
     void addRenderer(SpriteRenderer* r);
@@ -159,6 +166,12 @@ private:
         std::function<void(bool)> done;
     };
     std::vector<PendingShot> pendingShots_;
+    struct ScreenPassSource {
+        std::weak_ptr<void> owner;
+        std::function<void()> submit;
+    };
+    std::vector<ScreenPassSource> screenSources_;
+    std::vector<ScreenCommand> currentScreen();
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
@@ -37,6 +40,11 @@ int clipAgainst(const Corner* in, int n, Corner* out, int axis, double limit, bo
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, bool countUploads)
     : renderer_(renderer), present_(present), countUploads_(countUploads) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "opengl") {
+        glReadPixels_ = reinterpret_cast<ReadPixelsFn>(SDL_GL_GetProcAddress("glReadPixels"));
+        glPixelStorei_ = reinterpret_cast<PixelStoreFn>(SDL_GL_GetProcAddress("glPixelStorei"));
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -140,6 +148,23 @@ bool SdlRenderer::readPixels(std::vector<Color32>& out) {
     int w = width(), h = height();
     out.resize(static_cast<size_t>(w) * h);
     static_assert(sizeof(Color32) == 4);
+    if (glReadPixels_ && glPixelStorei_) {
+        // SDL reads OpenGL frames through a fresh buffer, a flip and a conversion each time; the
+        // frame is read here straight into a kept buffer. SDL's own read of one pixel first makes
+        // the renderer's context current and runs its queued drawing.
+        Color32 one;
+        SDL_Rect corner{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &one, 4) == 0) {
+            glPixelStorei_(GL_PACK_ALIGNMENT, 4);
+            glPixelStorei_(GL_PACK_ROW_LENGTH, 0);
+            bottomUp_.resize(out.size());
+            glReadPixels_(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp_.data());
+            for (int y = 0; y < h; ++y)
+                std::memcpy(&out[static_cast<size_t>(y) * w], &bottomUp_[static_cast<size_t>(h - 1 - y) * w],
+                            static_cast<size_t>(w) * 4);
+            return true;
+        }
+    }
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) {
         log::error(std::string("cannot read the frame back: ") + SDL_GetError());
         out.clear();

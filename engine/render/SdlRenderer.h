@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -36,6 +37,11 @@ private:
     };
     SDL_Texture* upload(Texture2D& t);
 
+    using ReadPixelsFn = void (*)(int, int, int, int, unsigned, unsigned, void*);
+    using PixelStoreFn = void (*)(unsigned, int);
+    ReadPixelsFn glReadPixels_ = nullptr;  // set for SDL's OpenGL renderer
+    PixelStoreFn glPixelStorei_ = nullptr;
+    std::vector<Color32> bottomUp_;
     SDL_Renderer* renderer_;
     bool present_;
     bool countUploads_;
