@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -61,7 +62,7 @@ void ScriptPlayer::update() {
             if (releasePending_) {
                 releasePending_ = false;
                 if (c.kind == Kind::Tap) input_->script().releaseAt(c.point);
-                else input_->script().releaseScreen(c.point);
+                else screenButton(c.point, false);
             }
             ++next_;
             continue;
@@ -69,6 +70,15 @@ void ScriptPlayer::update() {
         if (!run(c)) return;
         if (!waitUntil_ && !shot_) ++next_;
     }
+}
+
+void ScriptPlayer::screenButton(engine::Vec2 px, bool down) {
+    // In a window the tap goes through the window's event queue, as the mouse's would.
+    auto* render = world().findSystem<engine::RenderSystem>();
+    SDL_Window* window = render ? render->window() : nullptr;
+    if (input_->usesSdl() && engine::SdlInputSource::pushMouseButton(window, px, down)) return;
+    if (down) input_->script().pressScreen(px);
+    else input_->script().releaseScreen(px);
 }
 
 bool ScriptPlayer::run(const ScriptCommand& c) {
@@ -80,7 +90,7 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
     case Kind::Tap:
     case Kind::TapScreen:
         if (c.kind == Kind::Tap) in.pressAt(c.point);
-        else in.pressScreen(c.point);
+        else screenButton(c.point, true);
         waitUntil_ = world().time() + kTapHold;
         releasePending_ = true;
         return true;
