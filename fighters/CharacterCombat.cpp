@@ -62,7 +62,8 @@ bool CharacterController::castLine(float length) const {
     engine::Vec2 from = origin->position();
     float dx = isPlayer_Left ? length * i : -length * i;
     engine::Vec2 to{from.x + dx, from.y};
-    return static_cast<bool>(engine::Physics2D::linecast(from, to, isPlayer_Left ? layer_R : layer_L));
+    // Only whether an enemy piece is on the line matters, not which one is nearest.
+    return engine::Physics2D::linecastHits(from, to, isPlayer_Left ? layer_R : layer_L);
 }
 
 // ---------------------------------------------------------------- search

@@ -3,7 +3,8 @@
 // hinges and collision filter, each piece turned toward the targets the game gave it at that step,
 // and each body taken out at the step the game removed it (dead fighters go 4 s after death).
 //   bench_battle [--smoke]
-// Prints microseconds per frame for both, then last "game/physics ratio: R".
+// Prints microseconds per frame for both, an empty battle screen's frame against one bare physics
+// step ("idle frame/physics step: R"), then last "game/physics ratio: R".
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
@@ -218,6 +219,20 @@ int main(int argc, char** argv) {
                 kPerSide, kPerSide, seconds, frames, steps, copies.size(), removed, deaths);
     std::printf("game frame:      %.1f us/frame\n", gamePerFrame);
     std::printf("bare Box2D:      %.1f us/frame\n", barePerFrame);
+    // The floor: an empty battle screen's frame against one physics step of the 10 v 10 world.
+    // Measured last: the idle world becomes the current one.
+    double idleMicros = 0;
+    {
+        bench::TenVersusTen idle(false);
+        for (int f = 0; f < frames; ++f) {
+            auto i0 = Clock::now();
+            idle.world->runFrame(kFrame);
+            idleMicros += std::chrono::duration<double, std::micro>(Clock::now() - i0).count();
+        }
+    }
+    double idlePerFrame = idleMicros / frames, barePerStep = bareMicros / std::max<size_t>(steps, 1);
+    std::printf("idle frame:      %.1f us/frame (empty battle screen)\n", idlePerFrame);
+    std::printf("idle frame/physics step: %.2f\n", idlePerFrame / barePerStep);
     std::printf("game/physics ratio: %.2f\n", gamePerFrame / barePerFrame);
     return 0;
 }
