@@ -1,6 +1,8 @@
 #include "engine/render/OffscreenRenderer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +40,23 @@ bool startOffscreenVideo(std::string& why) {
 }
 }  // namespace
 
+// The GL libraries SDL loaded (EGL, Mesa's driver, LLVM) stay loaded for the process: opening
+// them again for every offscreen target costs tens of milliseconds, and a leak report at exit
+// can only name what is still mapped.
+void OffscreenRenderer::keepGlLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (!name || !*name) return 0;
+            for (const char* part : {"EGL", "GL", "/dri/", "LLVM", "glapi", "gbm", "drm"})
+                if (std::strstr(name, part)) {
+                    if (void* h = dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(h);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
 OffscreenRenderer::OffscreenRenderer(int width, int height, bool countUploads)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
     std::string why;
@@ -67,7 +86,10 @@ bool OffscreenRenderer::openOffscreenWindow(std::string& why) {
     window_ = SDL_CreateWindow("Ragfield", 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_Renderer* r = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     SDL_RendererInfo info;
-    if (r && SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) return true;
+    if (r && SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
+        keepGlLibrariesLoaded();
+        return true;
+    }
     why = window_ ? SDL_GetError() : std::string(SDL_GetError());
     if (r) SDL_DestroyRenderer(r);
     if (window_) SDL_DestroyWindow(window_);

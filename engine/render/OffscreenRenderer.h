@@ -32,6 +32,8 @@ public:
     // The last frame drawn, rows top to bottom, each left to right (read back once per frame).
     const std::vector<Color32>& frame();
     Color32 at(int x, int yFromTop);
+    // Keeps the GL libraries SDL has loaded (EGL or GLX, Mesa's driver, LLVM) for the process.
+    static void keepGlLibrariesLoaded();
     // Which SDL renderer draws ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
 

@@ -43,6 +43,7 @@ bool RenderSystem::openWindow(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    OffscreenRenderer::keepGlLibrariesLoaded();
     window_ = w;
     ownsVideo_ = true;
     backend_ = std::make_unique<SdlRenderer>(r);
