@@ -57,6 +57,8 @@ public:
     void TakeDamage_Stab(int damage, int force) override;
     void TakeDamage_Armor(int health) override;
     void TakeDamage_Shield(int health) override;
+    engine::Rigidbody2D* fighterTrunk() const override;
+    std::string fighterLabel() const override;
 
     // The fighter dies as seen from this piece: every piece goes limp, then the fighter dies.
     void Dead();

@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "bench/common/TenVersusTen.h"
+#include "content/AppRoot.h"
+#include "content/BattleScene.h"
+#include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -27,6 +30,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Blance.h"
+#include "screens/TouchLR.h"
+#include "state/GameManager.h"
+#include "state/GameSettings.h"
+#include "state/ItemKinds.h"
+#include "support/TempFolder.h"
 
 namespace {
 

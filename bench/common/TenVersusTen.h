@@ -3,6 +3,8 @@
 // the benchmarks measure it.
 #include <memory>
 
+#include "content/AppRoot.h"
+#include "content/BattleScene.h"
 #include "content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -10,7 +12,7 @@
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 #include "state/ItemKinds.h"
-#include "tests/common/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace bench {
 
@@ -30,7 +32,9 @@ struct TenVersusTen {
         world = std::make_unique<engine::World>(cfg);
         game::GameSettings::SetTutorialDone(1);
         content::registerAll(*world);
-        world->loadSceneNow(content::firstScene());
+        content::buildAppRoot(content::AdsMode::Off);
+        content::switchOnAds();
+        world->loadSceneNow(content::kBattleScene);
         world->runFrame(kFrame);
         if (!fighters) return;
         const game::ItemKind kinds[3] = {game::ItemKind::Ragdoll_Xam, game::ItemKind::Android_Xam,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/effects/EffectPresets.h"
 #include "engine/core/World.h"
 #include "engine/render/Effects.h"
 
@@ -10,7 +11,7 @@ namespace content {
 namespace {
 
 engine::ParticleSettings bleed() {
-    engine::ParticleSettings s = engine::Effects::preset(engine::EffectPreset::Blood);
+    engine::ParticleSettings s = engine::Effects::preset(effect::Blood);
     s.count = 10;
     s.speed = 1.5f;
     s.direction = 270;  // drips
@@ -19,7 +20,7 @@ engine::ParticleSettings bleed() {
 }
 
 engine::ParticleSettings hit() {
-    engine::ParticleSettings s = engine::Effects::preset(engine::EffectPreset::Spark);
+    engine::ParticleSettings s = engine::Effects::preset(effect::Spark);
     s.count = 6;
     return s;
 }
@@ -46,6 +47,7 @@ void add(engine::World& world, const char* name, engine::ParticleSettings settin
 }  // namespace
 
 void registerWoundEffects(engine::World& world) {
+    registerEffectPresets();
     add(world, kEffectBleed, bleed());
     add(world, kEffectHit, hit());
     add(world, kEffectBamboSmall, splinters(6, 2, 0.06f));

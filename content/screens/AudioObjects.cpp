@@ -1,5 +1,6 @@
 #include "content/screens/AudioObjects.h"
 
+#include "content/audio/SoundRecipes.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
 #include "screens/AudioManager.h"
@@ -21,6 +22,7 @@ engine::GameObject* buildAudioManager() {
     am->hBambo = source();
     for (int i = 0; i < kFxPoolSize; ++i) am->listFxSound.push_back(source());
 
+    registerSoundRecipes();
     using engine::Synth;
     am->pressBattle = Synth::make("fanfare");
     am->dropCharacterItem = Synth::make("drop");

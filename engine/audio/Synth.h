@@ -1,42 +1,30 @@
 #pragma once
-// The game's sound effects, made by code so the repository carries no sound files. Each name
-// gives one mono clip at 44100 Hz; the same name always gives the same (shared) clip.
-//
-//   click           a button tap (very short tick)
-//   drop            something placed on the field (soft thump with a rising chirp)
-//   fanfare         the battle starts (four-note brass-like arpeggio)
-//   item_use        a fighter takes an item (two-note pick-up blip)
-//   hit_ragdoll     a Ragdoll is hit (dull punch)
-//   hit_android     an Android is hit (metallic clank)
-//   hit_bambo       a Bambo is hit (hollow wooden knock)
-//   impact_ragdoll  a Ragdoll lands on the ground (heavy thud)
-//   impact_android  an Android lands (thud with a metal rattle)
-//   impact_bambo    a Bambo lands (wooden clatter)
-//   walk_ragdoll    Ragdoll footsteps, loops seamlessly
-//   walk_android    Android footsteps with a servo whine, loops seamlessly
-//   walk_bambo      Bambo footsteps (wooden taps), loops seamlessly
-//   sword_swing     a melee weapon swings (whoosh)
-//   gun_shot        a gun fires (crack and boom)
-//   explosion       a mine, shell or stone bursts (long rumble)
-//   arrow           an arrow or bolt flies (whistle ending in a thunk)
-//   fire            flames (crackling hiss), loops seamlessly
-//   machine         a siege machine works (ratchet and clunk)
+// Sound effects made by code, so the repository carries no sound files. The game registers each
+// effect as a recipe under a name (see engine/audio/SynthPrimitives.h for the building blocks);
+// a name gives one mono clip at 44100 Hz, made at its first use and shared afterwards.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthPrimitives.h"
 
 namespace engine {
 
 class Synth {
 public:
-    static constexpr int kSampleRate = 44100;
+    static constexpr int kSampleRate = synth::kSampleRate;
+    using Recipe = std::function<synth::Buffer()>;
 
-    // Every effect name, in the order of the list above.
+    // Adds (or replaces) the recipe for a name. A one-shot gets short fades at both ends; a loop
+    // is kept as made. Main thread only.
+    static void registerRecipe(const std::string& effectName, Recipe recipe, bool loops = false);
+
+    // Every registered name, in the order of registration.
     static const std::vector<std::string>& names();
     static bool has(const std::string& effectName);
-    // The named effect; null (with an error logged) for a name not in the list. Main thread only.
+    // The named effect; null (with an error logged) for a name never registered. Main thread only.
     static std::shared_ptr<AudioClip> make(const std::string& effectName);
 };
 

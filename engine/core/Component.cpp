@@ -18,27 +18,24 @@ void Component::setEnabled(bool on) {
     if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
     if (on == enableCalled_) return;
     // A step like any other: what it destroys goes once it returns.
-    World& w = world();
     enableCalled_ = on;
-    ++w.callbackDepth_;
+    World::CallbackScope scope(world());
     if (on) onEnable();
     else onDisable();
-    --w.callbackDepth_;
-    w.afterCallback();
 }
 
-RoutineHandle Component::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine)); }
-void Component::stopRoutine(RoutineHandle h) { world().stopRoutine(h); }
-void Component::stopAllRoutines() { world().stopRoutinesOf(*this); }
+RoutineHandle Component::startRoutine(Routine routine) { return world().scheduler().startRoutine(*this, std::move(routine)); }
+void Component::stopRoutine(RoutineHandle h) { world().scheduler().stopRoutine(h); }
+void Component::stopAllRoutines() { world().scheduler().stopRoutinesOf(*this); }
 
 void Component::invoke(std::string_view name, float delay, std::function<void()> fn) {
-    world().scheduleInvoke(*this, name, delay, -1, std::move(fn));
+    world().scheduler().scheduleInvoke(*this, name, delay, -1, std::move(fn));
 }
 void Component::invokeRepeating(std::string_view name, float delay, float period, std::function<void()> fn) {
-    world().scheduleInvoke(*this, name, delay, period, std::move(fn));
+    world().scheduler().scheduleInvoke(*this, name, delay, period, std::move(fn));
 }
-void Component::cancelInvoke() { world().cancelInvokes(*this, {}, true); }
-void Component::cancelInvoke(std::string_view name) { world().cancelInvokes(*this, name, false); }
-bool Component::isInvoking(std::string_view name) const { return world().isInvoking(*this, name); }
+void Component::cancelInvoke() { world().scheduler().cancelInvokes(*this, {}, true); }
+void Component::cancelInvoke(std::string_view name) { world().scheduler().cancelInvokes(*this, name, false); }
+bool Component::isInvoking(std::string_view name) const { return owner_->world().scheduler().isInvoking(*this, name); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Base of every behaviour attached to a GameObject.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ class Transform;
 class World;
 struct Collision2D;
 class Collider2D;
+
+// The world's per-frame lists: every component with frame callbacks (start, application
+// messages), and one per update pass holding only the components that override that pass.
+enum FrameList : uint8_t { kCallbackList, kFixedUpdateList, kUpdateList, kLateUpdateList, kFrameListCount };
 
 class Component : public Object {
 public:
@@ -79,6 +84,9 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class Scheduler;
+    bool onList(FrameList l) const { return (lists_ >> l) & 1u; }
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -86,8 +94,9 @@ private:
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool callbacks_ = true;      // takes part in per-frame callbacks (transforms do not)
     bool destroyRequested_ = false;
+    uint8_t lists_ = 0xff;       // the update passes it overrides (set when added), as FrameList bits
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
-    size_t slot_ = kNoSlot;      // index in the world's per-frame list
+    size_t slots_[kFrameListCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each list
 };
 
 }  // namespace engine

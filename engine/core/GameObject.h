@@ -41,6 +41,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
+        raw->lists_ = framePassesOf<T>();
         attach(std::move(c));
         return raw;
     }
@@ -86,6 +87,16 @@ private:
     friend class World;
     friend class Transform;
     friend class Component;
+    // The update passes T overrides: a component without one stays off that pass's list.
+    template <class T>
+    static constexpr uint8_t framePassesOf() {
+        using Step = void (Component::*)();
+        uint8_t m = 1u << kCallbackList;
+        if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), Step>) m |= 1u << kFixedUpdateList;
+        if constexpr (!std::is_same_v<decltype(&T::update), Step>) m |= 1u << kUpdateList;
+        if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Step>) m |= 1u << kLateUpdateList;
+        return m;
+    }
     GameObject(World& w, std::string name);
     void attach(std::unique_ptr<Component> c);
     void refreshActive(bool parentActive);

@@ -14,6 +14,12 @@ void log::debug(const std::string& line) {
     if (g_verbose) std::fprintf(stderr, "[debug] %s\n", line.c_str());
 }
 void log::error(const std::string& line) { std::fprintf(stderr, "[error] %s\n", line.c_str()); }
+bool LogOnce::error(const std::string& line) {
+    if (!seen_.insert(line).second) return false;
+    log::error(line);
+    return true;
+}
+
 void log::setVerbose(bool v) { g_verbose = v; }
 bool log::verbose() { return g_verbose; }
 

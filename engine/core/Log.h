@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 
 namespace engine {
 
@@ -20,6 +21,16 @@ void error(const std::string& line);
 void setVerbose(bool verbose);
 bool verbose();
 }  // namespace log
+
+// Logs each distinct error line once: for faults that would otherwise repeat every frame.
+class LogOnce {
+public:
+    // True when the line was logged now (false: it was logged before).
+    bool error(const std::string& line);
+
+private:
+    std::unordered_set<std::string> seen_;
+};
 
 // The stable event lines a scripted run is checked by ("scene Battle", "count 1 0", ...).
 namespace events {

@@ -2,6 +2,8 @@
 // Handles to objects and components that read as none once their target is destroyed.
 #include <memory>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 // Base of everything a handle can point at: it owns a life token that dies with it.
@@ -34,8 +36,17 @@ public:
     Ref(const Ref<U>& other) : ptr_(other.rawUnchecked()), life_(other.token()) {}
 
     T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a handle whose target is gone is a programmer error: test it first.
+    T* operator->() const {
+        T* p = get();
+        ENGINE_ASSERT(p, "dead handle dereferenced");
+        return p;
+    }
+    T& operator*() const {
+        T* p = get();
+        ENGINE_ASSERT(p, "dead handle dereferenced");
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 
@@ -25,10 +27,7 @@ World* World::current() { return current_; }
 void World::teardownAll() {
     tearingDown_ = true;
     destroyRoots(false);
-    for (auto& r : routines_)
-        if (r.h) r.h.destroy();
-    routines_.clear();
-    invocations_.clear();
+    scheduler_.clear();
     objects_.clear();
     tearingDown_ = false;
 }
@@ -55,10 +54,10 @@ void World::notifyLayerChanged(GameObject& go) {
 }
 
 void World::sendApplicationPause(bool paused) {
-    forEachLive([&](Component& c) { c.onApplicationPause(paused); });
+    forEachLive(kCallbackList, [&](Component& c) { c.onApplicationPause(paused); });
 }
 void World::sendApplicationFocus(bool focused) {
-    forEachLive([&](Component& c) { c.onApplicationFocus(focused); });
+    forEachLive(kCallbackList, [&](Component& c) { c.onApplicationFocus(focused); });
 }
 
 // ---------------------------------------------------------------- objects
@@ -79,12 +78,14 @@ GameObject* World::createObject(std::string name, Transform* parent) {
 }
 
 void World::registerComponent(Component* c) {
-    // Only components with frame callbacks join the per-frame list.
+    // Only components with frame callbacks join the per-frame lists, and an update pass's list
+    // only those that override it.
     if (c->callbacks_) {
-        c->slot_ = components_.size();
-        components_.push_back(c);
-    } else {
-        c->slot_ = kNoSlot;
+        for (int l = 0; l < kFrameListCount; ++l) {
+            if (!c->onList(FrameList(l))) continue;
+            c->slots_[l] = frameLists_[l].size();
+            frameLists_[l].push_back(c);
+        }
     }
     if (buildDepth_ > 0) pendingWake_.push_back(Ref<Component>(c));
     else wakeComponent(*c);
@@ -93,15 +94,13 @@ void World::registerComponent(Component* c) {
 void World::wakeComponent(Component& c) {
     if (c.awoken_ || c.destroyRequested_ || !c.owner_->activeInHierarchy()) return;
     c.awoken_ = true;
-    ++callbackDepth_;
+    CallbackScope scope(*this);
     c.awake();
     if (c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy() && !c.destroyRequested_) {
         c.enableCalled_ = true;
         c.onEnable();
     }
-    --callbackDepth_;
     if (c.callbacks_) pendingStart_.push_back(Ref<Component>(&c));
-    afterCallback();
 }
 
 void World::endBuild() {
@@ -122,9 +121,8 @@ void World::onActivated(GameObject& go) {
             else wakeComponent(c);
         } else if (c.enabled_ && !c.enableCalled_) {
             c.enableCalled_ = true;
-            ++callbackDepth_;
+            CallbackScope scope(*this);
             c.onEnable();
-            --callbackDepth_;
         }
     }
     for (System* s : systemSnapshot()) s->onActiveChanged(go);
@@ -134,12 +132,11 @@ void World::onActivated(GameObject& go) {
 void World::onDeactivated(GameObject& go) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
-        stopRoutinesOf(c);
+        scheduler_.stopRoutinesOf(c);
         if (c.enableCalled_) {
             c.enableCalled_ = false;
-            ++callbackDepth_;
+            CallbackScope scope(*this);
             c.onDisable();
-            --callbackDepth_;
         }
     }
     for (System* s : systemSnapshot()) s->onActiveChanged(go);
@@ -161,10 +158,7 @@ void World::destroy(GameObject* go, float delay) {
 
 void World::destroy(Component* c) {
     if (!c || c->destroyRequested_) return;
-    if (dynamic_cast<Transform*>(c)) {
-        log::error("a transform cannot be destroyed on its own");
-        return;
-    }
+    if (!ENGINE_ASSERT(!dynamic_cast<Transform*>(c), "a transform cannot be destroyed on its own")) return;
     c->destroyRequested_ = true;
     componentDestroyQueue_.push_back(Ref<Component>(c));
     afterCallback();
@@ -173,10 +167,6 @@ void World::destroy(Component* c) {
 void World::dontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     go->transform().root()->gameObject().persistent_ = true;
-}
-
-void World::afterCallback() {
-    if (callbackDepth_ == 0 && !flushing_) flushDestroys();
 }
 
 void World::destroyRoots(bool keepPersistent) {
@@ -192,9 +182,10 @@ void World::destroyRoots(bool keepPersistent) {
             flushDestroys();
             return;
         }
-        ++callbackDepth_;
-        for (auto& r : roots) destroy(r.get());
-        --callbackDepth_;
+        {
+            CallbackScope scope(*this);
+            for (auto& r : roots) destroy(r.get());
+        }
         flushDestroys();
     }
 }
@@ -224,16 +215,27 @@ void World::flushDestroys() {
     flushing_ = false;
 }
 
-void World::destroyComponentNow(Component& c) {
-    ++callbackDepth_;
-    if (c.enableCalled_) {
-        c.enableCalled_ = false;
-        c.onDisable();
+void World::unlistComponent(Component& c) {
+    for (int l = 0; l < kFrameListCount; ++l) {
+        size_t& slot = c.slots_[l];
+        if (slot == kNoSlot) continue;
+        if (ENGINE_ASSERT(slot < frameLists_[l].size() && frameLists_[l][slot] == &c, "frame list slot out of step"))
+            frameLists_[l][slot] = nullptr;
+        slot = kNoSlot;
     }
-    if (c.awoken_) c.onDestroy();
-    --callbackDepth_;
-    stopRoutinesOf(c);
-    if (c.slot_ != kNoSlot) components_[c.slot_] = nullptr;
+}
+
+void World::destroyComponentNow(Component& c) {
+    {
+        CallbackScope scope(*this);  // inside the flush: what these steps destroy joins it
+        if (c.enableCalled_) {
+            c.enableCalled_ = false;
+            c.onDisable();
+        }
+        if (c.awoken_) c.onDestroy();
+    }
+    scheduler_.stopRoutinesOf(c);
+    unlistComponent(c);
     needsCompact_ = true;
     auto& v = c.owner_->components_;
     auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == &c; });
@@ -246,7 +248,8 @@ void World::destroyNow(GameObject& root) {
     collectSubtree(root, all);
     std::unordered_set<GameObject*> dying(all.begin(), all.end());
     for (auto* go : all) go->destroyRequested_ = true;
-    ++callbackDepth_;
+    {
+    CallbackScope scope(*this);  // inside the flush: what these steps destroy joins it
     for (size_t done = 0; done < all.size();) {
         size_t end = all.size();
         for (size_t k = done; k < end; ++k)
@@ -274,7 +277,7 @@ void World::destroyNow(GameObject& root) {
                 }
             }
     }
-    --callbackDepth_;
+    }
     // Let go of live parents (the root's, and those of pieces the steps moved elsewhere).
     for (auto* go : all) {
         Transform* p = go->transform_->parent_;
@@ -288,12 +291,13 @@ void World::destroyNow(GameObject& root) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* go = *it;
         for (auto& c : go->components_) {
-            stopRoutinesOf(*c);
-            if (c->slot_ != kNoSlot) components_[c->slot_] = nullptr;
+            scheduler_.stopRoutinesOf(*c);
+            unlistComponent(*c);
         }
         go->transform_->children_.clear();
         size_t slot = go->slot_;
-        objects_[slot].reset();
+        if (ENGINE_ASSERT(slot < objects_.size() && objects_[slot].get() == go, "object slot out of step"))
+            objects_[slot].reset();
     }
     needsCompact_ = true;
 }
@@ -334,14 +338,17 @@ void World::compact() {
         ++w;
     }
     objects_.resize(w);
-    w = 0;
-    for (size_t r = 0; r < components_.size(); ++r) {
-        if (!components_[r]) continue;
-        components_[w] = components_[r];
-        components_[w]->slot_ = w;
-        ++w;
+    for (int l = 0; l < kFrameListCount; ++l) {
+        auto& list = frameLists_[l];
+        w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[w] = list[r];
+            list[w]->slots_[l] = w;
+            ++w;
+        }
+        list.resize(w);
     }
-    components_.resize(w);
 }
 
 // ---------------------------------------------------------------- templates and scenes
@@ -374,6 +381,8 @@ GameObject* World::instantiate(const Template& t, Vec2 position, Vec3 euler, Tra
 }
 
 void World::registerScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+bool World::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
 
 void World::loadScene(const std::string& name) {
     if (!scenes_.count(name)) {
@@ -412,15 +421,14 @@ void World::switchScene() {
 // ---------------------------------------------------------------- frame
 
 template <class F>
-void World::forEachLive(F&& f) {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
+void World::forEachLive(FrameList list, F&& f) {
+    auto& v = frameLists_[list];
+    size_t n = v.size();
+    for (size_t i = 0; i < n && i < v.size(); ++i) {
+        Component* c = v[i];
         if (!c || c->destroyRequested_ || !c->callbacks_) continue;
-        ++callbackDepth_;
+        CallbackScope scope(*this);
         f(*c);
-        --callbackDepth_;
-        afterCallback();
     }
 }
 
@@ -431,10 +439,8 @@ void World::startPass() {
         if (!c || c->started_ || c->destroyRequested_) continue;
         if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        ++callbackDepth_;
+        CallbackScope scope(*this);
         c->start();
-        --callbackDepth_;
-        afterCallback();
     }
     std::erase_if(pendingStart_, [](const Ref<Component>& r) {
         Component* c = r.get();
@@ -450,6 +456,7 @@ void World::runFrame(float realDt) {
     deltaTime_ = realDt * timeScale_;
     time_ += deltaTime_;
     compact();
+    MainThreadQueue::drain();
 
     // System hooks count as callbacks: what their handlers destroy goes when the hook returns.
     for (System* s : systemSnapshot()) {
@@ -461,7 +468,7 @@ void World::runFrame(float realDt) {
     fixedAccumulator_ += deltaTime_;
     while (fixedAccumulator_ >= fixedDelta_ - 1e-6) {
         fixedAccumulator_ -= fixedDelta_;
-        forEachLive([](Component& c) {
+        forEachLive(kFixedUpdateList, [](Component& c) {
             if (c.started_ && c.isActiveAndEnabled()) c.fixedUpdate();
         });
         for (System* s : systemSnapshot()) {
@@ -471,13 +478,13 @@ void World::runFrame(float realDt) {
     }
 
     startPass();
-    forEachLive([](Component& c) {
+    forEachLive(kUpdateList, [](Component& c) {
         if (c.started_ && c.isActiveAndEnabled()) c.update();
     });
     runTimedDestroys();
-    runRoutines();
-    runInvokes();
-    forEachLive([](Component& c) {
+    scheduler_.runRoutines();
+    scheduler_.runInvokes();
+    forEachLive(kLateUpdateList, [](Component& c) {
         if (c.started_ && c.isActiveAndEnabled()) c.lateUpdate();
     });
     for (System* s : systemSnapshot()) {
@@ -512,143 +519,6 @@ void World::runTimedDestroys() {
         if (d.at <= time_ + 1e-9) destroy(d.target.get());
         else timedDestroys_.push_back(std::move(d));
     }
-}
-
-// ---------------------------------------------------------------- routines
-
-void WaitFor::await_suspend(Routine::Handle h) const noexcept {
-    World* w = World::current();
-    auto& p = h.promise();
-    p.realtime = realtime;
-    p.resumeAt = (realtime ? w->realtime() : w->time()) + seconds;
-}
-
-RoutineHandle World::startRoutine(Component& owner, Routine routine) {
-    Routine::Handle h = routine.release();
-    if (!h) return {};
-    if (!owner.gameObject().activeInHierarchy() || owner.destroyRequested_) {
-        log::error(str("routine not started: '", owner.gameObject().name(), "' is inactive or destroyed"));
-        h.destroy();
-        return {};
-    }
-    RoutineEntry e;
-    e.h = h;
-    e.owner = &owner;
-    e.life = owner.lifeToken();
-    e.id = ++nextRoutineId_;
-    e.lastFrame = frame_;
-    routines_.push_back(std::move(e));
-    uint64_t id = nextRoutineId_;
-    resumeRoutine(routines_.size() - 1);
-    return RoutineHandle{id};
-}
-
-void World::resumeRoutine(size_t index) {
-    routines_[index].running = true;
-    routines_[index].lastFrame = frame_;
-    Routine::Handle h = routines_[index].h;
-    ++callbackDepth_;
-    h.resume();
-    --callbackDepth_;
-    // The vector may have grown while the routine ran: find the entry again.
-    auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) { return e.h == h; });
-    if (it != routines_.end()) {
-        it->running = false;
-        if (h.done() || it->stopped) {
-            h.destroy();
-            it->h = nullptr;
-        }
-    }
-    afterCallback();
-}
-
-void World::runRoutines() {
-    size_t n = routines_.size();
-    for (size_t i = 0; i < n && i < routines_.size(); ++i) {
-        RoutineEntry& e = routines_[i];
-        if (!e.h) continue;
-        if (e.life.expired() || e.stopped || !e.owner->gameObject().activeInHierarchy()) {
-            endRoutine(e);
-            continue;
-        }
-        if (e.lastFrame == frame_) continue;
-        auto& p = e.h.promise();
-        double now = p.realtime ? realtime_ : time_;
-        if (now + 1e-9 < p.resumeAt) continue;
-        resumeRoutine(i);
-    }
-    std::erase_if(routines_, [](const RoutineEntry& e) { return !e.h; });
-}
-
-void World::endRoutine(RoutineEntry& e) {
-    if (!e.h) return;
-    if (e.running) {
-        e.stopped = true;  // its frame is freed when it suspends
-    } else {
-        e.h.destroy();
-        e.h = nullptr;
-    }
-}
-
-void World::stopRoutine(RoutineHandle handle) {
-    for (auto& e : routines_)
-        if (e.id == handle.id) endRoutine(e);
-}
-
-void World::stopRoutinesOf(const Component& owner) {
-    for (auto& e : routines_)
-        if (e.owner == &owner) endRoutine(e);
-}
-
-size_t World::routineCount() const {
-    size_t n = 0;
-    for (auto& e : routines_) n += (e.h && !e.stopped && !e.life.expired());
-    return n;
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void World::scheduleInvoke(Component& owner, std::string_view name, float delay, float period, std::function<void()> fn) {
-    Invocation inv;
-    inv.owner = &owner;
-    inv.life = owner.lifeToken();
-    inv.name = std::string(name);
-    inv.at = time_ + std::max(0.f, delay);
-    inv.period = period;
-    inv.fn = std::move(fn);
-    invocations_.push_back(std::move(inv));
-}
-
-void World::cancelInvokes(const Component& owner, std::string_view name, bool all) {
-    for (auto& inv : invocations_)
-        if (inv.owner == &owner && (all || inv.name == name)) inv.cancelled = true;
-}
-
-bool World::isInvoking(const Component& owner, std::string_view name) const {
-    for (auto& inv : invocations_)
-        if (inv.owner == &owner && !inv.cancelled && !inv.life.expired() && (name.empty() || inv.name == name)) return true;
-    return false;
-}
-
-void World::runInvokes() {
-    // Only calls scheduled before this pass began can run in it.
-    size_t n = invocations_.size();
-    for (size_t i = 0; i < n && i < invocations_.size(); ++i) {
-        Invocation& inv = invocations_[i];
-        if (inv.cancelled || inv.life.expired()) {
-            inv.cancelled = true;
-            continue;
-        }
-        if (inv.at > time_ + 1e-9) continue;
-        if (inv.period < 0) inv.cancelled = true;
-        else inv.at += std::max(inv.period, 1e-4f);
-        auto fn = inv.fn;  // the list may grow while it runs
-        ++callbackDepth_;
-        fn();
-        --callbackDepth_;
-        afterCallback();
-    }
-    std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled || inv.life.expired(); });
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ struct Template {
 
 class World {
 public:
+    // Game seconds between fixed steps (physics and fixedUpdate).
+    static constexpr float kFixedStep = 0.02f;
+
     explicit World(EngineConfig config = {});
     ~World();
     World(const World&) = delete;
@@ -78,7 +82,9 @@ public:
     void destroy(Component* c);
     void dontDestroyOnLoad(GameObject* go);
     // Runs the pending destructions now, unless a callback is still running.
-    void afterCallback();
+    void afterCallback() {
+        if (callbackDepth_ == 0 && !flushing_ && hasPendingDestroys()) flushDestroys();
+    }
     bool isTearingDown() const { return tearingDown_; }
 
     // First live, active component of type T in creation order (or null).
@@ -115,6 +121,7 @@ public:
     GameObject* instantiate(const Template& t, Vec2 position, float rotationZ = 0, Transform* parent = nullptr);
     GameObject* instantiate(const Template& t, Vec2 position, Vec3 euler, Transform* parent = nullptr);
     void registerScene(const std::string& name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const;
     // Applied after the current frame; a second request in one frame loads once.
     void loadScene(const std::string& name);
     // Loads at once (start-up and tests).
@@ -157,43 +164,27 @@ public:
         auto it = systemIndex_.find(std::type_index(typeid(T)));
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // Systems that implement interface I, in frame order.
+    template <class I>
+    std::vector<I*> systemsWith() const {
+        std::vector<I*> out;
+        for (auto& s : systems_)
+            if (auto* i = dynamic_cast<I*>(s.get())) out.push_back(i);
+        return out;
+    }
     void notifyLayerChanged(GameObject& go);
     // Application pause / focus messages to every component.
     void sendApplicationPause(bool paused);
     void sendApplicationFocus(bool focused);
 
     // --- routines and delayed calls (used through Component) ---
-    RoutineHandle startRoutine(Component& owner, Routine routine);
-    void stopRoutine(RoutineHandle h);
-    void stopRoutinesOf(const Component& owner);
-    size_t routineCount() const;
-    void scheduleInvoke(Component& owner, std::string_view name, float delay, float period, std::function<void()> fn);
-    void cancelInvokes(const Component& owner, std::string_view name, bool all);
-    bool isInvoking(const Component& owner, std::string_view name) const;
+    Scheduler& scheduler() { return scheduler_; }
+    size_t routineCount() const { return scheduler_.routineCount(); }
 
 private:
     friend class GameObject;
     friend class Component;
-    friend struct WaitFor;
 
-    struct RoutineEntry {
-        Routine::Handle h{};
-        Component* owner = nullptr;
-        std::weak_ptr<char> life;
-        uint64_t id = 0;
-        long lastFrame = -1;
-        bool running = false;
-        bool stopped = false;
-    };
-    struct Invocation {
-        Component* owner = nullptr;
-        std::weak_ptr<char> life;
-        std::string name;
-        double at = 0;
-        float period = -1;  // < 0: once
-        std::function<void()> fn;
-        bool cancelled = false;
-    };
     struct TimedDestroy {
         Ref<GameObject> target;
         double at;
@@ -202,11 +193,11 @@ private:
     void addSystem(std::type_index key, std::unique_ptr<System> s);
     std::vector<System*> systemSnapshot() const;
     void registerComponent(Component* c);
-    void wake(GameObject& go);  // creation steps for an object's components, as activity allows
     void wakeComponent(Component& c);
     void onActivated(GameObject& go);
     void onDeactivated(GameObject& go);
     void endBuild();
+    bool hasPendingDestroys() const { return !destroyQueue_.empty() || !componentDestroyQueue_.empty(); }
     void flushDestroys();
     void destroyNow(GameObject& go);
     void destroyComponentNow(Component& c);
@@ -214,12 +205,9 @@ private:
     void destroyRoots(bool keepPersistent);
     void startPass();
     template <class F>
-    void forEachLive(F&& f);
-    void runRoutines();
-    void runInvokes();
+    void forEachLive(FrameList list, F&& f);
+    void unlistComponent(Component& c);
     void runTimedDestroys();
-    void resumeRoutine(size_t index);
-    void endRoutine(RoutineEntry& e);
     void switchScene();
     void compact();
     void teardownAll();
@@ -229,11 +217,13 @@ private:
     bool quit_ = false;
 
     double time_ = 0, realtime_ = 0, fixedAccumulator_ = 0;
-    float deltaTime_ = 0, unscaledDelta_ = 0, fixedDelta_ = 0.02f, timeScale_ = 1;
+    float deltaTime_ = 0, unscaledDelta_ = 0, fixedDelta_ = kFixedStep, timeScale_ = 1;
     long frame_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // those with frame callbacks, in creation order
+    // Per-frame lists in creation order: every component with frame callbacks (start, messages),
+    // and for each update pass those that override it.
+    std::vector<Component*> frameLists_[kFrameListCount];
     static constexpr size_t kNoSlot = Component::kNoSlot;
     bool needsCompact_ = false;
     std::vector<Ref<Component>> pendingStart_;
@@ -246,9 +236,7 @@ private:
     bool tearingDown_ = false;
     bool flushing_ = false;
 
-    std::vector<RoutineEntry> routines_;
-    uint64_t nextRoutineId_ = 0;
-    std::vector<Invocation> invocations_;
+    Scheduler scheduler_{*this};
 
     std::unordered_map<std::string, TemplateBuilder> templates_;
     std::unordered_map<std::string, SceneBuilder> scenes_;

@@ -1,6 +1,5 @@
 #include "engine/input/Input.h"
 
-#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,10 +19,8 @@ const InputState& state() {
     return s ? s->state() : idle;
 }
 void checkAxis(std::string_view name) {
-    static std::set<std::string, std::less<>> reported;
-    if (InputState::isAxis(name) || reported.count(name)) return;
-    reported.emplace(name);
-    log::error(str("no input axis named '", name, "'"));
+    static LogOnce errors;
+    if (!InputState::isAxis(name)) errors.error(str("no input axis named '", name, "'"));
 }
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UISystem.h"
+#include "engine/input/PointerRouter.h"
 
 namespace engine {
 
@@ -13,13 +12,17 @@ using Type = InputEvent::Type;
 InputSystem::InputSystem(World& world) : world_(world), sdl_(!world.config().headless) {}
 
 Vec2 InputSystem::screenToWorld(Vec2 px) const {
-    Camera* cam = Camera::main();
-    return cam ? cam->screenToWorld(px) : px;
+    Vec2 out;
+    for (ScreenMapping* m : world_.systemsWith<ScreenMapping>())
+        if (m->screenToWorld(px, out)) return out;
+    return px;
 }
 
 Vec2 InputSystem::worldToScreen(Vec2 world) const {
-    Camera* cam = Camera::main();
-    return cam ? cam->worldToScreen(world) : world;
+    Vec2 out;
+    for (ScreenMapping* m : world_.systemsWith<ScreenMapping>())
+        if (m->worldToScreen(world, out)) return out;
+    return world;
 }
 
 void InputSystem::preFrame() {
@@ -49,22 +52,23 @@ void InputSystem::preFrame() {
 }
 
 void InputSystem::forward(const InputEvent& e, Vec2 world) {
-    UISystem* ui = UISystem::current();
-    if (ui) ui->pointerMove(e.position);
+    auto receivers = world_.systemsWith<PointerReceiver>();
+    std::stable_sort(receivers.begin(), receivers.end(),
+                     [](PointerReceiver* a, PointerReceiver* b) { return a->pointerOrder() < b->pointerOrder(); });
+    for (PointerReceiver* r : receivers) r->pointerMoved(e.position);
     if (e.button != 0) return;
     if (e.type == Type::PointerDown) {
-        // The UI takes a press over it; the world below never sees that gesture.
-        bool onUi = ui && ui->pointerDown(e.position);
-        // Without a physics system there is no collider to press (and making one here, while the
-        // world walks its systems, is not allowed).
-        pressForwarded_ = !onUi && world_.findSystem<PhysicsSystem>();
-        if (pressForwarded_) Physics2D::pointerDown(world);
-    } else if (e.type == Type::PointerUp) {
-        if (ui) ui->pointerUp(e.position);
-        if (pressForwarded_) {
-            pressForwarded_ = false;
-            Physics2D::pointerUp(world);
+        // A receiver that takes the press (the UI, over it) keeps the gesture from those below.
+        pressedBy_.clear();
+        for (PointerReceiver* r : receivers) {
+            pressedBy_.push_back(r);
+            if (r->pointerPressed(e.position, world)) break;
         }
+    } else if (e.type == Type::PointerUp) {
+        auto saw = std::move(pressedBy_);
+        pressedBy_.clear();
+        for (PointerReceiver* r : receivers)
+            r->pointerReleased(e.position, world, std::find(saw.begin(), saw.end(), r) != saw.end());
     }
 }
 

@@ -2,13 +2,14 @@
 // Reads the input at the start of every frame, from SDL's event queue (window mode) and from events
 // queued by code (scripts, tests), and applies them in arrival order.
 //
-// Pointer events go to the UI system; a press of the left button (or a finger, through the mouse
-// SDL makes of it) that the UI does not take goes to Physics2D::pointerDown at its world point, and
-// its release to Physics2D::pointerUp. Window minimise/restore and focus reach every component as
+// Pointer events go to the systems that receive them (engine/input/PointerRouter.h), the UI first:
+// a press of the left button (or a finger, through the mouse SDL makes of it) that the UI does not
+// take goes on to physics at its world point, and so does its release. Window minimise/restore and focus reach every component as
 // application pause and focus messages; closing the window asks the world to quit.
 //
-// Without a main camera, screen pixels and world units are taken as the same.
+// Without a screen mapping (a main camera), screen pixels and world units are taken as the same.
 #include <memory>
+#include <vector>
 
 #include "engine/core/System.h"
 #include "engine/input/InputState.h"
@@ -18,6 +19,7 @@
 namespace engine {
 
 class World;
+class PointerReceiver;
 
 class InputSystem : public System {
 public:
@@ -58,7 +60,7 @@ private:
     bool sdl_ = false;
     bool paused_ = false;
     bool focused_ = true;
-    bool pressForwarded_ = false;
+    std::vector<PointerReceiver*> pressedBy_;  // the receivers the held press reached
 };
 
 }  // namespace engine

@@ -132,10 +132,8 @@ void Collider2D::rebuild() {
     ShapeList shapes;
     buildShapes(built_, shapes);
     // An object scaled to nothing (popping in, say) is not an error; a collider sized so is.
-    if (shapes.empty() && !reportedTooSmall_ && std::fabs(tf_->localToWorld().determinant()) > 1e-12f) {
-        reportedTooSmall_ = true;
-        log::error(str("collider on '", gameObject().name(), "' is too small or too thin to collide"));
-    }
+    if (shapes.empty() && std::fabs(tf_->localToWorld().determinant()) > 1e-12f)
+        errors_.error(str("collider on '", gameObject().name(), "' is too small or too thin to collide"));
     for (size_t i = 0; i < shapes.size(); ++i) {
         b2FixtureDef def;
         def.shape = &shapes[i].shape();
@@ -190,6 +188,33 @@ bool Collider2D::refreshGeometry() {
     host->SetTransform(host->GetPosition(), host->GetAngle());  // refreshes the broad phase
     host->SetAwake(true);
     return true;
+}
+
+bool Collider2D::isStaleOn(const Rigidbody2D& body) const {
+    return bodyVersion_ != body.shapeVersion_ || (tf_ != body.tf_ && tf_->changeStamp() != stamp_);
+}
+
+void Collider2D::layerChanged(int layer) {
+    layer_ = layer;
+    for (b2Fixture* f : fixtures_) {
+        f->Refilter();
+        f->GetBody()->SetAwake(true);
+        sys_->wakeAround(f);
+    }
+}
+
+void Collider2D::refilter() {
+    for (b2Fixture* f : fixtures_) {
+        f->Refilter();
+        f->GetBody()->SetAwake(true);
+    }
+}
+
+void Collider2D::systemGone() {
+    staticBody_ = nullptr;
+    fixtures_.clear();
+    rb_ = nullptr;
+    sys_ = nullptr;
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 class b2Body;
 class b2Fixture;
@@ -43,7 +45,24 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    friend class ContactRecorder;
     friend class Rigidbody2D;
+
+    // --- what the physics system and the body ask of it ---
+    uint64_t id() const { return id_; }
+    int layer() const { return layer_; }
+    bool hasSeveralShapes() const { return multi_; }
+    // Its object moved since its shapes were placed (static colliders).
+    bool movedSinceBuilt() const { return tf_->changeStamp() != stamp_; }
+    // Its shapes on the body are out of date: the body's scale changed, or its own object moved.
+    bool isStaleOn(const Rigidbody2D& body) const;
+    // The body placed the collider's object along with its own.
+    void markPlaced() { stamp_ = tf_->changeStamp(); }
+    // The object's layer changed: contacts are filtered again and what touches it wakes.
+    void layerChanged(int layer);
+    // Filters its contacts again (an ignored pair changed) and wakes its body.
+    void refilter();
+    void systemGone();
 
     void attach();                      // builds the fixtures on the right body
     void detach(bool bodyGoing = false);  // removes them (and the own static body)
@@ -67,7 +86,7 @@ private:
     int layer_ = 0;
     bool trigger_ = false;
     bool multi_ = false;  // more than one fixture: contacts are merged per collider pair
-    bool reportedTooSmall_ = false;
+    LogOnce errors_;
     Vec2 offset_{};
 };
 

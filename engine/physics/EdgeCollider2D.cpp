@@ -4,16 +4,11 @@
 
 namespace engine {
 
-EdgeCollider2D::EdgeCollider2D() : points_{{-0.5f, 0}, {0.5f, 0}} {}
-
-void EdgeCollider2D::setPoints(std::vector<Vec2> points) {
-    points_ = std::move(points);
-    shapeChanged();
-}
+EdgeCollider2D::EdgeCollider2D() : PointsCollider2D({{-0.5f, 0}, {0.5f, 0}}) {}
 
 void EdgeCollider2D::buildShapes(const Affine2& toBody, ShapeList& out) const {
-    for (size_t i = 0; i + 1 < points_.size(); ++i)
-        out.addEdge(toBody.apply(points_[i] + offset()), toBody.apply(points_[i + 1] + offset()));
+    std::vector<Vec2> p = pointsInBody(toBody);
+    for (size_t i = 0; i + 1 < p.size(); ++i) out.addEdge(p[i], p[i + 1]);
 }
 
 }  // namespace engine

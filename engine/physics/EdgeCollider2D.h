@@ -1,22 +1,15 @@
 #pragma once
-#include <vector>
-
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/PointsCollider2D.h"
 
 namespace engine {
 
 // An open line of segments, solid from both sides.
-class EdgeCollider2D final : public Collider2D {
+class EdgeCollider2D final : public PointsCollider2D {
 public:
     EdgeCollider2D();
-    const std::vector<Vec2>& points() const { return points_; }
-    void setPoints(std::vector<Vec2> points);
 
 protected:
     void buildShapes(const Affine2& toBody, ShapeList& out) const override;
-
-private:
-    std::vector<Vec2> points_;
 };
 
 }  // namespace engine

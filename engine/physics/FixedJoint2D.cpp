@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/JointDefinition.h"
 
 namespace engine {
 
@@ -27,12 +28,8 @@ void FixedJoint2D::applySpring() {
 
 b2Joint* FixedJoint2D::create(b2World& world, const Frame& f) {
     b2WeldJointDef d;
-    d.bodyA = f.connected;
-    d.bodyB = f.own;
-    d.localAnchorA = toB2(f.connectedAnchor);
-    d.localAnchorB = toB2(f.ownAnchor);
+    jointDefinition::fill(d, f);
     d.referenceAngle = f.referenceAngle;
-    d.collideConnected = f.collide;
     if (frequency_ > 0) b2AngularStiffness(d.stiffness, d.damping, frequency_, dampingRatio_, d.bodyA, d.bodyB);
     return world.CreateJoint(&d);
 }

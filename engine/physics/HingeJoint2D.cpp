@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/JointDefinition.h"
 
 namespace engine {
 
@@ -55,12 +56,8 @@ void HingeJoint2D::applyMotor() {
 
 b2Joint* HingeJoint2D::create(b2World& world, const Frame& f) {
     b2RevoluteJointDef d;
-    d.bodyA = f.connected;
-    d.bodyB = f.own;
-    d.localAnchorA = toB2(f.connectedAnchor);
-    d.localAnchorB = toB2(f.ownAnchor);
+    jointDefinition::fill(d, f);
     d.referenceAngle = f.referenceAngle;
-    d.collideConnected = f.collide;
     d.enableLimit = useLimits_;
     d.lowerAngle = (f.mirror > 0 ? lower_ : -upper_) * kDeg2Rad;
     d.upperAngle = (f.mirror > 0 ? upper_ : -lower_) * kDeg2Rad;

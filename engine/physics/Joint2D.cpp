@@ -23,7 +23,7 @@ void Joint2D::awake() {
 
 void Joint2D::requestRebuild() {
     dirty_ = true;
-    if (sys_) sys_->jointsDirty_ = true;
+    if (sys_) sys_->markJointsDirty();
 }
 
 void Joint2D::onEnable() { requestRebuild(); }
@@ -90,16 +90,14 @@ void Joint2D::build() {
     dirty_ = false;
     if (!own_) own_ = getComponent<Rigidbody2D>();
     if (!own_ || !own_->ensureBody()) {
-        if (!reportedNoBody_) log::error(str("joint on '", gameObject().name(), "' needs a Rigidbody2D on its object"));
-        reportedNoBody_ = true;
+        errors_.error(str("joint on '", gameObject().name(), "' needs a Rigidbody2D on its object"));
         return;
     }
     Rigidbody2D* conn = connected_.get();
     if (hasConnected_ && !conn) return;  // the connected body was destroyed: the joint holds nothing
     if (conn && !conn->ensureBody()) return;
     if (conn == own_) {
-        if (!reportedNoBody_) log::error(str("joint on '", gameObject().name(), "' is connected to its own body"));
-        reportedNoBody_ = true;
+        errors_.error(str("joint on '", gameObject().name(), "' is connected to its own body"));
         return;
     }
     if (autoAnchor_ && !anchorKnown_) autoConfigure();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -74,10 +75,15 @@ private:
     void build();
     void release();
     void bodyGone(Rigidbody2D* body);
+    // The system is going first: the joint is gone with its world.
+    void systemGone() {
+        joint_ = nullptr;
+        sys_ = nullptr;
+    }
 
     PhysicsSystem* sys_ = nullptr;
     Rigidbody2D* own_ = nullptr;
-    bool reportedNoBody_ = false;
+    LogOnce errors_;
     Ref<Rigidbody2D> connected_;
     bool hasConnected_ = false;  // a connected body was set (it may have been destroyed since)
     b2Joint* joint_ = nullptr;

@@ -20,18 +20,6 @@ bool inMask(const Collider2D* c, unsigned mask) {
     return l >= 0 && l < 32 && ((mask >> l) & 1u);
 }
 
-float wrapRadians(float a) {
-    a = std::fmod(a + kPi, 2 * kPi);
-    if (a < 0) a += 2 * kPi;
-    return a - kPi;
-}
-
-int depthOf(const Transform* t) {
-    int d = 0;
-    for (t = t->parent(); t; t = t->parent()) ++d;
-    return d;
-}
-
 // Fixtures whose box holds a point, for point and circle queries.
 class Collect final : public b2QueryCallback {
 public:
@@ -110,25 +98,9 @@ PhysicsSystem::PhysicsSystem(World& world) : engineWorld_(world), recorder_(*thi
 
 PhysicsSystem::~PhysicsSystem() {
     // Components normally go before their systems; whatever is left must not reach a freed world.
-    for (Joint2D* j : joints_) {
-        j->joint_ = nullptr;
-        j->sys_ = nullptr;
-    }
-    for (Collider2D* c : staticColliders_) {
-        c->staticBody_ = nullptr;
-        c->fixtures_.clear();
-        c->sys_ = nullptr;
-    }
-    for (Rigidbody2D* rb : bodies_) {
-        for (Collider2D* c : rb->colliders_) {
-            c->fixtures_.clear();
-            c->rb_ = nullptr;
-            c->sys_ = nullptr;
-        }
-        rb->colliders_.clear();
-        rb->body_ = nullptr;
-        rb->gone_ = true;
-    }
+    for (Joint2D* j : joints_) j->systemGone();
+    for (Collider2D* c : staticColliders_) c->systemGone();
+    for (Rigidbody2D* rb : bodies_) rb->systemGone();
     world_->SetContactListener(nullptr);
     world_->SetContactFilter(nullptr);
 }
@@ -137,9 +109,9 @@ PhysicsSystem::~PhysicsSystem() {
 
 void PhysicsSystem::addBody(Rigidbody2D* rb) {
     // Kept in depth order, so that a parent's object is placed before its children's.
-    rb->depth_ = depthOf(rb->tf_);
-    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), rb->depth_,
-                               [](int d, const Rigidbody2D* b) { return d < b->depth_; });
+    rb->refreshDepth();
+    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), rb->depth(),
+                               [](int d, const Rigidbody2D* b) { return d < b->depth(); });
     bodies_.insert(at, rb);
 }
 
@@ -169,13 +141,9 @@ void PhysicsSystem::bodyGone(Rigidbody2D* rb) {
 }
 
 void PhysicsSystem::colliderGone(Collider2D* c) {
-    for (size_t i = 0; i < eventCount_; ++i) {
-        if (events_[i].a == c) events_[i].a = nullptr;
-        if (events_[i].b == c) events_[i].b = nullptr;
-    }
-    uint64_t id = c->id_;
+    recorder_.colliderGone(c);
+    uint64_t id = c->id();
     if (!ignored_.empty()) std::erase_if(ignored_, [id](const PairKey& k) { return k.lo == id || k.hi == id; });
-    std::erase_if(pairs_, [id](const auto& p) { return p.first.lo == id || p.first.hi == id; });
 }
 
 void PhysicsSystem::wakeAround(b2Fixture* f) {
@@ -187,64 +155,40 @@ void PhysicsSystem::wakeAround(b2Fixture* f) {
 // ---------------------------------------------------------------- the step
 
 void PhysicsSystem::fixedStep(float dt) {
-    ++step_;
-    began_.clear();
-    syncStaticColliders();
-    syncBodies();  // makes the joints last, from the placements game code just set
-
-    // Moves and frozen axes act as velocities for this one step.
-    float inv = dt > 0 ? 1.f / dt : 0.f;
-    moved_.clear();
-    frozen_.clear();
-    for (Rigidbody2D* rb : bodies_) {
-        b2Body* b = rb->body_;
-        if (!b) continue;
-        rb->stepStartPos_ = fromB2(b->GetPosition());
-        rb->stepStartAngle_ = b->GetAngle();
-        if (rb->hasMoveRotation_ || rb->hasMovePosition_) {
-            if (rb->type_ == BodyType::Static) {
-                b2Vec2 p = rb->hasMovePosition_ ? toB2(rb->movePosition_) : b->GetPosition();
-                float a = rb->hasMoveRotation_ ? rb->moveRotation_ * kDeg2Rad : b->GetAngle();
-                b->SetTransform(p, a);
-            } else {
-                rb->savedVelocity_ = fromB2(b->GetLinearVelocity());
-                rb->savedAngular_ = b->GetAngularVelocity();
-                // Speeds chosen so that damping and gravity during the step still land on the target.
-                // Box2D applies neither to kinematic bodies.
-                bool dynamic = rb->type_ == BodyType::Dynamic;
-                bool rotates = rb->hasMoveRotation_ && !(rb->constraints_ & RigidbodyConstraints2D::FreezeRotation);
-                if (rotates) {
-                    float w = (rb->moveRotation_ * kDeg2Rad - b->GetAngle()) * inv;
-                    if (dynamic) w *= 1 + dt * b->GetAngularDamping();
-                    b->SetAngularVelocity(w);
-                }
-                if (rb->hasMovePosition_) {
-                    Vec2 v = (rb->movePosition_ - fromB2(b->GetPosition())) * inv;
-                    if (dynamic) v = v * (1 + dt * b->GetLinearDamping()) - gravity() * (dt * b->GetGravityScale());
-                    b->SetLinearVelocity(toB2(v));
-                }
-                rb->movedRotation_ = rotates;
-                rb->movedPosition_ = rb->hasMovePosition_;
-                moved_.push_back(rb);
-            }
-            rb->hasMoveRotation_ = rb->hasMovePosition_ = false;
-        }
-        if (rb->constraints_ & RigidbodyConstraints2D::FreezePosition) {
-            rb->frozenAt_ = fromB2(b->GetPosition());
-            b2Vec2 v = b->GetLinearVelocity();
-            if (rb->constraints_ & RigidbodyConstraints2D::FreezePositionX) v.x = 0;
-            if (rb->constraints_ & RigidbodyConstraints2D::FreezePositionY) v.y = 0;
-            b->SetLinearVelocity(v);
-            frozen_.push_back(rb);
-        }
-    }
-
+    recorder_.beginStep();
+    sync();
+    prepare(dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-
-    afterStep();
+    restore();
     writeBack();
-    collectStays();
+    recorder_.collectStays(*world_);
     dispatch();
+}
+
+void PhysicsSystem::sync() {
+    syncStaticColliders();
+    syncBodies();
+    buildJoints();  // last, from the placements game code just set
+}
+
+void PhysicsSystem::syncStaticColliders() {
+    for (size_t i = 0; i < staticColliders_.size(); ++i) {
+        Collider2D* c = staticColliders_[i];
+        if (c->movedSinceBuilt()) c->refreshGeometry();
+        if (i < staticColliders_.size() && staticColliders_[i] != c) --i;  // it moved under a body
+    }
+}
+
+void PhysicsSystem::syncBodies() {
+    std::vector<Collider2D*> stale;
+    for (Rigidbody2D* rb : bodies_) {
+        Rigidbody2D::Followed f = rb->followObject();
+        if (f.shapeChanged) jointsDirty_ = true;  // its joints take new anchors
+        if (f.depthChanged) orderDirty_ = true;
+        rb->collectStaleColliders(stale);
+    }
+    // Refreshing may move colliders between bodies, so it runs after the walk.
+    for (Collider2D* c : stale) c->refreshGeometry();
 }
 
 void PhysicsSystem::buildJoints() {
@@ -254,223 +198,35 @@ void PhysicsSystem::buildJoints() {
         if (joints_[i]->needsBuild()) joints_[i]->build();
 }
 
-void PhysicsSystem::syncStaticColliders() {
-    for (size_t i = 0; i < staticColliders_.size(); ++i) {
-        Collider2D* c = staticColliders_[i];
-        if (c->tf_->changeStamp() != c->stamp_) c->refreshGeometry();
-        if (i < staticColliders_.size() && staticColliders_[i] != c) --i;  // it moved under a body
-    }
+void PhysicsSystem::prepare(float dt) {
+    // Moves and frozen axes act as velocities for this one step.
+    restore_.clear();
+    const Vec2 g = gravity();
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->prepareStep(dt, g)) restore_.push_back(rb);
 }
 
-void PhysicsSystem::syncBodies() {
-    std::vector<Collider2D*> stale;
-    for (Rigidbody2D* rb : bodies_) {
-        b2Body* b = rb->body_;
-        Transform* t = rb->tf_;
-        if (t->changeStamp() != rb->stamp_) {
-            // Game code moved the object (or a parent): the body follows.
-            rb->stamp_ = t->changeStamp();
-            b2Vec2 p = toB2(t->position());
-            float cur = b->GetAngle();
-            float a = cur + wrapRadians(t->rotation() * kDeg2Rad - cur);
-            if (p != b->GetPosition() || a != cur) {
-                b->SetTransform(p, a);
-                b->SetAwake(true);
-            }
-            Affine2 s = rb->shapeMatrix();
-            if (!nearlyEqual(s, rb->shape_)) {
-                rb->shape_ = s;
-                ++rb->shapeVersion_;
-                jointsDirty_ = true;  // its joints take new anchors
-            }
-            int d = depthOf(t);
-            if (d != rb->depth_) {
-                rb->depth_ = d;
-                orderDirty_ = true;
-            }
-        }
-        // A collider on the body's own object changes only with the body's scale or mirror;
-        // one on a child also when the child moves.
-        if (rb->foreignColliders_ == 0 && rb->checkedVersion_ == rb->shapeVersion_) continue;
-        rb->checkedVersion_ = rb->shapeVersion_;
-        for (Collider2D* c : rb->colliders_) {
-            if (c->bodyVersion_ != rb->shapeVersion_ || (c->tf_ != t && c->tf_->changeStamp() != c->stamp_))
-                stale.push_back(c);
-        }
-    }
-    // Refreshing may move colliders between bodies, so it runs after the walk.
-    for (Collider2D* c : stale) c->refreshGeometry();
-    buildJoints();
-}
-
-void PhysicsSystem::afterStep() {
-    for (Rigidbody2D* rb : moved_) {
-        b2Body* b = rb->body_;
-        if (rb->movedRotation_) b->SetAngularVelocity(rb->savedAngular_);
-        if (rb->movedPosition_) b->SetLinearVelocity(toB2(rb->savedVelocity_));
-    }
-    for (Rigidbody2D* rb : frozen_) {
-        b2Body* b = rb->body_;
-        b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
-        if (rb->constraints_ & RigidbodyConstraints2D::FreezePositionX) {
-            p.x = rb->frozenAt_.x;
-            v.x = 0;
-        }
-        if (rb->constraints_ & RigidbodyConstraints2D::FreezePositionY) {
-            p.y = rb->frozenAt_.y;
-            v.y = 0;
-        }
-        if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
-        b->SetLinearVelocity(v);
-    }
-    moved_.clear();
-    frozen_.clear();
+void PhysicsSystem::restore() {
+    for (Rigidbody2D* rb : restore_) rb->restoreAfterStep();
+    restore_.clear();
 }
 
 void PhysicsSystem::writeBack() {
     if (orderDirty_) {
         std::stable_sort(bodies_.begin(), bodies_.end(),
-                         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+                         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth() < b->depth(); });
         orderDirty_ = false;
     }
-    // Siblings share a parent: its inverse is worked out once while it stays the same.
-    const Transform* lastParent = nullptr;
-    uint64_t lastParentStamp = 0;
-    Affine2 parentInverse;
-    bool parentMirrored = false;
-    for (Rigidbody2D* rb : bodies_) {
-        b2Body* b = rb->body_;
-        const b2Vec2& p = b->GetPosition();
-        float a = b->GetAngle();
-        if (p.x == rb->stepStartPos_.x && p.y == rb->stepStartPos_.y && a == rb->stepStartAngle_) continue;
-        Transform* t = rb->tf_;
-        // Turn the object by what the body turned, in its parent's frame (a mirror reverses turns).
-        float turn = (a - rb->stepStartAngle_) * kRad2Deg;
-        Vec2 local{p.x, p.y};
-        if (Transform* parent = t->parent()) {
-            if (parent != lastParent || parent->changeStamp() != lastParentStamp) {
-                const Affine2& pw = parent->localToWorld();
-                parentInverse = pw.inverse();
-                parentMirrored = pw.determinant() < 0;
-                lastParent = parent;
-                lastParentStamp = parent->changeStamp();
-            }
-            if (parentMirrored) turn = -turn;
-            local = parentInverse.apply(local);
-        }
-        Vec3 e = t->localEulerAngles();
-        if ((e.x > 90.f) != (e.y > 90.f)) turn = -turn;
-        if (turn != 0) t->setLocalRotation(e.z + turn);
-        t->setLocalPosition(local);
-        rb->stamp_ = t->changeStamp();
-        if (rb->foreignColliders_ > 0)
-            for (Collider2D* c : rb->colliders_) c->stamp_ = c->tf_->changeStamp();
-    }
+    // Parents first, so a child's placement is worked out under its parent's new one.
+    Rigidbody2D::ParentCache cache;
+    for (Rigidbody2D* rb : bodies_) rb->writeBack(cache);
 }
 
 // ---------------------------------------------------------------- contacts
 
-PhysicsSystem::PairKey PhysicsSystem::keyOf(const Collider2D* a, const Collider2D* b) {
-    return a->id_ < b->id_ ? PairKey{a->id_, b->id_} : PairKey{b->id_, a->id_};
-}
-
 bool PhysicsSystem::shouldCollide(const Collider2D* a, const Collider2D* b) const {
-    if (!layers_.collides(a->layer_, b->layer_)) return false;
-    return ignored_.empty() || !ignored_.count(keyOf(a, b));
-}
-
-ContactEvent& PhysicsSystem::pushEvent() {
-    if (eventCount_ == events_.size()) events_.resize(std::max<size_t>(64, events_.size() * 2));
-    ContactEvent& e = events_[eventCount_++];
-    e.pointCount = 0;
-    return e;
-}
-
-void PhysicsSystem::snapshot(b2Contact* c, ContactEvent& e) {
-    b2WorldManifold wm;
-    c->GetWorldManifold(&wm);
-    int n = std::min<int>(c->GetManifold()->pointCount, ContactEvent::kMaxPoints - e.pointCount);
-    if (e.pointCount == 0) e.normal = fromB2(wm.normal);
-    for (int i = 0; i < n; ++i) e.points[e.pointCount++] = fromB2(wm.points[i]);
-    e.velocityA = fromB2(c->GetFixtureA()->GetBody()->GetLinearVelocity());
-    e.velocityB = fromB2(c->GetFixtureB()->GetBody()->GetLinearVelocity());
-}
-
-void PhysicsSystem::contactBegan(b2Contact* c) {
-    Collider2D* a = colliderOf(c->GetFixtureA());
-    Collider2D* b = colliderOf(c->GetFixtureB());
-    if (!a || !b) return;
-    Pair& p = pairs_[keyOf(a, b)];
-    if (p.count++ > 0) return;  // another part of the same two colliders already touches
-    p.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-    p.beganStep = step_;
-    began_.push_back(c);
-    ContactEvent& e = pushEvent();
-    e.kind = ContactEvent::Kind::Enter;
-    e.trigger = p.trigger;
-    e.a = a;
-    e.b = b;
-    snapshot(c, e);
-}
-
-void PhysicsSystem::contactEnded(b2Contact* c) {
-    Collider2D* a = colliderOf(c->GetFixtureA());
-    Collider2D* b = colliderOf(c->GetFixtureB());
-    if (!a || !b) return;
-    auto it = pairs_.find(keyOf(a, b));
-    if (it == pairs_.end()) return;
-    if (--it->second.count > 0) return;
-    bool trigger = it->second.trigger;
-    pairs_.erase(it);
-    ContactEvent& e = pushEvent();
-    e.kind = ContactEvent::Kind::Exit;
-    e.trigger = trigger;
-    e.a = a;
-    e.b = b;
-    e.normal = {};
-    e.velocityA = fromB2(c->GetFixtureA()->GetBody()->GetLinearVelocity());
-    e.velocityB = fromB2(c->GetFixtureB()->GetBody()->GetLinearVelocity());
-}
-
-void PhysicsSystem::collectStays() {
-    std::sort(began_.begin(), began_.end());
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        b2Fixture* fa = c->GetFixtureA();
-        b2Fixture* fb = c->GetFixtureB();
-        // Resting bodies send no stay messages.
-        if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;
-        Collider2D* a = colliderOf(fa);
-        Collider2D* b = colliderOf(fb);
-        if (!a || !b) continue;
-        if (!a->multi_ && !b->multi_) {
-            if (std::binary_search(began_.begin(), began_.end(), c)) continue;
-            ContactEvent& e = pushEvent();
-            e.kind = ContactEvent::Kind::Stay;
-            e.trigger = fa->IsSensor() || fb->IsSensor();
-            e.a = a;
-            e.b = b;
-            snapshot(c, e);
-            continue;
-        }
-        // Colliders of several shapes: one message per pair of colliders, with all its points.
-        auto it = pairs_.find(keyOf(a, b));
-        if (it == pairs_.end() || it->second.beganStep == step_) continue;
-        Pair& p = it->second;
-        if (p.stayStep == step_) {
-            ContactEvent& e = events_[p.stayIndex];
-            if (e.a == a) snapshot(c, e);  // points of a pair merge only in the same order
-            continue;
-        }
-        p.stayStep = step_;
-        p.stayIndex = eventCount_;
-        ContactEvent& e = pushEvent();
-        e.kind = ContactEvent::Kind::Stay;
-        e.trigger = p.trigger;
-        e.a = a;
-        e.b = b;
-        snapshot(c, e);
-    }
+    if (!layers_.collides(a->layer(), b->layer())) return false;
+    return ignored_.empty() || !ignored_.count(ContactRecorder::keyOf(a, b));
 }
 
 void PhysicsSystem::dispatch() {
@@ -481,11 +237,11 @@ void PhysicsSystem::dispatch() {
         // and until then a destroyed object hears nothing more.
         World::CallbackScope scope(engineWorld_);
         // Handlers may add events (exits of what they switch off): those go out in this pass too.
-        for (size_t i = 0; i < eventCount_; ++i) {
+        for (size_t i = 0; i < recorder_.eventCount(); ++i) {
             sendContact(i, true);
             sendContact(i, false);
         }
-        eventCount_ = 0;
+        recorder_.clearEvents();
     }
     dispatching_ = false;
 }
@@ -498,7 +254,7 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
     };
     GameObject* targets[2];
     {
-        const ContactEvent& e = events_[index];
+        const ContactEvent& e = recorder_.event(index);
         Collider2D* ours = sideA ? e.a : e.b;
         if (!ours || !(sideA ? e.b : e.a)) return;
         receivers(ours, targets);
@@ -506,7 +262,7 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
     for (GameObject* target : targets) {
         if (!target) continue;
         // Read again: the previous receiver's handler may have removed either collider.
-        const ContactEvent& e = events_[index];
+        const ContactEvent& e = recorder_.event(index);
         Collider2D* ours = sideA ? e.a : e.b;
         Collider2D* other = sideA ? e.b : e.a;
         if (!ours || !other) return;
@@ -545,20 +301,13 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
 }
 
 void PhysicsSystem::onLayerChanged(GameObject& go) {
-    for (Collider2D* c : go.getComponents<Collider2D>()) {
-        c->layer_ = go.layer();
-        for (b2Fixture* f : c->fixtures_) {
-            f->Refilter();
-            f->GetBody()->SetAwake(true);
-            wakeAround(f);
-        }
-    }
+    for (Collider2D* c : go.getComponents<Collider2D>()) c->layerChanged(go.layer());
 }
 
 void PhysicsSystem::onSceneUnloaded() {
     // Messages of the old scene's contacts have no one left to hear them.
     pressed_.reset();
-    eventCount_ = 0;
+    recorder_.clearEvents();
 }
 
 // ---------------------------------------------------------------- settings
@@ -568,7 +317,7 @@ void PhysicsSystem::setLayerCollision(int a, int b, bool collide) {
     layers_.set(a, b, collide);
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-            if (Collider2D* c = colliderOf(f); c && (c->layer_ == a || c->layer_ == b)) {
+            if (Collider2D* c = colliderOf(f); c && (c->layer() == a || c->layer() == b)) {
                 f->Refilter();
                 body->SetAwake(true);
             }
@@ -576,17 +325,13 @@ void PhysicsSystem::setLayerCollision(int a, int b, bool collide) {
 
 void PhysicsSystem::ignoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b || a == b) return;
-    if (ignore) ignored_.insert(keyOf(a, b));
-    else ignored_.erase(keyOf(a, b));
-    for (Collider2D* c : {a, b})
-        for (b2Fixture* f : c->fixtures_) {
-            f->Refilter();
-            f->GetBody()->SetAwake(true);
-        }
+    if (ignore) ignored_.insert(ContactRecorder::keyOf(a, b));
+    else ignored_.erase(ContactRecorder::keyOf(a, b));
+    for (Collider2D* c : {a, b}) c->refilter();
 }
 
 bool PhysicsSystem::isIgnoring(const Collider2D* a, const Collider2D* b) const {
-    return a && b && ignored_.count(keyOf(a, b));
+    return a && b && ignored_.count(ContactRecorder::keyOf(a, b));
 }
 
 void PhysicsSystem::setGravity(Vec2 g) {
@@ -610,7 +355,7 @@ Collider2D* PhysicsSystem::overlapPoint(Vec2 p, unsigned mask) const {
     for (b2Fixture* f : q.found) {
         Collider2D* c = colliderOf(f);
         if (!c || !inMask(c, mask) || !f->TestPoint(toB2(p))) continue;
-        if (!best || c->id_ > best->id_) best = c;
+        if (!best || c->id() > best->id()) best = c;
     }
     return best;
 }
@@ -640,7 +385,7 @@ std::vector<Collider2D*> PhysicsSystem::overlapCircle(Vec2 centre, float r, unsi
                 break;
             }
     }
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
+    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
     return out;
 }
 

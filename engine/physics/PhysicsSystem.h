@@ -18,6 +18,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/ContactRecorder.h"
@@ -32,9 +34,9 @@ class Joint2D;
 class Rigidbody2D;
 class World;
 
-class PhysicsSystem final : public System {
+class PhysicsSystem final : public System, public PointerReceiver {
 public:
-    static constexpr float kFixedStep = 0.02f;
+    static constexpr float kFixedStep = World::kFixedStep;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 
@@ -63,6 +65,15 @@ public:
     unsigned pointerLayers() const { return pointerMask_; }
     void pointerDown(Vec2 p);
     void pointerUp(Vec2 p);
+    // Presses the UI did not take, at their world point.
+    int pointerOrder() const override { return kWorldOrder; }
+    bool pointerPressed(Vec2, Vec2 worldPoint) override {
+        pointerDown(worldPoint);
+        return true;
+    }
+    void pointerReleased(Vec2, Vec2 worldPoint, bool sawPress) override {
+        if (sawPress) pointerUp(worldPoint);
+    }
 
 private:
     friend class ContactRecorder;
@@ -70,21 +81,8 @@ private:
     friend class Collider2D;
     friend class Joint2D;
 
-    struct PairKey {
-        uint64_t lo, hi;
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairHash {
-        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
-    };
-    struct Pair {
-        int count = 0;
-        bool trigger = false;
-        long beganStep = -1;
-        long stayStep = -1;
-        size_t stayIndex = 0;
-    };
-    static PairKey keyOf(const Collider2D* a, const Collider2D* b);
+    using PairKey = ContactRecorder::PairKey;
+    using PairHash = ContactRecorder::PairHash;
 
     // registration (components call these)
     void addBody(Rigidbody2D* rb);
@@ -100,21 +98,19 @@ private:
     b2Body* ground() const { return ground_; }
     void wakeAround(b2Fixture* f);
 
+    void markJointsDirty() { jointsDirty_ = true; }
+    const std::vector<Joint2D*>& joints() const { return joints_; }
+
     // the step
-    void syncBodies();
+    void sync();
     void syncStaticColliders();
+    void syncBodies();
     void buildJoints();
-    void afterStep();
+    void prepare(float dt);
+    void restore();
     void writeBack();
-    void collectStays();
     void dispatch();
     void sendContact(size_t index, bool sideA);
-
-    // contact recording
-    void contactBegan(b2Contact* c);
-    void contactEnded(b2Contact* c);
-    ContactEvent& pushEvent();
-    static void snapshot(b2Contact* c, ContactEvent& e);
     bool shouldCollide(const Collider2D* a, const Collider2D* b) const;
 
     World& engineWorld_;
@@ -131,16 +127,10 @@ private:
     std::vector<Collider2D*> staticColliders_;
     std::vector<Joint2D*> joints_;
     bool jointsDirty_ = false;  // some joint may need making (again)
-    std::vector<Rigidbody2D*> moved_;
-    std::vector<Rigidbody2D*> frozen_;
+    std::vector<Rigidbody2D*> restore_;  // bodies whose step velocities are undone after it
 
-    std::unordered_map<PairKey, Pair, PairHash> pairs_;
-    std::vector<b2Contact*> began_;  // contacts that began in this step
-    std::vector<ContactEvent> events_;
-    size_t eventCount_ = 0;
     Collision2D scratch_;  // reused for every collision message
     bool dispatching_ = false;
-    long step_ = 0;
     uint64_t colliderIds_ = 0;
 };
 

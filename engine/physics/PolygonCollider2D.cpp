@@ -4,18 +4,8 @@
 
 namespace engine {
 
-PolygonCollider2D::PolygonCollider2D() : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
+PolygonCollider2D::PolygonCollider2D() : PointsCollider2D({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {}
 
-void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
-    points_ = std::move(points);
-    shapeChanged();
-}
-
-void PolygonCollider2D::buildShapes(const Affine2& toBody, ShapeList& out) const {
-    std::vector<Vec2> p;
-    p.reserve(points_.size());
-    for (Vec2 v : points_) p.push_back(toBody.apply(v + offset()));
-    out.addPolygon(p);
-}
+void PolygonCollider2D::buildShapes(const Affine2& toBody, ShapeList& out) const { out.addPolygon(pointsInBody(toBody)); }
 
 }  // namespace engine

@@ -14,6 +14,18 @@
 namespace engine {
 
 namespace {
+float wrapRadians(float a) {
+    a = std::fmod(a + kPi, 2 * kPi);
+    if (a < 0) a += 2 * kPi;
+    return a - kPi;
+}
+
+int depthOf(const Transform* t) {
+    int d = 0;
+    for (t = t->parent(); t; t = t->parent()) ++d;
+    return d;
+}
+
 b2BodyType toB2(BodyType t) {
     switch (t) {
         case BodyType::Kinematic: return b2_kinematicBody;
@@ -222,9 +234,155 @@ bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
 std::vector<Joint2D*> Rigidbody2D::joints() const {
     std::vector<Joint2D*> out;
     if (!sys_) return out;
-    for (Joint2D* j : sys_->joints_)
-        if (j->own_ == this || j->connected_.get() == this) out.push_back(j);
+    for (Joint2D* j : sys_->joints())
+        if (j->attachedRigidbody() == this || j->connectedBody() == this) out.push_back(j);
     return out;
+}
+
+// ---------------------------------------------------------------- the step
+
+void Rigidbody2D::refreshDepth() { depth_ = depthOf(tf_); }
+
+Rigidbody2D::Followed Rigidbody2D::followObject() {
+    Followed out;
+    Transform* t = tf_;
+    if (t->changeStamp() == stamp_) return out;
+    // Game code moved the object (or a parent): the body follows.
+    b2Body* b = body_;
+    stamp_ = t->changeStamp();
+    b2Vec2 p = engine::toB2(t->position());
+    float cur = b->GetAngle();
+    float a = cur + wrapRadians(t->rotation() * kDeg2Rad - cur);
+    if (p != b->GetPosition() || a != cur) {
+        b->SetTransform(p, a);
+        b->SetAwake(true);
+    }
+    Affine2 s = shapeMatrix();
+    if (!nearlyEqual(s, shape_)) {
+        shape_ = s;
+        ++shapeVersion_;
+        out.shapeChanged = true;
+    }
+    int d = depthOf(t);
+    if (d != depth_) {
+        depth_ = d;
+        out.depthChanged = true;
+    }
+    return out;
+}
+
+void Rigidbody2D::collectStaleColliders(std::vector<Collider2D*>& out) {
+    // A collider on the body's own object changes only with the body's scale or mirror;
+    // one on a child also when the child moves.
+    if (foreignColliders_ == 0 && checkedVersion_ == shapeVersion_) return;
+    checkedVersion_ = shapeVersion_;
+    for (Collider2D* c : colliders_)
+        if (c->isStaleOn(*this)) out.push_back(c);
+}
+
+bool Rigidbody2D::prepareStep(float dt, Vec2 gravity) {
+    b2Body* b = body_;
+    if (!b) return false;
+    stepStartPos_ = fromB2(b->GetPosition());
+    stepStartAngle_ = b->GetAngle();
+    movedRotation_ = movedPosition_ = frozenStep_ = false;
+    bool restore = false;
+    if (hasMoveRotation_ || hasMovePosition_) {
+        if (type_ == BodyType::Static) {
+            b2Vec2 p = hasMovePosition_ ? engine::toB2(movePosition_) : b->GetPosition();
+            float a = hasMoveRotation_ ? moveRotation_ * kDeg2Rad : b->GetAngle();
+            b->SetTransform(p, a);
+        } else {
+            const float inv = dt > 0 ? 1.f / dt : 0.f;
+            savedVelocity_ = fromB2(b->GetLinearVelocity());
+            savedAngular_ = b->GetAngularVelocity();
+            // Speeds chosen so that damping and gravity during the step still land on the target.
+            // Box2D applies neither to kinematic bodies.
+            bool dynamic = type_ == BodyType::Dynamic;
+            bool rotates = hasMoveRotation_ && !(constraints_ & RigidbodyConstraints2D::FreezeRotation);
+            if (rotates) {
+                float w = (moveRotation_ * kDeg2Rad - b->GetAngle()) * inv;
+                if (dynamic) w *= 1 + dt * b->GetAngularDamping();
+                b->SetAngularVelocity(w);
+            }
+            if (hasMovePosition_) {
+                Vec2 v = (movePosition_ - fromB2(b->GetPosition())) * inv;
+                if (dynamic) v = v * (1 + dt * b->GetLinearDamping()) - gravity * (dt * b->GetGravityScale());
+                b->SetLinearVelocity(engine::toB2(v));
+            }
+            movedRotation_ = rotates;
+            movedPosition_ = hasMovePosition_;
+            restore = true;
+        }
+        hasMoveRotation_ = hasMovePosition_ = false;
+    }
+    if (constraints_ & RigidbodyConstraints2D::FreezePosition) {
+        frozenAt_ = fromB2(b->GetPosition());
+        b2Vec2 v = b->GetLinearVelocity();
+        if (constraints_ & RigidbodyConstraints2D::FreezePositionX) v.x = 0;
+        if (constraints_ & RigidbodyConstraints2D::FreezePositionY) v.y = 0;
+        b->SetLinearVelocity(v);
+        frozenStep_ = true;
+        restore = true;
+    }
+    return restore;
+}
+
+void Rigidbody2D::restoreAfterStep() {
+    b2Body* b = body_;
+    // A move's speed was for the step only.
+    if (movedRotation_) b->SetAngularVelocity(savedAngular_);
+    if (movedPosition_) b->SetLinearVelocity(engine::toB2(savedVelocity_));
+    if (frozenStep_) {
+        b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+        if (constraints_ & RigidbodyConstraints2D::FreezePositionX) {
+            p.x = frozenAt_.x;
+            v.x = 0;
+        }
+        if (constraints_ & RigidbodyConstraints2D::FreezePositionY) {
+            p.y = frozenAt_.y;
+            v.y = 0;
+        }
+        if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
+        b->SetLinearVelocity(v);
+    }
+    movedRotation_ = movedPosition_ = frozenStep_ = false;
+}
+
+void Rigidbody2D::writeBack(ParentCache& cache) {
+    b2Body* b = body_;
+    const b2Vec2& p = b->GetPosition();
+    float a = b->GetAngle();
+    if (p.x == stepStartPos_.x && p.y == stepStartPos_.y && a == stepStartAngle_) return;
+    Transform* t = tf_;
+    // Turn the object by what the body turned, in its parent's frame (a mirror reverses turns).
+    float turn = (a - stepStartAngle_) * kRad2Deg;
+    Vec2 local{p.x, p.y};
+    if (Transform* parent = t->parent()) {
+        if (parent != cache.parent || parent->changeStamp() != cache.stamp) {
+            const Affine2& pw = parent->localToWorld();
+            cache.inverse = pw.inverse();
+            cache.mirrored = pw.determinant() < 0;
+            cache.parent = parent;
+            cache.stamp = parent->changeStamp();
+        }
+        if (cache.mirrored) turn = -turn;
+        local = cache.inverse.apply(local);
+    }
+    Vec3 e = t->localEulerAngles();
+    if ((e.x > 90.f) != (e.y > 90.f)) turn = -turn;
+    if (turn != 0) t->setLocalRotation(e.z + turn);
+    t->setLocalPosition(local);
+    stamp_ = t->changeStamp();
+    if (foreignColliders_ > 0)
+        for (Collider2D* c : colliders_) c->markPlaced();
+}
+
+void Rigidbody2D::systemGone() {
+    for (Collider2D* c : colliders_) c->systemGone();
+    colliders_.clear();
+    body_ = nullptr;
+    gone_ = true;
 }
 
 }  // namespace engine

@@ -85,6 +85,33 @@ private:
     friend class Collider2D;
     friend class Joint2D;
 
+    // --- its part of the physics step, in the order the system runs them ---
+    struct Followed {
+        bool shapeChanged = false;  // scale or mirror changed: its joints take new anchors
+        bool depthChanged = false;  // reparented: the write-back order changes
+    };
+    // The body follows game code's moves of its object (or of a parent).
+    Followed followObject();
+    // Colliders whose placement on this body is out of date.
+    void collectStaleColliders(std::vector<Collider2D*>& out);
+    // Turns pending moves and frozen axes into velocities for this one step; true when
+    // restoreAfterStep must run after it.
+    bool prepareStep(float dt, Vec2 gravity);
+    void restoreAfterStep();
+    // What a write-back pass shares between bodies: siblings have one parent, inverted once.
+    struct ParentCache {
+        const Transform* parent = nullptr;
+        uint64_t stamp = 0;
+        Affine2 inverse;
+        bool mirrored = false;
+    };
+    // The object follows where the step moved the body.
+    void writeBack(ParentCache& cache);
+    int depth() const { return depth_; }
+    void refreshDepth();
+    // The system is going first: forget everything of its world.
+    void systemGone();
+
     b2Body* ensureBody();
     void releaseBody();
     void applyMass();
@@ -117,6 +144,7 @@ private:
     int depth_ = 0;
     bool hasMoveRotation_ = false, hasMovePosition_ = false;
     bool movedRotation_ = false, movedPosition_ = false;  // in the step now running
+    bool frozenStep_ = false;                              // frozen axes held in this step
     float moveRotation_ = 0;
     Vec2 movePosition_{};
     Vec2 savedVelocity_{};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/JointDefinition.h"
 
 namespace engine {
 
@@ -41,14 +42,10 @@ void WheelJoint2D::applyMotor() {
 
 b2Joint* WheelJoint2D::create(b2World& world, const Frame& f) {
     b2WheelJointDef d;
-    d.bodyA = f.own;
-    d.bodyB = f.connected;
-    d.localAnchorA = toB2(f.ownAnchor);
-    d.localAnchorB = toB2(f.connectedAnchor);
+    jointDefinition::fill(d, f, jointDefinition::Own::AsBodyA);
     Vec2 axis = f.ownShape.applyVector({std::cos(angle_ * kDeg2Rad), std::sin(angle_ * kDeg2Rad)}).normalized();
     if (axis.sqrLength() < 0.5f) axis = {0, 1};
     d.localAxisA = toB2(axis);
-    d.collideConnected = f.collide;
     if (frequency_ > 0) b2LinearStiffness(d.stiffness, d.damping, frequency_, dampingRatio_, d.bodyA, d.bodyB);
     d.enableMotor = useMotor_;
     d.motorSpeed = -speed_ * kDeg2Rad;

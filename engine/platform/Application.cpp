@@ -12,7 +12,14 @@ namespace engine {
 
 namespace {
 std::optional<bool> g_reachabilityOverride;
+std::string& identifierStore() {
+    static std::string id;
+    return id;
+}
 }  // namespace
+
+void Application::setIdentifier(std::string identifier) { identifierStore() = std::move(identifier); }
+const std::string& Application::identifier() { return identifierStore(); }
 
 std::string Application::version() { return RAGFIELD_VERSION; }
 

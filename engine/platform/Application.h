@@ -7,9 +7,10 @@ namespace engine {
 
 class Application {
 public:
-    static constexpr const char* kIdentifier = "org.ragfield.game";
-
-    static std::string identifier() { return kIdentifier; }
+    // The game names itself at start-up (reverse-domain form); its data folder and saved keys
+    // carry the name. Empty until then: nothing is saved to disk without it.
+    static void setIdentifier(std::string identifier);
+    static const std::string& identifier();
     // The build's version ("0.1.0").
     static std::string version();
     // A default route on a non-loopback interface that is up, unless an override is set.

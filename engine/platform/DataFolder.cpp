@@ -33,6 +33,7 @@ std::filesystem::path homeFolder() {
 }  // namespace
 
 std::filesystem::path dataFolder::user(const std::string& appIdentifier) {
+    if (appIdentifier.empty()) return {};
     if (auto xdg = absoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / appIdentifier;
     auto home = homeFolder();
     if (home.empty()) return {};

@@ -9,7 +9,7 @@ namespace engine {
 struct EngineConfig;
 
 namespace dataFolder {
-// Empty when no home folder is known.
+// Empty when no home folder is known, or the application has no identifier yet.
 std::filesystem::path user(const std::string& appIdentifier);
 std::filesystem::path of(const EngineConfig& config);
 }  // namespace dataFolder

@@ -10,7 +10,7 @@ namespace {
 std::filesystem::path storeFile(const EngineConfig& config) {
     auto folder = dataFolder::of(config);
     if (folder.empty()) {
-        log::error("no home folder: settings are kept for this run only");
+        log::error("no home folder or application identifier: settings are kept for this run only");
         return {};
     }
     return folder / PreferenceStore::kFileName;

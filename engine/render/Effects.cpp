@@ -1,40 +1,38 @@
 #include "engine/render/Effects.h"
 
+#include <map>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-ParticleSettings Effects::preset(EffectPreset kind) {
-    ParticleSettings s;
-    switch (kind) {
-        case EffectPreset::DropPuff:  // dust where something lands
-            s.count = 10; s.lifetime = 0.45f; s.speed = 1.5f; s.direction = 90; s.spread = 160;
-            s.color = {0.85f, 0.82f, 0.75f, 0.9f}; s.endColor = {0.85f, 0.82f, 0.75f, 0}; s.gravity = 1; s.size = 0.15f;
-            break;
-        case EffectPreset::Blood:
-            s.count = 14; s.lifetime = 0.6f; s.speed = 3; s.spread = 360;
-            s.color = {0.75f, 0.05f, 0.05f, 1}; s.endColor = {0.5f, 0.02f, 0.02f, 0}; s.gravity = 9.8f; s.size = 0.08f;
-            break;
-        case EffectPreset::Spark:
-            s.count = 8; s.lifetime = 0.25f; s.speed = 5; s.spread = 360;
-            s.color = {1, 0.95f, 0.6f, 1}; s.endColor = {1, 0.6f, 0.1f, 0}; s.gravity = 4; s.size = 0.05f;
-            break;
-        case EffectPreset::MuzzleFlash:
-            s.count = 6; s.lifetime = 0.08f; s.speed = 2; s.direction = 0; s.spread = 40;
-            s.color = {1, 0.9f, 0.4f, 1}; s.endColor = {1, 0.5f, 0.1f, 0}; s.size = 0.12f;
-            break;
-        case EffectPreset::Explosion:
-            s.count = 40; s.lifetime = 0.7f; s.speed = 6; s.spread = 360;
-            s.color = {1, 0.7f, 0.2f, 1}; s.endColor = {0.3f, 0.3f, 0.3f, 0}; s.gravity = 2; s.size = 0.25f;
-            break;
-    }
-    return s;
+namespace {
+std::map<std::string, ParticleSettings>& presets() {
+    static std::map<std::string, ParticleSettings> m;
+    return m;
+}
+}  // namespace
+
+void Effects::registerPreset(const std::string& name, const ParticleSettings& settings) { presets()[name] = settings; }
+
+bool Effects::hasPreset(const std::string& name) { return presets().count(name) != 0; }
+
+ParticleSettings Effects::preset(const std::string& name) {
+    auto it = presets().find(name);
+    if (it != presets().end()) return it->second;
+    log::error(str("no effect preset named '", name, "'"));
+    return {};
 }
 
-GameObject* Effects::spawn(EffectPreset kind, Vec2 position, Transform* parent) {
-    static const char* names[] = {"DropPuff", "Blood", "Spark", "MuzzleFlash", "Explosion"};
-    return spawn(preset(kind), position, parent, names[static_cast<int>(kind)]);
+GameObject* Effects::spawn(const std::string& presetName, Vec2 position, Transform* parent) {
+    auto it = presets().find(presetName);
+    if (it == presets().end()) {
+        log::error(str("no effect preset named '", presetName, "'"));
+        return nullptr;
+    }
+    return spawn(it->second, position, parent, presetName);
 }
 
 GameObject* Effects::spawn(const ParticleSettings& settings, Vec2 position, Transform* parent, const std::string& name) {

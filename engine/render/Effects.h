@@ -1,5 +1,6 @@
 #pragma once
 // One-shot effects: an object with a bursting emitter that destroys itself when its particles die.
+// The game registers its effects as named presets (particle settings) at start-up.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -10,12 +11,15 @@ namespace engine {
 class GameObject;
 class Transform;
 
-enum class EffectPreset { DropPuff, Blood, Spark, MuzzleFlash, Explosion };
-
 struct Effects {
-    static ParticleSettings preset(EffectPreset kind);
-    // Spawns the effect at a world position (under parent, when given); returns its object.
-    static GameObject* spawn(EffectPreset kind, Vec2 position, Transform* parent = nullptr);
+    // Adds (or replaces) a named preset.
+    static void registerPreset(const std::string& name, const ParticleSettings& settings);
+    static bool hasPreset(const std::string& name);
+    // The named preset's settings; defaults, with an error logged, for a name never registered.
+    static ParticleSettings preset(const std::string& name);
+    // Spawns the named effect at a world position (under parent, when given); its object carries
+    // the preset's name. Null, with an error logged, for a name never registered.
+    static GameObject* spawn(const std::string& presetName, Vec2 position, Transform* parent = nullptr);
     static GameObject* spawn(const ParticleSettings& settings, Vec2 position, Transform* parent = nullptr,
                              const std::string& name = "Effect");
 };

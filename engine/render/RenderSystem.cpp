@@ -319,4 +319,18 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
     return writeFrame(path, once.width(), once.height(), once.frame());
 }
 
+bool RenderSystem::screenToWorld(Vec2 px, Vec2& world) const {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    world = cam->screenToWorld(px);
+    return true;
+}
+
+bool RenderSystem::worldToScreen(Vec2 world, Vec2& px) const {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    px = cam->worldToScreen(world);
+    return true;
+}
+
 }  // namespace engine

@@ -46,6 +46,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -69,7 +70,7 @@ struct ScreenFill {
     bool fromEnd = false;  // Horizontal: keep the right part; Vertical: keep the top part
 };
 
-class RenderSystem : public System {
+class RenderSystem : public System, public ScreenMapping {
 public:
     static constexpr int kOrder = 1000;
     enum class Backend { Null, Offscreen, Window };
@@ -97,6 +98,9 @@ public:
     // Draws the current scene and the queued screen pass now (the world calls it at the end of a frame).
     void render() override;
     int order() const override { return kOrder; }
+    // Through the main camera, when there is one.
+    bool screenToWorld(Vec2 px, Vec2& world) const override;
+    bool worldToScreen(Vec2 world, Vec2& px) const override;
     long framesDrawn() const { return framesDrawn_; }
 
     // PNG of the current frame (see above); false (and logs) when it cannot be written.

@@ -11,7 +11,8 @@
 //   pointerMove(p)  the pointer moved (held or not); isPointerOverUI() answers for this point.
 // A raycast target is an active, enabled Image or Text with raycastTarget on; the topmost (the last
 // drawn: higher canvas sort order, then later in the hierarchy) takes the pointer, and the first
-// enabled Button on it or above it is the one pressed.
+// enabled Button on it or above it is the one pressed. A shown Modal (engine/ui/Modal.h) takes
+// every press and click by name for its own buttons.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -30,7 +32,7 @@ class Graphic;
 class FontCache;
 class Transform;
 
-class UISystem : public System {
+class UISystem : public System, public PointerReceiver {
 public:
     // Draws after the game's frame, before the render system presents it.
     static constexpr int kOrder = RenderSystem::kOrder - 100;
@@ -54,15 +56,22 @@ public:
     bool pointerDown(Vec2 screenPx);
     bool pointerUp(Vec2 screenPx);
     void pointerMove(Vec2 screenPx) { pointer_ = screenPx; }
+    // The same, as the input system routes them: the UI hears every release.
+    int pointerOrder() const override { return kUiOrder; }
+    void pointerMoved(Vec2 screenPx) override { pointerMove(screenPx); }
+    bool pointerPressed(Vec2 screenPx, Vec2) override { return pointerDown(screenPx); }
+    void pointerReleased(Vec2 screenPx, Vec2, bool) override { pointerUp(screenPx); }
     Vec2 pointerPosition() const { return pointer_; }
     // Topmost raycast target under the point, or null.
     Graphic* raycast(Vec2 screenPx);
     bool isOver(Vec2 screenPx) { return raycast(screenPx) != nullptr; }
     // The button a hit on this graphic would press: the first enabled button on it or an ancestor.
     static Button* buttonFor(Graphic& hit);
-    Button* pressedButton() const { return pressed_.get(); }
 
+    // Clicks by name and presses reach only the topmost shown modal's buttons while one is up.
     Button* findShownButton(const std::string& objectName);
+    // The topmost shown, enabled Modal's object, or null.
+    Transform* topModal();
     bool click(const std::string& objectName);
 
     // --- canvases ---

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "content/audio/SoundRecipes.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -49,6 +50,7 @@ int framesPlaying(engine::World& world, std::shared_ptr<engine::AudioClip> clip)
 }  // namespace
 
 TEST(AudioBackend, DeviceAndNullBackEndsReportPlayingAlike) {
+    content::registerSoundRecipes();
     auto clip = engine::Synth::make("fanfare");
     int headless = 0;
     {
@@ -64,6 +66,7 @@ TEST(AudioBackend, DeviceAndNullBackEndsReportPlayingAlike) {
 }
 
 TEST(AudioBackend, MissingDeviceLogsOneLineAndFallsBackToSilence) {
+    content::registerSoundRecipes();
     AudioDriver driver("no-such-driver");
     testing::internal::CaptureStderr();
     engine::World world(windowed());

@@ -1,5 +1,7 @@
 #include "engine/audio/Synth.h"
 
+#include "content/audio/SoundRecipes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,9 +19,15 @@ float peak(const std::vector<float>& s) {
     return m;
 }
 bool loops(const std::string& name) { return name.rfind("walk_", 0) == 0 || name == "fire"; }
+
+// The game's recipes, as the game registers them at start-up.
+class GameSounds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { content::registerSoundRecipes(); }
+};
 }  // namespace
 
-TEST(Synth, EveryNamedEffectIsAShortAudibleMonoClip) {
+TEST_F(GameSounds, EveryNamedEffectIsAShortAudibleMonoClip) {
     const auto& names = Synth::names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     for (const char* wanted : {"click", "drop", "fanfare", "hit_ragdoll", "hit_android", "hit_bambo", "walk_ragdoll",
@@ -52,7 +60,7 @@ TEST(Synth, EveryNamedEffectIsAShortAudibleMonoClip) {
     }
 }
 
-TEST(Synth, EffectsDifferFromEachOther) {
+TEST_F(GameSounds, EffectsDifferFromEachOther) {
     const auto& names = Synth::names();
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
@@ -65,7 +73,7 @@ TEST(Synth, EffectsDifferFromEachOther) {
         }
 }
 
-TEST(Synth, SameNameGivesTheSameClipAndLeavesTheGameRandomAlone) {
+TEST_F(GameSounds, SameNameGivesTheSameClipAndLeavesTheGameRandomAlone) {
     engine::Random::seed(7);
     const int expected = engine::Random::range(0, 1000000);
     engine::Random::seed(7);
@@ -81,4 +89,49 @@ TEST(Synth, UnknownNameIsAnError) {
     EXPECT_EQ(Synth::make("kazoo"), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no sound effect named 'kazoo'"), std::string::npos);
     EXPECT_FALSE(Synth::has("kazoo"));
+}
+
+TEST(Synth, RegisteredRecipeIsMadeOnceAndAOneShotIsFadedAtBothEnds) {
+    using namespace engine::synth;
+    int made = 0;
+    auto beep = [&made](double hz) {
+        return [&made, hz] {
+            ++made;
+            Buffer b(0.1);
+            tone(b, 0, 0.1, hz, hz, 1.0f, 0, 1e9, Shape::Square);
+            normalize(b, 0.5f);
+            return b;
+        };
+    };
+    Synth::registerRecipe("test_beep", beep(440));
+    EXPECT_TRUE(Synth::has("test_beep"));
+    EXPECT_EQ(Synth::names().back(), "test_beep");
+    auto a = Synth::make("test_beep");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Synth::make("test_beep"), a);
+    EXPECT_EQ(made, 1) << "made at the first use, shared afterwards";
+    EXPECT_EQ(a->frequency(), Synth::kSampleRate);
+    EXPECT_NEAR(a->length(), 0.1, 1e-3);
+    EXPECT_LT(std::fabs(a->samples().front()), 0.01f);
+    EXPECT_LT(std::fabs(a->samples().back()), 0.01f);
+
+    // Registered again: the new recipe replaces the old, keeping its place in the list.
+    const size_t count = Synth::names().size();
+    Synth::registerRecipe("test_beep", beep(660));
+    EXPECT_EQ(Synth::names().size(), count);
+    auto b = Synth::make("test_beep");
+    EXPECT_NE(b, a);
+    EXPECT_EQ(made, 2);
+
+    // A loop is kept as made: the one-shot made by the same recipe differs only by its fades.
+    Synth::registerRecipe("test_hum", beep(220), true);
+    Synth::registerRecipe("test_hum_once", beep(220));
+    auto hum = Synth::make("test_hum"), once = Synth::make("test_hum_once");
+    ASSERT_TRUE(hum && once);
+    ASSERT_EQ(hum->samples().size(), once->samples().size());
+    const size_t n = hum->samples().size();
+    EXPECT_EQ(hum->samples()[n / 2], once->samples()[n / 2]);
+    float diff = 0;
+    for (size_t k = n - 400; k < n; ++k) diff = std::max(diff, std::fabs(hum->samples()[k] - once->samples()[k]));
+    EXPECT_GT(diff, 0.1f) << "the loop's end is not faded";
 }

@@ -9,8 +9,11 @@
 
 using engine::Application;
 
-TEST(Application, IdentityComesFromTheBuild) {
-    EXPECT_EQ(Application::identifier(), "org.ragfield.game");
+TEST(Application, IdentityIsTheOneTheGameGivesAndTheVersionComesFromTheBuild) {
+    const std::string before = Application::identifier();
+    Application::setIdentifier("org.example.sample");
+    EXPECT_EQ(Application::identifier(), "org.example.sample");
+    Application::setIdentifier(before);
     EXPECT_EQ(Application::version(), RAGFIELD_VERSION);
     EXPECT_FALSE(Application::version().empty());
     EXPECT_EQ(Application::platformName(), "Linux");

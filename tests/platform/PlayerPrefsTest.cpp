@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/TempFolder.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/PreferenceSystem.h"
+#include "support/TempFolder.h"
 
 using engine::PlayerPrefs;
 
@@ -81,7 +81,9 @@ TEST(PlayerPrefs, WithoutAWorldValuesStayInMemoryWithAnError) {
 }
 
 TEST(DataFolder, FollowsTheBaseDirectoryRules) {
-    const std::string id = engine::Application::identifier();
+    const std::string id = "org.example.sample";
+    const std::string before = engine::Application::identifier();
+    engine::Application::setIdentifier(id);
     struct Case {
         const char* xdg;
         const char* home;
@@ -101,4 +103,12 @@ TEST(DataFolder, FollowsTheBaseDirectoryRules) {
         EXPECT_EQ(engine::dataFolder::of(engine::EngineConfig{}).string(), c.want);
         EXPECT_EQ(engine::dataFolder::of(inFolder("/chosen")).string(), "/chosen");
     }
+    // A game that never named itself saves nowhere on disk, unless given a folder.
+    engine::Application::setIdentifier("");
+    {
+        EnvVar home("HOME", "/home/p");
+        EXPECT_TRUE(engine::dataFolder::of(engine::EngineConfig{}).empty());
+        EXPECT_EQ(engine::dataFolder::of(inFolder("/chosen")).string(), "/chosen");
+    }
+    engine::Application::setIdentifier(before);
 }

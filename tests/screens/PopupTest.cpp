@@ -31,6 +31,12 @@ struct FakeAds : engine::Component, game::IAdsFront {
 struct FakeAnalytics : engine::Component, game::IAnalyticsFront {
     std::vector<std::string> sent;
     void LogEventWithString(const std::string& name) override { sent.push_back(name); }
+    void LogEventWithFloat(const std::string&, const std::string&, float) override {}
+    void LogEventWithParameters(const std::string&, const std::vector<game::AnalyticsParameter>&) override {}
+    void LogLevelStart(int) override {}
+    void LogLevelEnd(int) override {}
+    void LogEventParameter(const std::string&, const game::AnalyticsParameter&) override {}
+    void LogCurrentScreen(const std::string&, const std::string&) override {}
 };
 
 class PopupTest : public BattleFieldTest {

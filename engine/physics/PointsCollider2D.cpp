@@ -1,0 +1,17 @@
+#include "engine/physics/PointsCollider2D.h"
+
+namespace engine {
+
+void PointsCollider2D::setPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    shapeChanged();
+}
+
+std::vector<Vec2> PointsCollider2D::pointsInBody(const Affine2& toBody) const {
+    std::vector<Vec2> p;
+    p.reserve(points_.size());
+    for (Vec2 v : points_) p.push_back(toBody.apply(v + offset()));
+    return p;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The local-notification plug-in as a stand-in: what would go to the phone is kept in
+// notifications.json in the data folder, rewritten atomically on every change. Each planned
+// notification is the twelve values the plug-in hands to the system, in their order, with the
+// local time it would fire at. Scheduling an id already planned replaces it, as a phone does.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// Small icon kinds of the plug-in; the first is the bell.
+enum class NotificationIcon { Bell, Star, Heart };
+
+struct NotificationRequest {
+    int id = 0;
+    float delaySeconds = 0;
+    std::string title, message, ticker;
+    bool sound = true, vibrate = true, light = true;
+    NotificationIcon smallIcon = NotificationIcon::Bell;
+    engine::Color smallIconColor = engine::Color::white();
+    std::string largeIcon;
+};
+
+// One notification as handed to the system.
+struct PlannedNotification {
+    int id = 0;
+    std::int64_t delayMs = 0;
+    std::string title, message, ticker;
+    int sound = 1, vibrate = 1, light = 1;
+    std::string largeIcon, smallIcon;
+    std::uint32_t smallIconColor = 0;
+    std::string channel;
+    std::string fireAt;  // local ISO-8601 text, to the second
+
+    // The twelve values, in the order the system takes them.
+    nlohmann::json values() const;
+};
+
+class LocalNotifications final : public engine::System {
+public:
+    static constexpr const char* kFileName = "notifications.json";
+    static constexpr const char* kSmallIconPrefix = "notify_icon_";
+    // The plug-in's own twelfth value: the channel its notifications go to.
+    static constexpr const char* kChannel = "ragfield_reminders";
+
+    // Reads the plan kept from earlier runs; an unreadable file logs an error and counts as empty.
+    explicit LocalNotifications(engine::World& world);
+    // An empty path keeps the plan in memory only.
+    explicit LocalNotifications(std::filesystem::path file);
+
+    // Returns the request's id.
+    int schedule(const NotificationRequest& request);
+    void cancel(int id);
+    void cancelAll();
+
+    const std::vector<PlannedNotification>& planned() const { return planned_; }
+    const PlannedNotification* find(int id) const;
+    const std::filesystem::path& file() const { return file_; }
+
+    static PlannedNotification toPlanned(const NotificationRequest& request);
+
+private:
+    void load();
+    void write();
+
+    std::filesystem::path file_;
+    std::vector<PlannedNotification> planned_;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The plan of coming days' notifications, an editor data asset (assets/data/notifications.json).
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct NotificationTime {
+    // Plan day 0 at the first launch: hours after the moment of planning; everywhere else the
+    // hour of the day (0..23).
+    int timePush = 0;
+    std::vector<std::string> list_Title;
+    std::vector<std::string> list_StrInfor;  // messages; one index picks a message and its title
+};
+
+struct NotificationDay {
+    int id = 0;  // the base of this day's notification ids
+    std::vector<NotificationTime> list_Times;
+};
+
+struct NotificationData {
+    std::vector<NotificationDay> list_NotificationDays;  // entry 0 is the day of the first launch
+};
+
+// Reads and checks the plan: at least one day; every time entry with a message and at least as
+// many titles; hours of later days (and of the last day, whose hours the repeat uses) within
+// 0..23, and day 0's not negative. On failure `out` is left empty and `error` names the file and
+// the field.
+bool loadNotificationData(NotificationData& out, const std::string& path, std::string& error);
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "CoreFixture.h"
+
+#include "engine/core/Assert.h"
+
+using namespace engine;
+
+namespace {
+struct Idle : Component {
+    int ticks = 0;
+    bool restartOnDestroy = false;
+    void onDestroy() override {
+        if (restartOnDestroy) startRoutine(Tick());  // its owner is going: nothing could run it
+    }
+    Routine Tick() {
+        for (;;) {
+            ++ticks;
+            co_await nextFrame();
+        }
+    }
+};
+
+// Each death test replaces the handler with the aborting one, so Release builds fire too.
+void abortOnMisuse() { assertion::setHandler(assertion::abortHandler); }
+}  // namespace
+
+using AssertDeathTest = CoreTest;
+
+TEST_F(AssertDeathTest, MisuseAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            abortOnMisuse();
+            auto* go = GameObject::create("Gone");
+            Ref<GameObject> ref(go);
+            world.destroy(go);
+            (void)ref->name();
+        },
+        "dead handle dereferenced");
+    EXPECT_DEATH(
+        {
+            abortOnMisuse();
+            world.destroy(&GameObject::create("Alone")->transform());
+        },
+        "a transform cannot be destroyed on its own");
+    EXPECT_DEATH(
+        {
+            abortOnMisuse();
+            auto* idle = GameObject::create("Owner")->addComponent<Idle>();
+            idle->restartOnDestroy = true;
+            world.destroy(&idle->gameObject());
+        },
+        "routine started on a destroyed owner");
+}
+
+TEST_F(CoreTest, MisuseInReleaseIsLoggedOnceAndRecovered) {
+    assertion::setHandler(assertion::logOnceHandler);
+    auto* go = GameObject::create("Kept");
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) world.destroy(&go->transform());
+    std::string err = testing::internal::GetCapturedStderr();
+    assertion::setHandler(nullptr);
+
+    frames(1);
+    EXPECT_EQ(world.find("Kept"), go) << "the request is refused, the object stays";
+    size_t first = err.find("a transform cannot be destroyed on its own");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(err.find("a transform cannot be destroyed on its own", first + 1), std::string::npos) << err;
+}
+
+TEST(Assert, DefaultHandlerFollowsTheBuild) {
+    assertion::setHandler(nullptr);
+    EXPECT_EQ(assertion::handler(), assertion::defaultHandler());
+    EXPECT_EQ(assertion::defaultHandler(),
+              assertion::abortsByDefault() ? assertion::abortHandler : assertion::logOnceHandler);
+#ifndef NDEBUG
+    EXPECT_TRUE(assertion::abortsByDefault()) << "Debug builds stop at the first misuse";
+#endif
+}
