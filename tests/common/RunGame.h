@@ -81,17 +81,15 @@ inline std::string slurp(const std::string& path) {
 
 }  // namespace detail
 
-// Runs `ragfield --headless --data-dir DIR --script SCRIPT` with `script` as the play script.
-inline GameRun runGame(const std::string& dataDir, const std::string& script) {
+// Runs `ragfield ARGS` (ARGS as the shell reads them), keeping its status, output and log.
+inline GameRun runRagfield(const std::string& args) {
     GameRun run;
-    detail::TempFile scriptFile("script"), errFile("stderr");
-    if (scriptFile.path().empty() || errFile.path().empty()) {
+    detail::TempFile errFile("stderr");
+    if (errFile.path().empty()) {
         run.err = "no temporary file could be made";
         return run;
     }
-    std::ofstream(scriptFile.path()) << script;
-    std::string cmd = std::string("'") + RAGFIELD_BINARY + "' --headless --data-dir '" + dataDir + "' --script '" +
-                      scriptFile.path() + "' 2>'" + errFile.path() + "'";
+    std::string cmd = std::string("'") + RAGFIELD_BINARY + "' " + args + " 2>'" + errFile.path() + "'";
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[4096];
         size_t n;
@@ -101,6 +99,18 @@ inline GameRun runGame(const std::string& dataDir, const std::string& script) {
     }
     run.err = detail::slurp(errFile.path());
     return run;
+}
+
+// Runs `ragfield --headless --data-dir DIR --script SCRIPT [extraArgs]` with `script` as the play script.
+inline GameRun runGame(const std::string& dataDir, const std::string& script, const std::string& extraArgs = "") {
+    detail::TempFile scriptFile("script");
+    if (scriptFile.path().empty()) {
+        GameRun run;
+        run.err = "no temporary file could be made";
+        return run;
+    }
+    std::ofstream(scriptFile.path(), std::ios::binary) << script;
+    return runRagfield("--headless --data-dir '" + dataDir + "' --script '" + scriptFile.path() + "' " + extraArgs);
 }
 
 }  // namespace testutil
