@@ -1,6 +1,7 @@
 #include "content/screens/FieldHalves.h"
 
 #include "content/Layers.h"
+#include "content/MapTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -25,6 +26,7 @@ game::TouchLR* buildHalf(const game::DataEquids* equids, bool left) {
     touch->dataEquids = equids;
     touch->isLeft = left;
     touch->effect_Spawn = engine::Template(kEffectSpawnTemplate);
+    touch->groundTop = kGroundTop;
     return touch;
 }
 
