@@ -30,7 +30,7 @@ TEST(TutorialExit, ExitAfterTheTutorialFightersDiedStartsTheTutorialAgain) {
     testutil::GameRun run = testutil::runGame(dir.str(), std::string("click Ragdoll_Xam\n"
                                                                      "tap -0.4 2\n"
                                                                      "tap 0.4 2\n"
-                                                                     "wait 10\n"
+                                                                     "wait 20\n"
                                                                      "click Item_Stabbing\n"
                                                                      "click Stab_Sword\n"
                                                                      "tap -5 2\n"
