@@ -86,12 +86,14 @@ const char* bodyPartName(game::BodyPart p) { return kPartNames[static_cast<int>(
 
 FighterTuning defaultFighterTuning() {
     FighterTuning t;
-    // Health: the head's first wound comes with its first hit, the torso's after a few, limbs
-    // break late. Legs weigh what a swing's recovery gives them back; arms balance softly.
+    // Health: the head's first wound (and its bleed-out) takes a few touches, the torso's a few
+    // more. Bare fists take a touch's damage for every touch they give, so limbs hold long enough
+    // that the fighter hit hardest bleeds first, not both at once. Legs weigh what a swing's
+    // recovery gives them back; arms balance softly.
     const float health[kFighterKindCount][8] = {
-        {280, 1150, 1400, 1030, 700, 700, 700, 700},
-        {670, 2780, 3430, 2450, 1100, 1100, 1300, 1100},
-        {410, 1400, 1650, 1150, 700, 700, 800, 800},
+        {320, 1150, 1400, 1030, 1190, 1190, 1190, 1190},
+        {710, 2780, 3430, 2450, 1870, 1870, 2210, 1870},
+        {450, 1400, 1650, 1150, 1190, 1190, 1360, 1360},
     };
     const float mass[kFighterKindCount][2] = {{5, 12}, {6, 14}, {4, 10}};
     const float anim[kFighterKindCount] = {0.35f, 0.32f, 0.38f};
