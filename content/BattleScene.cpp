@@ -211,8 +211,11 @@ void buildScene() {
             // The four video-locked kinds carry a lock picture (the dragon is never locked).
             if (const char* lock = lockName(k.rewardLock)) {
                 auto* img = ui::image(lock, &b->transform(), ui::fill(), {0, 0, 0, 0.55f}, false);
-                // A strip under the item's name, so the name stays readable.
+                // A strip under the item's name, so the name stays readable; the name moves up
+                // above it, a long one wrapping there.
                 ui::Place strip{{0, 0}, {1, 0.34f}, {0, 0}, {0, 0}, {0.5f, 0.5f}};
+                if (Transform* name = b->transform().find("Label"))
+                    ui::place(&name->gameObject(), {{0, 0.30f}, {1, 1}, {-12, -6}, {0, -3}, {0.5f, 0.5f}});
                 ui::text("Label", &img->transform(), strip, "Locked", 18, kHighlight);
                 lockPictures[static_cast<size_t>(k.rewardLock)] = &img->gameObject();
             }
@@ -268,6 +271,11 @@ void buildScene() {
         limit->addComponent<game::PanelLimitHuman>();
     GameObject* reward = popup("panelReward", c, "Watch a video to unlock this item", kPanel, "panel panelReward");
     gc->panelReward = reward;
+    // The message keeps to the part above the two buttons.
+    if (Transform* message = reward->transform().find("Message")) {
+        ui::place(&message->gameObject(), {{0, 0}, {1, 1}, {-40, -130}, {0, 55}, {0.5f, 0.5f}});
+        if (auto* t = message->gameObject().getComponent<engine::Text>()) t->setFontSize(44);
+    }
     auto* rewardPanel = reward->addComponent<game::PanelReward>();
     rewardPanel->lockLigh_Red = lockPictures[static_cast<size_t>(game::RewardLock::LightRed)];
     rewardPanel->lockLigh_Blue = lockPictures[static_cast<size_t>(game::RewardLock::LightBlue)];
