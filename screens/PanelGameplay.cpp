@@ -81,10 +81,8 @@ void PanelGameplay::BtnOffItem() {
 }
 
 void PanelGameplay::Battle() {
-    // The picker folds away with its button, so the button left showing ("Items") brings it back.
     setActive(btnOffItem, true);
     setActive(btnOnItem, false);
-    setActive(panelItem, false);
 }
 
 void PanelGameplay::Btn_Setting() {

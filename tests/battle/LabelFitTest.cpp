@@ -110,8 +110,8 @@ TEST_F(LabelFitTest, TheShownFoldButtonMatchesThePicker) {
     run.place(game::ItemKind::Ragdoll_Xam, false, 4);
     click("Btn_Battle");
     check("battle");
-    click("BtnOffItem");
-    check("picker back in the battle");
+    click("BtnOnItem");
+    check("folded in the battle");
 }
 
 }  // namespace
