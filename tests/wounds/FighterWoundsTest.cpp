@@ -130,7 +130,9 @@ TEST_F(WoundFighterTest, BleedOutStepsToDeath) {
         double took = world.time() - start;
         EXPECT_GE(took, nominal - 1e-3);
         EXPECT_LT(took, nominal + c.frame + 1e-3);
-        if (c.frame == kFrame) EXPECT_EQ(frameCount + 1, c.steps);
+        if (c.frame == kFrame) {
+            EXPECT_EQ(frameCount + 1, c.steps);
+        }
         for (BodyPart part : kAllParts) {
             EXPECT_LE(piece(cc, part)->healthyAll, 0);
             EXPECT_FALSE(piece(cc, part)->enabled()) << "every piece goes limp";
