@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace content {
 
@@ -174,18 +175,20 @@ FighterTuning parseFighterTuning(const std::string& text, const std::string& fil
     return t;
 }
 
+FighterTuning loadFighterTuning(const std::string& path, std::vector<std::string>& errors) {
+    std::string why;
+    std::optional<std::string> text = engine::atomicFile::read(path, why);
+    if (!text) {
+        errors.push_back(path + ": cannot be read (" + why + "); the fighters use their built-in values");
+        return defaultFighterTuning();
+    }
+    return parseFighterTuning(*text, path, errors);
+}
+
 const FighterTuning& fighterTuning() {
     static const FighterTuning tuning = [] {
-        std::string path = std::string(RAGFIELD_ASSETS_DIR) + "/data/fighters.json";
-        std::ifstream in(path);
-        if (!in) {
-            engine::log::error(path + ": cannot be read; the fighters use their built-in values");
-            return defaultFighterTuning();
-        }
-        std::stringstream s;
-        s << in.rdbuf();
         std::vector<std::string> errors;
-        FighterTuning t = parseFighterTuning(s.str(), path, errors);
+        FighterTuning t = loadFighterTuning(std::string(RAGFIELD_ASSETS_DIR) + "/data/fighters.json", errors);
         for (auto& e : errors) engine::log::error(e);
         return t;
     }();
