@@ -53,7 +53,7 @@ void ScriptPlayer::update() {
             bool saved = **shot_;
             shot_.reset();
             if (!saved) {
-                fail(c, "cannot save the screenshot '" + c.text + "'", 1);
+                fail(c, "cannot save the screenshot '" + echo(c.text) + "'", 1);
                 return;
             }
             ++next_;
@@ -139,7 +139,7 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
         // Input queued by earlier lines lands first, so that the lines keep their order.
         if (input_->hasPendingInput()) return false;
         if (c.kind == Kind::Click) {
-            if (!engine::UISystem::clickByName(c.text)) fail(c, "no button named '" + c.text + "' is shown", 2);
+            if (!engine::UISystem::clickByName(c.text)) fail(c, "no button named '" + echo(c.text) + "' is shown", 2);
         } else {
             // The picture is taken once this frame is drawn, so it shows what the lines before did.
             auto result = std::make_shared<std::optional<bool>>();

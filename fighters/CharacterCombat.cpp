@@ -168,7 +168,7 @@ engine::Routine CharacterController::MoveStep_L(float seconds) {
     for (;;) {
         co_await engine::wait(static_cast<double>(seconds));
         if (isDie) co_return;
-        transform().translate({-speed * engine::Time::deltaTime(), 0});
+        transform().translate({-speed * engine::Time::kNominalFrame, 0});
     }
 }
 
@@ -176,7 +176,7 @@ engine::Routine CharacterController::MoveStep_R(float seconds) {
     for (;;) {
         co_await engine::wait(static_cast<double>(seconds));
         if (isDie) co_return;
-        transform().translate({speed * engine::Time::deltaTime(), 0});
+        transform().translate({speed * engine::Time::kNominalFrame, 0});
     }
 }
 
