@@ -186,7 +186,7 @@ void Gun2D::FireShot() {
     }
     if (!gameObject().activeInHierarchy()) return;
     EffectOffShot(0);
-    if (ninja && !isSpent) NinjaOnShot(0);
+    if (ninja) NinjaOnShot(0);
 }
 
 void Gun2D::FireAimed() {
@@ -202,7 +202,7 @@ void Gun2D::FireAimed() {
     launch(shot, s);
     RangedAudioAtk();
     if (thrownKind()) spend();
-    if (javelin && !isSpent && gameObject().activeInHierarchy()) NinjaOnThrow(0);
+    if (javelin && gameObject().activeInHierarchy()) NinjaOnThrow(0);
 }
 
 void Gun2D::FireThrow() {
@@ -216,7 +216,7 @@ void Gun2D::FireThrow() {
         RangedAudioAtk();
         if (thrownKind()) spend();
     }
-    if (!isSpent && gameObject().activeInHierarchy()) NinjaOnThrow(0);
+    if (gameObject().activeInHierarchy()) NinjaOnThrow(0);
 }
 
 void Gun2D::FireStream() {

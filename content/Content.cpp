@@ -3,6 +3,7 @@
 #include "content/BattleScene.h"
 #include "content/GameData.h"
 #include "content/Layers.h"
+#include "content/combat/ProjectileTemplates.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/screens/FieldHalves.h"
@@ -18,6 +19,7 @@ void registerAll(engine::World& world) {
     registerFieldTemplates(world);
     registerBattleScene(world);
     registerFighters(world);
+    registerProjectiles(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }
