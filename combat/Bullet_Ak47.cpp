@@ -1,16 +1,15 @@
 #include "combat/Bullet_Ak47.h"
 
 #include "combat/CombatNames.h"
-#include "combat/IMachineDamage.h"
-#include "combat/IPetDamage.h"
+#include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "fighters/Blance.h"
-#include "fighters/CharacterController.h"
 #include "fighters/IBodyDamage.h"
+#include "fighters/IPieceArmor.h"
 
 namespace game {
 
@@ -23,9 +22,8 @@ constexpr int kForceRolls = 4;        // 0 and 2 pass the force, 1 and 3 do not
 
 // An armoured fighter behind the piece; a piece without a fighter counts as unarmoured.
 bool armoured(engine::GameObject& piece) {
-    auto* b = piece.getComponent<Blance>();
-    CharacterController* fighter = b ? b->player.get() : nullptr;
-    return fighter && fighter->isArmor;
+    auto* p = piece.getComponent<IPieceArmor>();
+    return p && p->fighterWearsArmor();
 }
 }  // namespace
 

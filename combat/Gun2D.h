@@ -10,12 +10,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "fighters/IGunFire.h"
 
 namespace game {
 
 class RangedManager;
 
-class Gun2D : public engine::Component {
+class Gun2D : public engine::Component, public IGunFire {
 public:
     // --- template data ---
     engine::Ref<engine::Transform> bulletSpawnPoint;  // muzzle; its right axis is the firing direction
@@ -37,8 +38,8 @@ public:
     // A thrown weapon (stone, javelin, star) has left the hand: its gun starts nothing more.
     bool isSpent = false;
 
-    void Battle();
-    void StopAllAction();
+    void Battle() override;
+    void StopAllAction() override;
     void RangedAudioAtk();
     void RangedAudioAtkOff();
 

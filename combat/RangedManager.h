@@ -1,8 +1,8 @@
 #pragma once
 // A ranged weapon (gun, bow, throwable) lying on the field or held by a fighter.
-#include "combat/IRangedWeapon.h"
-#include "combat/ItemTypes.h"
 #include "engine/core/Component.h"
+#include "fighters/IRangedWeapon.h"
+#include "state/ItemTypes.h"
 
 namespace game {
 
@@ -12,6 +12,10 @@ public:
     bool isPicked = false;
     bool isStop = false;  // the holder died: fire stops repeating
     int direction = 0;    // +1 toward the opposing half, -1 away; written by the holder
+
+    ItemTypeRanged rangedKind() const override { return itemTypeRanged; }
+    void setDirection(int d) override { direction = d; }
+    void holderDied() override { isStop = true; }
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // A melee weapon lying on the field or held by a fighter.
-#include "combat/IStabbingWeapon.h"
-#include "combat/ItemTypes.h"
 #include "engine/core/Component.h"
+#include "fighters/IStabbingWeapon.h"
+#include "state/ItemTypes.h"
 
 namespace game {
 
@@ -14,8 +14,9 @@ public:
     int force = 0;
     bool isPicked = false;
 
+    ItemTypeStabbing stabbingKind() const override { return itemTypeStabbing; }
     // The weapon's attack sound, asked for by the holder at each swing.
-    void StabbAudioAtk() {}
+    void StabbAudioAtk() override {}
 };
 
 }  // namespace game

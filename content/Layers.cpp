@@ -2,18 +2,19 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "state/GameLayers.h"
 
 namespace content {
 
 namespace {
 
-using namespace layer;
+using namespace game::layer;
 
 constexpr std::array<std::pair<int, std::string_view>, 17> kNamed = {{
     {Default, DefaultName},
@@ -35,60 +36,14 @@ constexpr std::array<std::pair<int, std::string_view>, 17> kNamed = {{
     {TouchArea, TouchAreaName},
 }};
 
-// Each layer with the layers it touches. The matrix is symmetric; a pair listed on either row
-// touches. Everything not listed stays apart: one side's fighters pass through each other and
-// through their own machines and bullets, and what a side holds never touches its own fighters.
-struct Row {
-    int layer;
-    std::vector<int> touches;
-};
-
-const std::vector<Row>& rows() {
-    static const std::vector<Row> r = {
-        {Default, {Default, IgnoreRaycast, Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, Item, MachineLeft,
-                   MachineRight, PetLeft, PetRight, BulletLeft, BulletRight, Hazard}},
-        {IgnoreRaycast, {IgnoreRaycast, Ground, PlayerLeft, PlayerRight, Item}},
-        {Ground, {Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, Item, MachineLeft, MachineRight, PetLeft,
-                  PetRight, BulletLeft, BulletRight, Hazard}},
-        {PlayerLeft, {PlayerRight, WeaponRight, Item, MachineRight, PetLeft, PetRight, BulletRight, Hazard}},
-        {PlayerRight, {WeaponLeft, Item, MachineLeft, PetLeft, PetRight, BulletLeft, Hazard}},
-        {WeaponLeft, {WeaponRight, MachineRight, PetRight, BulletRight, Hazard}},
-        {WeaponRight, {MachineLeft, PetLeft, BulletLeft, Hazard}},
-        {Item, {Item}},
-        {MachineLeft, {MachineRight, PetRight, BulletRight, Hazard}},
-        {MachineRight, {PetLeft, BulletLeft, Hazard}},
-        {PetLeft, {PetRight, BulletRight, Hazard}},
-        {PetRight, {BulletLeft, Hazard}},
-    };
-    return r;
-}
-
 }  // namespace
-
-bool layersTouch(int a, int b) {
-    for (const Row& row : rows()) {
-        if (row.layer != a && row.layer != b) continue;
-        int other = row.layer == a ? b : a;
-        for (int t : row.touches)
-            if (t == other) return true;
-    }
-    return false;
-}
-
-int sideOfLayer(int l) {
-    switch (l) {
-        case PlayerLeft: case WeaponLeft: case MachineLeft: case PetLeft: case BulletLeft: return 1;
-        case PlayerRight: case WeaponRight: case MachineRight: case PetRight: case BulletRight: return -1;
-        default: return 0;
-    }
-}
 
 void applyLayers(engine::World& world) {
     for (auto& [index, name] : kNamed) engine::Layers::define(index, std::string(name));
     if (engine::World::current() != &world) return;
     for (int a = 0; a < engine::Layers::kCount; ++a)
         for (int b = a; b < engine::Layers::kCount; ++b)
-            engine::Physics2D::setLayerCollision(a, b, layersTouch(a, b));
+            engine::Physics2D::setLayerCollision(a, b, game::layersTouch(a, b));
 }
 
 }  // namespace content

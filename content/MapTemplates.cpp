@@ -5,7 +5,7 @@
 
 #include "content/Art.h"
 #include "content/GameData.h"
-#include "content/Layers.h"
+#include "state/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -55,8 +55,8 @@ GameObject* buildField(const Look& look, const std::function<void(engine::Transf
     // A few darker flecks so the soil does not read as a flat block.
     for (int i = 0; i < w; i += 23) art::fillRect(*soil, i, (i * 7) % (h - 10), 3, 2, Color32(look.ground.r * 4 / 5, look.ground.g * 4 / 5, look.ground.b * 4 / 5));
     GameObject* ground = spriteObject("Ground", &t, art::sprite(soil, kPpu, {0.5f, 1}), {0, 0}, kGroundOrder);
-    ground->setTag(std::string(tag::Ground));
-    ground->setLayer(layer::Ground);
+    ground->setTag(std::string(game::tag::Ground));
+    ground->setLayer(game::layer::Ground);
     // A collider without a body stands still: the floor everything lands on, top at y = 0.
     auto* floor = ground->addComponent<engine::BoxCollider2D>();
     floor->setSize({2 * kFieldHalfWidth, kGroundDepth});
@@ -65,8 +65,8 @@ GameObject* buildField(const Look& look, const std::function<void(engine::Transf
     // Whatever falls past the field's ends meets a kill zone under the ground, so a fighter
     // pushed off the edge dies instead of keeping its side alive while it falls.
     GameObject* edge = GameObject::create("EdgeKill", &t);
-    edge->setTag(std::string(tag::KillTrigger));
-    edge->setLayer(layer::Ground);
+    edge->setTag(std::string(game::tag::KillTrigger));
+    edge->setLayer(game::layer::Ground);
     edge->transform().setLocalPosition({0, -kGroundDepth - kEdgeKillDrop});
     auto* kill = edge->addComponent<engine::BoxCollider2D>();
     kill->setSize({kEdgeKillHalfWidth * 2, 4});

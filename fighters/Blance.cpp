@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/IArmorItem.h"
-#include "combat/IMachineDamage.h"
-#include "combat/IPetDamage.h"
-#include "combat/IRangedWeapon.h"
-#include "combat/IShieldItem.h"
-#include "combat/IStabbingWeapon.h"
-#include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/CharacterController.h"
-#include "fighters/FighterSounds.h"
+#include "fighters/IArmorItem.h"
+#include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
+#include "fighters/IRangedWeapon.h"
+#include "fighters/IShieldItem.h"
+#include "fighters/IStabbingWeapon.h"
+#include "state/GameLayers.h"
+#include "state/SoundFront.h"
 
 namespace game {
 
@@ -34,20 +34,25 @@ struct SideTags {
     std::string_view contactDamage, armorItem, heldArmor;
 };
 const SideTags& sideTags(bool left) {
-    static const SideTags l{content::tag::RangedItemLeft, content::tag::HeldRangedLeft,  content::tag::MeleeItemLeft,
-                            content::tag::HeldMeleeLeft,  content::tag::ShieldItemLeft,  content::tag::HeldShieldLeft,
-                            content::tag::ContactDamageLeft, content::tag::ArmorItemLeft, content::tag::HeldArmorLeft};
-    static const SideTags r{content::tag::RangedItemRight, content::tag::HeldRangedRight,  content::tag::MeleeItemRight,
-                            content::tag::HeldMeleeRight,  content::tag::ShieldItemRight,  content::tag::HeldShieldRight,
-                            content::tag::ContactDamageRight, content::tag::ArmorItemRight, content::tag::HeldArmorRight};
+    static const SideTags l{tag::RangedItemLeft, tag::HeldRangedLeft,  tag::MeleeItemLeft,
+                            tag::HeldMeleeLeft,  tag::ShieldItemLeft,  tag::HeldShieldLeft,
+                            tag::ContactDamageLeft, tag::ArmorItemLeft, tag::HeldArmorLeft};
+    static const SideTags r{tag::RangedItemRight, tag::HeldRangedRight,  tag::MeleeItemRight,
+                            tag::HeldMeleeRight,  tag::ShieldItemRight,  tag::HeldShieldRight,
+                            tag::ContactDamageRight, tag::ArmorItemRight, tag::HeldArmorRight};
     return left ? l : r;
 }
 
 // A machine or pet of the other side (told by its layer); one of the fighter's own side, or one on
 // no side's layer, is left alone by bare hands.
 bool onOpposingSide(const engine::GameObject& o, bool left) {
-    int side = content::sideOfLayer(o.layer());
+    int side = sideOfLayer(o.layer());
     return left ? side < 0 : side > 0;
+}
+
+// The piece's head marks tell whose hit and ground sounds it plays.
+FighterKind soundKind(const Blance& b) {
+    return b.isHead_BamBo ? FighterKind::Bambo : b.isHead_Android ? FighterKind::Android : FighterKind::Ragdoll;
 }
 
 bool isLeftLimb(BodyPart p) {
@@ -105,7 +110,7 @@ void Blance::TakeDamage_Stab(int damage, int force_) {
 void Blance::playHitSound() {
     CharacterController* p = player.get();
     if (!p || p->isHit) return;
-    FighterSounds::hit(isHead_BamBo ? FighterKind::Bambo : isHead_Android ? FighterKind::Android : FighterKind::Ragdoll);
+    if (ISoundFront* s = soundFront()) s->fighterHit(soundKind(*this));
     p->HitSoundOn();
     p->isHit = true;
 }
@@ -194,6 +199,11 @@ void Blance::TakeDamage_Armor(int health) {
 
 void Blance::TakeDamage_Shield(int health) { TakeDamage_Armor(health); }
 
+bool Blance::fighterWearsArmor() const {
+    const CharacterController* p = player.get();
+    return p && p->isArmor;
+}
+
 // ---------------------------------------------------------------- contacts
 
 void Blance::onCollisionEnter(const engine::Collision2D& collision) {
@@ -229,13 +239,13 @@ void Blance::onCollisionEnter(const engine::Collision2D& collision) {
         }
     }
 
-    if (ctag == content::tag::Kill) {
+    if (ctag == tag::Kill) {
         engine::destroy(&p->gameObject());
         p->Die();
     }
 
-    if (!isSoundGround && ctag == content::tag::Ground) {
-        FighterSounds::drop(isHead_BamBo ? FighterKind::Bambo : isHead_Android ? FighterKind::Android : FighterKind::Ragdoll);
+    if (!isSoundGround && ctag == tag::Ground) {
+        if (ISoundFront* s = soundFront()) s->fighterDrop(soundKind(*this));
         isSoundGround = true;
     }
 }
@@ -253,14 +263,14 @@ void Blance::onTriggerEnter(engine::Collider2D& other) {
             if (o) o->setTag(std::string(tags.heldArmor));
         }
         // Only Left fighters take pets and mounts.
-        if (p->isPlayer_Left && o && !p->isPetMounts && ctag == content::tag::PetLeft && o->getComponent<IPetDamage>() &&
+        if (p->isPlayer_Left && o && !p->isPetMounts && ctag == tag::PetLeft && o->getComponent<IPetDamage>() &&
             !p->breakHand) {
             p->Pick_PetMounst(o.get());
-            if (o) o->setTag(std::string(content::tag::HeldPetLeft));
+            if (o) o->setTag(std::string(tag::HeldPetLeft));
         }
     }
 
-    if (o && o->tag() == content::tag::KillTrigger) {
+    if (o && o->tag() == tag::KillTrigger) {
         engine::destroy(&p->gameObject());
         Dead();
     }

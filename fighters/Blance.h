@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "fighters/BodyPart.h"
 #include "fighters/IBodyDamage.h"
+#include "fighters/IPieceArmor.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -21,7 +22,7 @@ namespace game {
 class CharacterController;
 class PixelColor;
 
-class Blance : public engine::Component, public IBodyDamage {
+class Blance : public engine::Component, public IBodyDamage, public IPieceArmor {
 public:
     // --- template data and state (names as the rest of the game reads them) ---
     BodyPart body = BodyPart::Head;
@@ -57,6 +58,7 @@ public:
     void TakeDamage_Stab(int damage, int force) override;
     void TakeDamage_Armor(int health) override;
     void TakeDamage_Shield(int health) override;
+    bool fighterWearsArmor() const override;
 
     // The fighter dies as seen from this piece: every piece goes limp, then the fighter dies.
     void Dead();

@@ -1,10 +1,6 @@
 // Enemy search, walking and attacks of a fighter.
 #include <limits>
 
-#include "combat/Gun2D.h"
-#include "combat/RangedManager.h"
-#include "combat/StabbingManager.h"
-#include "content/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
@@ -12,25 +8,18 @@
 #include "engine/render/Animator.h"
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
+#include "fighters/FighterConstants.h"
 #include "fighters/FighterNames.h"
+#include "fighters/IGunFire.h"
+#include "fighters/IRangedWeapon.h"
+#include "fighters/IStabbingWeapon.h"
+#include "state/GameLayers.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kSearchLengthFactor = 200;
-constexpr float kWalkGravity = 1;
-constexpr float kFootGravity = 10;
-constexpr float kHopForce = 50000;
-constexpr int kHopRoll = 3;   // of 0..4
-constexpr int kKickRoll = 2;  // of 0..4, bare hands only
-constexpr float kKickMass = 0.6f;
-constexpr float kUpLegMass = 8;
-constexpr float kLowLegMass = 6;
-constexpr float kRecoverArm = 10;
-constexpr float kThrowDelay = 1;
-constexpr float kFlipDelay = 0.2f;
-constexpr float kFaceScale = 10;
+using namespace fighter;
 
 // [low, high) of each target; the enemy on the right, mirrored for the left.
 struct Range {
@@ -85,7 +74,7 @@ void CharacterController::enemySearch() {
         ResetAllBody();
         FindClosestEnemy();
         if (engine::GameObject* gun = ranged.get()) {
-            if (auto* g = gun->getComponent<Gun2D>()) g->StopAllAction();
+            if (auto* g = gun->getComponent<IGunFire>()) g->StopAllAction();
         } else if (!stabbing) {
             TurnToEnemy();
         }
@@ -99,14 +88,14 @@ void CharacterController::enemySearch() {
     WalkToEnemy();
     if (engine::GameObject* gun = ranged.get()) {
         TurnToEnemy();
-        if (auto* g = gun->getComponent<Gun2D>()) g->Battle();
+        if (auto* g = gun->getComponent<IGunFire>()) g->Battle();
     }
     if (stabbing) TurnToEnemy();
     isDected = false;
 }
 
 void CharacterController::FindClosestEnemy() {
-    std::string_view enemyTag = isPlayer_Left ? content::tag::FighterRight : content::tag::FighterLeft;
+    std::string_view enemyTag = isPlayer_Left ? tag::FighterRight : tag::FighterLeft;
     auto& list = isPlayer_Left ? playerR : playerL;
     list.clear();
     for (engine::GameObject* o : world().findObjectsWithTag(enemyTag)) list.emplace_back(o);
@@ -156,14 +145,14 @@ void CharacterController::WalkToEnemy() {
     if (auto* rb = LowerLegRight.get()) rb->setGravityScale(kFootGravity);
 
     engine::GameObject* gun = ranged.get();
-    RangedManager* rm = gun ? gun->getComponent<RangedManager>() : nullptr;
+    IRangedWeapon* rm = gun ? gun->getComponent<IRangedWeapon>() : nullptr;
     bool towardMinusX = isPlayer_Left ? HaveL : !HaveR;
     bool away = isPlayer_Left ? HaveL : HaveR;  // walking away from the opposing half
     if (away) {
         isFaceR = !isPlayer_Left;
         i = -1;
     }
-    if (rm) rm->direction = away ? -1 : 1;
+    if (rm) rm->setDirection(away ? -1 : 1);
     if (towardMinusX) {
         playWalk(false, speedAnim + 0.02f);
         startRoutine(MoveStep_L(legWait));
@@ -256,8 +245,8 @@ void CharacterController::swing(bool enemyRightFirst) {
 
     if (isStabbing) {
         engine::GameObject* item = stabbing.get();
-        auto* sm = item ? item->getComponent<StabbingManager>() : nullptr;
-        bool posable = sm && sm->itemTypeStabbing != ItemTypeStabbing::Point_2;
+        auto* sm = item ? item->getComponent<IStabbingWeapon>() : nullptr;
+        bool posable = sm && sm->stabbingKind() != ItemTypeStabbing::Point_2;
         if (posable && side != 0 && hit) {
             pose(side > 0 ? kMeleeRight : kMeleeLeft);
             if (!isPetMounts && engine::Random::range(0, 5) == kHopRoll) hop();
@@ -282,8 +271,8 @@ void CharacterController::swing(bool enemyRightFirst) {
             }
         }
         engine::GameObject* gun = ranged.get();
-        auto* rm = gun ? gun->getComponent<RangedManager>() : nullptr;
-        if (rm && isThrown(rm->itemTypeRanged)) {
+        auto* rm = gun ? gun->getComponent<IRangedWeapon>() : nullptr;
+        if (rm && isThrown(rm->rangedKind())) {
             if (HaveR) pose(kBareRight);
             else if (HaveL) pose(kBareLeft);
         }
@@ -320,9 +309,9 @@ void CharacterController::AttackRanged() {
     ResetAllBody();
     engine::GameObject* gun = ranged.get();
     if (!gun) return;  // stays armed: tried again next frame
-    if (auto* rm = gun->getComponent<RangedManager>()) {
+    if (auto* rm = gun->getComponent<IRangedWeapon>()) {
         float angle = 0;
-        switch (rm->itemTypeRanged) {
+        switch (rm->rangedKind()) {
             case ItemTypeRanged::Piston:
             case ItemTypeRanged::Bow: angle = 90; break;
             case ItemTypeRanged::Javalin:
@@ -336,7 +325,7 @@ void CharacterController::AttackRanged() {
             setTarget(LowerHandRight, angle);
         }
     }
-    if (auto* g = gun->getComponent<Gun2D>()) g->Battle();
+    if (auto* g = gun->getComponent<IGunFire>()) g->Battle();
     invoke(names::kFinishThrow, kThrowDelay, [this] { FinishThrow(); });
     isAttack = false;
 }
@@ -345,8 +334,8 @@ void CharacterController::FinishThrow() {
     if (isDie) return;
     stopEveryRoutine();
     engine::GameObject* gun = ranged.get();
-    auto* rm = gun ? gun->getComponent<RangedManager>() : nullptr;
-    if (!rm || !isThrown(rm->itemTypeRanged)) return;
+    auto* rm = gun ? gun->getComponent<IRangedWeapon>() : nullptr;
+    if (!rm || !isThrown(rm->rangedKind())) return;
     if (!HaveL && !HaveR) ResetPlayer();
     if (isPlayer_Left ? HaveL : !HaveR) SwingAttack_L();
     else SwingAttack_R();

@@ -1,8 +1,5 @@
 #include "fighters/CharacterController.h"
 
-#include "combat/Gun2D.h"
-#include "combat/RangedManager.h"
-#include "combat/StabbingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/FixedJoint2D.h"
@@ -10,24 +7,35 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "fighters/Blance.h"
+#include "fighters/FighterConstants.h"
 #include "fighters/FighterNames.h"
-#include "fighters/FighterSounds.h"
+#include "fighters/IGunFire.h"
+#include "fighters/IRangedWeapon.h"
+#include "fighters/IStabbingWeapon.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
 #include "state/ItemKinds.h"
+#include "state/SoundFront.h"
 
 namespace game {
 
+using namespace fighter;
+
 namespace {
-constexpr float kStandGravity = 6;
-constexpr float kHitWindow = 3;
-constexpr float kWalkSoundDelay = 0.5f;
-constexpr float kSearchPeriod = 0.3f;
-constexpr float kAdvanceDelay = 0.1f;
-constexpr float kDestroyDelay = 4;
-constexpr float kBareHandMass = 0.6f;
-constexpr float kShieldArm = 90;
-constexpr float kFaceScale = 10;
+// What the fighter adds to each of a side's lists: the handler for the Left list and the Right one.
+struct SideHandlers {
+    SideList list;
+    void (CharacterController::*left)();
+    void (CharacterController::*right)();
+};
+constexpr SideHandlers kSideHandlers[] = {
+    {SideList::Start, &CharacterController::Battle_L, &CharacterController::Battle_R},
+    {SideList::Stab, &CharacterController::WaitStab_L, &CharacterController::WaitStab_R},
+    {SideList::Gun, &CharacterController::WaitGun_L, &CharacterController::WaitGun_R},
+    {SideList::Pet, &CharacterController::WaitPet_L, &CharacterController::WaitPet_R},
+    {SideList::Armor, &CharacterController::WaitArmor_L, &CharacterController::WaitArmor_R},
+    {SideList::Shield, &CharacterController::WaitShiled_L, &CharacterController::WaitShiled_R},
+};
 }  // namespace
 
 CharacterController::CharacterController() = default;
@@ -47,18 +55,10 @@ void CharacterController::init() {
     GameManager* gm = GameManager::Instance();
     if (!isBattle && gm) {
         // Bound to this component: a destroyed fighter's handlers are skipped, and dropped at its end.
-        gm->m_StartAction_L.add(*this, [this] { Battle_L(); });
-        gm->m_StartAction_R.add(*this, [this] { Battle_R(); });
-        gm->m_FindStab_L.add(*this, [this] { WaitStab_L(); });
-        gm->m_FindStab_R.add(*this, [this] { WaitStab_R(); });
-        gm->m_FindGun_L.add(*this, [this] { WaitGun_L(); });
-        gm->m_FindGun_R.add(*this, [this] { WaitGun_R(); });
-        gm->m_FindArmor_L.add(*this, [this] { WaitArmor_L(); });
-        gm->m_FindArmor_R.add(*this, [this] { WaitArmor_R(); });
-        gm->m_FindShile_L.add(*this, [this] { WaitShiled_L(); });
-        gm->m_FindShile_R.add(*this, [this] { WaitShiled_R(); });
-        gm->m_FindPet_L.add(*this, [this] { WaitPet_L(); });
-        gm->m_FindPet_R.add(*this, [this] { WaitPet_R(); });
+        for (const SideHandlers& h : kSideHandlers) {
+            gm->sideList(true, h.list).add(*this, [this, fn = h.left] { (this->*fn)(); });
+            gm->sideList(false, h.list).add(*this, [this, fn = h.right] { (this->*fn)(); });
+        }
     }
     isWeapon = false;
     isBattle = true;
@@ -67,16 +67,11 @@ void CharacterController::init() {
     isFaceR = isPlayer_Left;
     standStill();
 
-    WaitStab_L();
-    WaitStab_R();
-    WaitGun_L();
-    WaitGun_R();
-    WaitPet_L();
-    WaitPet_R();
-    WaitArmor_L();
-    WaitArmor_R();
-    WaitShiled_L();
-    WaitShiled_R();
+    for (const SideHandlers& h : kSideHandlers) {
+        if (h.list == SideList::Start) continue;
+        (this->*h.left)();
+        (this->*h.right)();
+    }
 
     Move_L = StoredRoutine{true, true, legWait, {}};
     Move_R = StoredRoutine{true, false, legWait, {}};
@@ -90,11 +85,8 @@ void CharacterController::init() {
 void CharacterController::unsubscribe() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    for (engine::Action<>* list :
-         {&gm->m_StartAction_L, &gm->m_StartAction_R, &gm->m_FindStab_L, &gm->m_FindStab_R, &gm->m_FindGun_L,
-          &gm->m_FindGun_R, &gm->m_FindPet_L, &gm->m_FindPet_R, &gm->m_FindArmor_L, &gm->m_FindArmor_R,
-          &gm->m_FindShile_L, &gm->m_FindShile_R})
-        list->removeOwner(*this);
+    for (bool left : {true, false})
+        for (SideList list : kSideLists) gm->sideList(left, list).removeOwner(*this);
 }
 
 // ---------------------------------------------------------------- battle loop
@@ -106,24 +98,11 @@ void CharacterController::battleStart(bool leftList) {
     bool mine = leftList == isPlayer_Left;
     GameManager* gm = GameManager::Instance();
     if (mine) {
-        if (gm) (leftList ? gm->m_StartAction_L : gm->m_StartAction_R).clear();
+        if (gm) gm->sideList(leftList, SideList::Start).clear();
         isBattle = true;
     }
-    if (gm) {
-        if (leftList) {
-            gm->m_FindStab_L.clear();
-            gm->m_FindGun_L.clear();
-            gm->m_FindArmor_L.clear();
-            gm->m_FindShile_L.clear();
-            gm->m_FindPet_L.clear();
-        } else {
-            gm->m_FindStab_R.clear();
-            gm->m_FindGun_R.clear();
-            gm->m_FindArmor_R.clear();
-            gm->m_FindShile_R.clear();
-            gm->m_FindPet_R.clear();
-        }
-    }
+    if (gm)
+        for (SideList list : kFindLists) gm->sideList(leftList, list).clear();
     if (!mine || isDie) return;
 
     ResetAllBody();
@@ -193,15 +172,15 @@ void CharacterController::ResetFace_Weapon() {
         engine::GameObject* item = stabbing.get();
         if (!item) return;
         dropHandJoints(*item);
-        auto* sm = item->getComponent<StabbingManager>();
-        ItemTypeStabbing kind = sm ? sm->itemTypeStabbing : ItemTypeStabbing::Point_2;
+        auto* sm = item->getComponent<IStabbingWeapon>();
+        ItemTypeStabbing kind = sm ? sm->stabbingKind() : ItemTypeStabbing::Point_2;
         if (kind == ItemTypeStabbing::ChainSaw) GrapStabbing_Point(false, item);
         else if (kind != ItemTypeStabbing::Point_2) GrapStabbing_Point(true, item);
     } else if (engine::GameObject* item = ranged.get()) {
         dropHandJoints(*item);
-        auto* rm = item->getComponent<RangedManager>();
+        auto* rm = item->getComponent<IRangedWeapon>();
         if (!rm) return;
-        switch (rm->itemTypeRanged) {
+        switch (rm->rangedKind()) {
             case ItemTypeRanged::Bow:
             case ItemTypeRanged::Javalin:
             case ItemTypeRanged::Ninja:
@@ -248,16 +227,18 @@ FighterKind walkKind(const CharacterController& c) {
 
 void CharacterController::OnActionSound() {
     if (isDie) return;
-    FighterSounds::walk(walkKind(*this), true);
+    if (ISoundFront* s = soundFront()) s->fighterWalk(walkKind(*this), true);
 }
 
-void CharacterController::OffActionSound() { FighterSounds::walk(walkKind(*this), false); }
+void CharacterController::OffActionSound() {
+    if (ISoundFront* s = soundFront()) s->fighterWalk(walkKind(*this), false);
+}
 
 void CharacterController::AudioManagerStab() {
     engine::GameObject* item = stabbing.get();
     if (!item) return;
-    auto* sm = item->getComponent<StabbingManager>();
-    if (sm && sm->itemTypeStabbing != ItemTypeStabbing::Point_2) sm->StabbAudioAtk();
+    auto* sm = item->getComponent<IStabbingWeapon>();
+    if (sm && sm->stabbingKind() != ItemTypeStabbing::Point_2) sm->StabbAudioAtk();
 }
 
 void CharacterController::HitSoundOn() { invoke(names::kWaitHit, kHitWindow, [this] { WaitHit(); }); }
@@ -274,8 +255,8 @@ void CharacterController::Die() {
             if (auto* hinge = rb->getComponent<engine::HingeJoint2D>()) hinge->setUseLimits(true);
     stopEveryRoutine();
     if (engine::GameObject* gun = ranged.get()) {
-        if (auto* rm = gun->getComponent<RangedManager>()) rm->isStop = true;
-        if (auto* g = gun->getComponent<Gun2D>()) g->StopAllAction();
+        if (auto* rm = gun->getComponent<IRangedWeapon>()) rm->holderDied();
+        if (auto* g = gun->getComponent<IGunFire>()) g->StopAllAction();
     }
     // Only this fighter's own handlers go: the rest of its side still starts and still fetches items.
     unsubscribe();

@@ -5,7 +5,8 @@
 // sound off stops nothing that already plays.
 //
 // One per scene, found or made on first use (AudioManager::Instance()); a made one holds no
-// sources or clips and plays nothing. The battle scene's one is built in content/screens.
+// sources or clips and plays nothing. The battle scene's one is built in content/screens. It is the
+// scene's sound front (state/SoundFront.h), through which state/ and fighters/ ask for sounds.
 #include <memory>
 #include <vector>
 
@@ -13,10 +14,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "state/SingletonLumoBehavior.h"
+#include "state/SoundFront.h"
 
 namespace game {
 
-class AudioManager : public SingletonLumoBehavior<AudioManager> {
+class AudioManager : public SingletonLumoBehavior<AudioManager>, public ISoundFront {
 public:
     static constexpr const char* kTypeName = "AudioManager";
 
@@ -58,6 +60,12 @@ public:
     void PlayWalk(const Source& source, const Clip& clip, bool on) { PlayWalk(source.get(), clip, on); }
     // A 6 ms vibration, when sound is on.
     void Vib();
+
+    // The sound front: cues on the effect pool, fighter sounds on the kind's own sources.
+    void playCue(SoundCue cue) override;
+    void fighterHit(FighterKind kind) override;
+    void fighterDrop(FighterKind kind) override;
+    void fighterWalk(FighterKind kind, bool on) override;
 };
 
 }  // namespace game

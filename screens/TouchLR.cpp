@@ -15,18 +15,6 @@ namespace game {
 
 namespace {
 
-engine::Action<>* findList(GameManager& gm, FindList list, bool left) {
-    switch (list) {
-        case FindList::Stab: return left ? &gm.m_FindStab_L : &gm.m_FindStab_R;
-        case FindList::Gun: return left ? &gm.m_FindGun_L : &gm.m_FindGun_R;
-        case FindList::Pet: return left ? &gm.m_FindPet_L : &gm.m_FindPet_R;
-        case FindList::Armor: return left ? &gm.m_FindArmor_L : &gm.m_FindArmor_R;
-        case FindList::Shield: return left ? &gm.m_FindShile_L : &gm.m_FindShile_R;
-        case FindList::None: break;
-    }
-    return nullptr;
-}
-
 std::string oneDecimal(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
@@ -132,7 +120,7 @@ void TouchLR::placeAndFind(const ItemKindInfo& kind) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     // Fired after the item stands, so the fighters find it when they look.
-    if (engine::Action<>* list = findList(*gm, kind.findList, isLeft)) list->fire();
+    if (kind.findList != FindList::None) gm->sideList(isLeft, sideListOf(kind.findList)).fire();
 }
 
 engine::GameObject* TouchLR::place(const ItemKindInfo& kind) {

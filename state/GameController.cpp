@@ -1,5 +1,6 @@
 #include "state/GameController.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -33,10 +34,11 @@ bool reportsFor(engine::GameObject* counted, engine::GameObject* obj) {
 }  // namespace
 
 GameController::Side GameController::left() {
-    return {listObject_Left, counted_Left_, value_Left, txtNumberObj_Left, kEmptyCounter_Left};
+    return {true, listObject_Left, counted_Left_, value_Left, txtNumberObj_Left, kEmptyCounter_Left, kClearedCounter_Left};
 }
 GameController::Side GameController::right() {
-    return {listObject_Right, counted_Right_, value_Right, txtNumberObj_Right, kEmptyCounter_Right};
+    return {false, listObject_Right, counted_Right_, value_Right, txtNumberObj_Right, kEmptyCounter_Right,
+            kClearedCounter_Right};
 }
 
 void GameController::start() {
@@ -46,8 +48,7 @@ void GameController::start() {
     if (dataMap) Spawn_Map(mapFor(dataMap->data, GameSettings::GetSelectedMap()));
     isRewardDragon = isReward_LightRed = isReward_LightBlue = isRewardTesla = isRewardStar = true;
     press_LightRed = press_LightBlue = press_Tesla = press_Star = press_Dragon = false;
-    for (ObjectRef* h : {&hint1, &hint2, &hint3, &hint4a, &hint4b, &hint4c, &hint5a, &hint5b, &hint5c, &hint6})
-        show(*h, false);
+    for (const TutorialHint& h : tutorialHints()) show(this->*h.member, false);
     CheckTutorials();
 }
 
@@ -123,29 +124,16 @@ void GameController::NotifiReset() {
     if (value_Left >= 1 && value_Right == 0) show(panelGreenWin, true);
 }
 
-void GameController::RemoveObject_Left() {
-    setText(txtNumberObj_Left, kClearedCounter_Left);
-    if (GameManager* gm = GameManager::Instance()) {
-        for (auto* list : {&gm->m_StartAction_L, &gm->m_FindStab_L, &gm->m_FindGun_L, &gm->m_FindPet_L,
-                           &gm->m_FindArmor_L, &gm->m_FindShile_L})
-            list->clear();
-    }
-    // Handles: objects already gone are skipped. Each destroyed combatant reports itself.
-    auto doomed = std::move(listObject_Left);
-    listObject_Left.clear();
-    for (auto& o : doomed)
-        if (engine::GameObject* go = o.get()) engine::destroy(go);
-}
+void GameController::RemoveObject_Left() { removeObjects(left()); }
+void GameController::RemoveObject_Right() { removeObjects(right()); }
 
-void GameController::RemoveObject_Right() {
-    setText(txtNumberObj_Right, kClearedCounter_Right);
-    if (GameManager* gm = GameManager::Instance()) {
-        for (auto* list : {&gm->m_StartAction_R, &gm->m_FindStab_R, &gm->m_FindGun_R, &gm->m_FindPet_R,
-                           &gm->m_FindArmor_R, &gm->m_FindShile_R})
-            list->clear();
-    }
-    auto doomed = std::move(listObject_Right);
-    listObject_Right.clear();
+void GameController::removeObjects(Side s) {
+    setText(s.label, s.clearedText);
+    if (GameManager* gm = GameManager::Instance())
+        for (SideList list : kSideLists) gm->sideList(s.isLeft, list).clear();
+    // Handles: objects already gone are skipped. Each destroyed combatant reports itself.
+    auto doomed = std::move(s.list);
+    s.list.clear();
     for (auto& o : doomed)
         if (engine::GameObject* go = o.get()) engine::destroy(go);
 }
@@ -157,30 +145,29 @@ void GameController::ResetPress_ItemVideo() {
     press_LightRed = press_LightBlue = press_Tesla = press_Star = false;
 }
 
-bool& GameController::rewardLockFlag(RewardLock lock) {
-    switch (lock) {
-        case RewardLock::LightBlue: return isReward_LightBlue;
-        case RewardLock::LightRed: return isReward_LightRed;
-        case RewardLock::Tesla: return isRewardTesla;
-        case RewardLock::Star: return isRewardStar;
-        case RewardLock::None: break;
-    }
-    static bool none = false;
-    none = false;
-    return none;
+namespace {
+struct RewardFlags {
+    bool GameController::*locked;
+    bool GameController::*pressed;
+};
+// By RewardLock; None has no flags.
+constexpr std::array<RewardFlags, 5> kRewardFlags = {{
+    {nullptr, nullptr},
+    {&GameController::isReward_LightBlue, &GameController::press_LightBlue},
+    {&GameController::isReward_LightRed, &GameController::press_LightRed},
+    {&GameController::isRewardTesla, &GameController::press_Tesla},
+    {&GameController::isRewardStar, &GameController::press_Star},
+}};
+}  // namespace
+
+bool* GameController::rewardLockFlag(RewardLock lock) {
+    bool GameController::*f = kRewardFlags[static_cast<size_t>(lock)].locked;
+    return f ? &(this->*f) : nullptr;
 }
 
-bool& GameController::pressFlag(RewardLock lock) {
-    switch (lock) {
-        case RewardLock::LightBlue: return press_LightBlue;
-        case RewardLock::LightRed: return press_LightRed;
-        case RewardLock::Tesla: return press_Tesla;
-        case RewardLock::Star: return press_Star;
-        case RewardLock::None: break;
-    }
-    static bool none = false;
-    none = false;
-    return none;
+bool* GameController::pressFlag(RewardLock lock) {
+    bool GameController::*f = kRewardFlags[static_cast<size_t>(lock)].pressed;
+    return f ? &(this->*f) : nullptr;
 }
 
 // ---------------------------------------------------------------- interstitial gate
@@ -202,6 +189,23 @@ engine::Routine GameController::coolDown(float start) {
 }
 
 // ---------------------------------------------------------------- tutorial
+
+std::span<const TutorialHint> tutorialHints() {
+    using GC = GameController;
+    static constexpr TutorialHint kHints[] = {
+        {"hint1", "Tap Ragdoll to pick a fighter", &GC::hint1},
+        {"hint2", "Tap the left half to place it", &GC::hint2},
+        {"hint3", "Now tap the right half", &GC::hint3},
+        {"hint4a", "Open the melee weapons", &GC::hint4a},
+        {"hint4b", "Pick the sword", &GC::hint4b},
+        {"hint4c", "Tap the field to drop the sword", &GC::hint4c},
+        {"hint5a", "Open the ranged weapons", &GC::hint5a},
+        {"hint5b", "Pick the pistol", &GC::hint5b},
+        {"hint5c", "Tap the field to drop the pistol", &GC::hint5c},
+        {"hint6", "Press Battle!", &GC::hint6},
+    };
+    return kHints;
+}
 
 bool GameController::tutorialRunning() const { return GameSettings::GetTutorialDone() == 0; }
 

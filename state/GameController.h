@@ -2,6 +2,7 @@
 // Runs the battle scene: each side's placed objects and living-combatant count, the counters, the
 // win rule, the reward locks, the map of the saved index, the ten-step first-play tutorial and the
 // interstitial cool-down gate.
+#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -75,10 +76,13 @@ public:
 
     // --- rewards ---
     void ResetPress_ItemVideo();
-    // The lock and press flag of a reward kind.
-    bool& rewardLockFlag(RewardLock lock);
-    bool rewardLocked(RewardLock lock) { return lock != RewardLock::None && rewardLockFlag(lock); }
-    bool& pressFlag(RewardLock lock);
+    // The lock and press flag of a reward kind; null for RewardLock::None.
+    bool* rewardLockFlag(RewardLock lock);
+    bool rewardLocked(RewardLock lock) {
+        const bool* f = rewardLockFlag(lock);
+        return f && *f;
+    }
+    bool* pressFlag(RewardLock lock);
 
     // --- interstitial gate ---
     void CappingInter();
@@ -105,16 +109,19 @@ public:
 
 private:
     struct Side {
+        bool isLeft;
         std::vector<ObjectRef>& list;
         std::vector<ObjectRef>& counted;
         int& value;
         engine::Ref<engine::Text>& label;
         const char* emptyText;
+        const char* clearedText;
     };
     Side left();
     Side right();
     void addPeople(Side s, engine::GameObject* obj, int count);
     void minus(Side s, engine::GameObject* obj, int count);
+    void removeObjects(Side s);
     void emitCount() const;
     engine::Routine coolDown(float start);
     bool tutorialRunning() const;
@@ -122,5 +129,14 @@ private:
     std::vector<ObjectRef> counted_Left_, counted_Right_;  // the counted combatants, to match reports
     float capCounter_ = 0;
 };
+
+// One tutorial hint: its object's name, its text, and the controller's handle to it.
+struct TutorialHint {
+    const char* name;
+    const char* text;
+    GameController::ObjectRef GameController::*member;
+};
+// The ten hints, in the order the tutorial shows them.
+std::span<const TutorialHint> tutorialHints();
 
 }  // namespace game

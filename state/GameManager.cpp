@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "screens/PanelGameplay.h"
 #include "state/AdsFront.h"
 #include "state/AnalyticsFront.h"
 #include "state/GameController.h"
@@ -18,6 +17,23 @@ void askInterstitial() {
     if (IAdsFront* ads = adsFront()) ads->showIntertital();
 }
 }  // namespace
+
+engine::Action<>& GameManager::sideList(bool left, SideList which) {
+    using List = engine::Action<> GameManager::*;
+    struct Pair {
+        List left, right;
+    };
+    static constexpr std::array<Pair, kSideLists.size()> kPairs = {{
+        {&GameManager::m_StartAction_L, &GameManager::m_StartAction_R},
+        {&GameManager::m_FindStab_L, &GameManager::m_FindStab_R},
+        {&GameManager::m_FindGun_L, &GameManager::m_FindGun_R},
+        {&GameManager::m_FindPet_L, &GameManager::m_FindPet_R},
+        {&GameManager::m_FindArmor_L, &GameManager::m_FindArmor_R},
+        {&GameManager::m_FindShile_L, &GameManager::m_FindShile_R},
+    }};
+    const Pair& p = kPairs[static_cast<size_t>(which)];
+    return this->*(left ? p.left : p.right);
+}
 
 std::optional<ItemKind> GameManager::selectedKind() const {
     for (const auto& k : itemKinds())
@@ -51,7 +67,7 @@ void GameManager::ItemHandler(ItemKind kind, engine::GameObject* button) {
     if (k.rewardLock != RewardLock::None) {
         // A locked reward kind only opens the video offer and remembers that it was asked for.
         if (gc && gc->rewardLocked(k.rewardLock)) {
-            gc->pressFlag(k.rewardLock) = true;
+            *gc->pressFlag(k.rewardLock) = true;
             if (engine::GameObject* panel = gc->panelReward.get()) panel->setActive(true);
             return;
         }
@@ -83,9 +99,9 @@ void GameManager::ItemHandler(ItemKind kind, engine::GameObject* button) {
         engine::events::emit("select " + std::string(k.flagName));
     }
 
-    if (PanelGameplay* panel = panelGame.get()) {
+    if (!onShowItemName.empty()) {
         std::string name = dataText ? dataText->text.*k.displayName : std::string(k.handler);
-        panel->Spawn_Topping(textItem, pos.get(), name);
+        onShowItemName.fire(textItem, pos.get(), name);
     }
 }
 
@@ -121,8 +137,8 @@ void GameManager::Btn_Battle() {
     isBattle = true;
     engine::events::emit("battle");
     // Each firing walks its list as it stood when it began; Right is read after Left has run.
-    m_StartAction_L.fire();
-    m_StartAction_R.fire();
+    sideList(true, SideList::Start).fire();
+    sideList(false, SideList::Start).fire();
 }
 
 }  // namespace game

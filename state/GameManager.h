@@ -2,7 +2,9 @@
 // The battle screen's selection state and notice board: which item kind is selected (at most one),
 // its marker over the pressed button, whether a battle runs, and the twelve per-side callback lists
 // that connect the placed fighters, machines and pets.
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -16,7 +18,15 @@
 
 namespace game {
 
-class PanelGameplay;
+// The six callback lists of a side: the start list, then the find lists in the order of FindList.
+enum class SideList { Start, Stab, Gun, Pet, Armor, Shield };
+inline constexpr std::array<SideList, 6> kSideLists = {SideList::Start, SideList::Stab, SideList::Gun,
+                                                       SideList::Pet, SideList::Armor, SideList::Shield};
+inline constexpr std::array<SideList, 5> kFindLists = {SideList::Stab, SideList::Gun, SideList::Pet,
+                                                       SideList::Armor, SideList::Shield};
+// The side list an item kind's find list names (FindList::None has none).
+constexpr SideList sideListOf(FindList list) { return static_cast<SideList>(static_cast<int>(list)); }
+static_assert(sideListOf(FindList::Stab) == SideList::Stab && sideListOf(FindList::Shield) == SideList::Shield);
 
 class GameManager : public Singleton<GameManager>, public SelectionFlags {
 public:
@@ -26,15 +36,18 @@ public:
     // is placed on the side. Clearing a list sets it to none.
     engine::Action<> m_StartAction_L, m_StartAction_R, m_FindStab_L, m_FindStab_R, m_FindGun_L, m_FindGun_R,
         m_FindPet_L, m_FindPet_R, m_FindArmor_L, m_FindArmor_R, m_FindShile_L, m_FindShile_R;
+    // Every use of the twelve lists goes through this: one list of one side.
+    engine::Action<>& sideList(bool left, SideList which);
 
-    engine::Ref<PanelGameplay> panelGamePlay;
     std::vector<engine::Ref<engine::GameObject>> listLevelObject;  // markers now shown
     engine::Template selectOn;                                      // the marker
     bool isBattle = false;
     engine::Ref<engine::Transform> pos;  // where the name popup shows
     engine::Template textItem;           // the name-popup label
     const DataText* dataText = nullptr;
-    engine::Ref<PanelGameplay> panelGame;
+    // Fired at every item press with the name popup's label, anchor and text; the picker panel
+    // listens and shows the popup.
+    engine::Action<const engine::Template&, engine::Transform*, const std::string&> onShowItemName;
 
     // The handler of every item button (one per kind, bound with the button's own object).
     void ItemHandler(ItemKind kind, engine::GameObject* button);

@@ -1,8 +1,7 @@
 #pragma once
-// The sound cues the battle screen asks for, played through the scene's audio manager. Nothing
-// plays while the scene is being torn down (the audio manager is then neither found nor made).
-#include "screens/AudioManager.h"
-
+// The sounds the game asks for, as the scene's sound player (the audio manager) implements them.
+// Until the scene has one, or while it is being torn down, the lookup answers none and every
+// request is skipped.
 namespace game {
 
 enum class SoundCue {
@@ -12,15 +11,26 @@ enum class SoundCue {
     itemUser,           // a fighter takes an item
 };
 
+// The fighter kinds that have sounds of their own.
+enum class FighterKind { Ragdoll, Android, Bambo, None };
+
+class ISoundFront {
+public:
+    virtual ~ISoundFront() = default;
+    virtual void playCue(SoundCue cue) = 0;
+    // A body piece was hit (once per hit window).
+    virtual void fighterHit(FighterKind kind) = 0;
+    // A body piece touched the ground for the first time.
+    virtual void fighterDrop(FighterKind kind) = 0;
+    // The kind's walk loop on or off.
+    virtual void fighterWalk(FighterKind kind, bool on) = 0;
+};
+
+// The scene's sound front, or none.
+ISoundFront* soundFront();
+
 inline void playCue(SoundCue cue) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    switch (cue) {
-        case SoundCue::keyButton: audio->PlaySoundFX(audio->keyButton); break;
-        case SoundCue::pressBattle: audio->PlaySoundFX(audio->pressBattle); break;
-        case SoundCue::dropCharacterItem: audio->PlaySoundFX(audio->dropCharacterItem); break;
-        case SoundCue::itemUser: audio->PlaySoundFX(audio->itemUser); break;
-    }
+    if (ISoundFront* s = soundFront()) s->playCue(cue);
 }
 
 }  // namespace game

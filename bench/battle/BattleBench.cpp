@@ -28,10 +28,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Blance.h"
 #include "screens/TouchLR.h"
-#include "tests/common/TempFolder.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 #include "state/ItemKinds.h"
+#include "support/TempFolder.h"
 
 namespace {
 

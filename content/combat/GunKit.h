@@ -4,7 +4,7 @@
 // period, burst length, a recoil signed for the side, and both sides' projectile templates.
 #include <string>
 
-#include "combat/ItemTypes.h"
+#include "state/ItemTypes.h"
 
 namespace engine {
 class GameObject;

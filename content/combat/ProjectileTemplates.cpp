@@ -6,7 +6,7 @@
 #include "combat/Lifetime.h"
 #include "combat/MoveJavan.h"
 #include "combat/StoneObj.h"
-#include "content/Layers.h"
+#include "state/GameLayers.h"
 #include "content/combat/ProjectileArt.h"
 #include "content/combat/WeaponTuning.h"
 #include "engine/core/GameObject.h"
@@ -114,7 +114,7 @@ engine::GameObject* build(K kind, bool left) {
     const RangedTuning& t = weaponTuning().of(kind);
     const Recipe r = recipe(kind);
     auto* go = engine::GameObject::create(std::string("Shot_") + rangedKindName(kind));
-    go->setLayer(left ? layer::BulletLeft : layer::BulletRight);
+    go->setLayer(left ? game::layer::BulletLeft : game::layer::BulletRight);
 
     auto* sr = go->addComponent<engine::SpriteRenderer>();
     sr->setSprite(projectileSprite(look(kind), left));

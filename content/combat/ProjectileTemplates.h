@@ -3,7 +3,7 @@
 // projectile layer, and the hit effects they leave.
 #include <string>
 
-#include "combat/ItemTypes.h"
+#include "state/ItemTypes.h"
 
 namespace engine {
 class World;

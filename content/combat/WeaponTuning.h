@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/ItemTypes.h"
+#include "state/ItemTypes.h"
 #include "engine/core/Math.h"
 
 namespace content {

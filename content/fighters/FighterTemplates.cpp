@@ -22,6 +22,7 @@
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
 #include "fighters/PixelColor.h"
+#include "state/GameLayers.h"
 #include "state/ItemKinds.h"
 
 namespace content {
@@ -164,11 +165,11 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
     const KindArt& art = kindArt(kind);
     auto tex = sheet(kind, left);
     auto places = layout(art);
-    int pieceLayer = left ? layer::PlayerLeft : layer::PlayerRight;
-    std::string pieceTag(left ? tag::BodyLeft : tag::BodyRight);
+    int pieceLayer = left ? game::layer::PlayerLeft : game::layer::PlayerRight;
+    std::string pieceTag(left ? game::tag::BodyLeft : game::tag::BodyRight);
 
     GameObject* root = GameObject::create(fighterTemplateName(kind, left));
-    root->setTag(std::string(left ? tag::FighterLeft : tag::FighterRight));
+    root->setTag(std::string(left ? game::tag::FighterLeft : game::tag::FighterRight));
     root->setLayer(pieceLayer);
     auto* cc = root->addComponent<game::CharacterController>();
     auto* animator = root->addComponent<engine::Animator>();
@@ -305,8 +306,8 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
     cc->isRagdoll = kind == FighterKindId::Ragdoll;
     cc->isAndroid = kind == FighterKindId::Android;
     cc->isBambo = kind == FighterKindId::Bambo;
-    cc->layer_L = layer::bit(layer::PlayerLeft);
-    cc->layer_R = layer::bit(layer::PlayerRight);
+    cc->layer_L = game::layer::bit(game::layer::PlayerLeft);
+    cc->layer_R = game::layer::bit(game::layer::PlayerRight);
     cc->speed = tuning.speed;
     cc->legWait = tuning.legWait;
     cc->limitX1 = tuning.limitX1;

@@ -1,6 +1,6 @@
 #include "content/screens/FieldHalves.h"
 
-#include "content/Layers.h"
+#include "state/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,7 +15,7 @@ namespace {
 
 game::TouchLR* buildHalf(const game::DataEquids* equids, bool left) {
     auto* go = engine::GameObject::create(left ? "TouchLeft" : "TouchRight");
-    go->setLayer(layer::TouchArea);
+    go->setLayer(game::layer::TouchArea);
     float centreX = (left ? -1.0f : 1.0f) * kHalfWidth / 2;
     go->transform().setPosition({centreX, (kHalfBottom + kHalfTop) / 2});
     auto* box = go->addComponent<engine::BoxCollider2D>();
@@ -39,7 +39,7 @@ void registerFieldTemplates(engine::World& world) {
 }
 
 game::TouchLR* buildFieldHalves(const game::DataEquids* equids, game::TouchLR** right) {
-    engine::Physics2D::setPointerLayers(layer::bit(layer::TouchArea));
+    engine::Physics2D::setPointerLayers(game::layer::bit(game::layer::TouchArea));
     game::TouchLR* l = buildHalf(equids, true);
     game::TouchLR* r = buildHalf(equids, false);
     if (right) *right = r;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "content/Art.h"
-#include "content/Layers.h"
+#include "state/GameLayers.h"
 #include "content/screens/PixelFont.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -88,20 +88,20 @@ GreyBoxLook greyBoxLook(const game::ItemKindInfo& kind, bool left) {
     auto sideLayer = [left](int l, int r) { return left ? l : r; };
     switch (kind.group) {
         case ItemGroup::Fighter:
-            return {side(tag::FighterLeft, tag::FighterRight), sideLayer(layer::PlayerLeft, layer::PlayerRight),
+            return {side(game::tag::FighterLeft, game::tag::FighterRight), sideLayer(game::layer::PlayerLeft, game::layer::PlayerRight),
                     {0.8f, 1.8f}};
-        case ItemGroup::Melee: return {side(tag::MeleeItemLeft, tag::MeleeItemRight), layer::Item, {1.4f, 0.3f}};
-        case ItemGroup::Ranged: return {side(tag::RangedItemLeft, tag::RangedItemRight), layer::Item, {1.2f, 0.4f}};
-        case ItemGroup::Armor: return {side(tag::ArmorItemLeft, tag::ArmorItemRight), layer::Item, {0.9f, 0.9f}};
-        case ItemGroup::Shield: return {side(tag::ShieldItemLeft, tag::ShieldItemRight), layer::Item, {0.5f, 1.0f}};
+        case ItemGroup::Melee: return {side(game::tag::MeleeItemLeft, game::tag::MeleeItemRight), game::layer::Item, {1.4f, 0.3f}};
+        case ItemGroup::Ranged: return {side(game::tag::RangedItemLeft, game::tag::RangedItemRight), game::layer::Item, {1.2f, 0.4f}};
+        case ItemGroup::Armor: return {side(game::tag::ArmorItemLeft, game::tag::ArmorItemRight), game::layer::Item, {0.9f, 0.9f}};
+        case ItemGroup::Shield: return {side(game::tag::ShieldItemLeft, game::tag::ShieldItemRight), game::layer::Item, {0.5f, 1.0f}};
         case ItemGroup::Machine:
-            if (isHazard(kind.kind)) return {tag::Untagged, layer::Hazard, {1.0f, 0.3f}};
-            return {tag::Untagged, sideLayer(layer::MachineLeft, layer::MachineRight),
+            if (isHazard(kind.kind)) return {game::tag::Untagged, game::layer::Hazard, {1.0f, 0.3f}};
+            return {game::tag::Untagged, sideLayer(game::layer::MachineLeft, game::layer::MachineRight),
                     kind.kind == ItemKind::Pet_Dragon ? engine::Vec2{2.4f, 1.6f} : engine::Vec2{2.0f, 1.2f}};
         case ItemGroup::Pet:
-            return {side(tag::PetLeft, tag::PetRight), sideLayer(layer::PetLeft, layer::PetRight), {1.6f, 1.0f}};
+            return {side(game::tag::PetLeft, game::tag::PetRight), sideLayer(game::layer::PetLeft, game::layer::PetRight), {1.6f, 1.0f}};
     }
-    return {tag::Untagged, layer::Default, {1, 1}};
+    return {game::tag::Untagged, game::layer::Default, {1, 1}};
 }
 
 std::string greyBoxName(const game::ItemKindInfo& kind, const game::TextManager* names) {

@@ -1,9 +1,6 @@
 #pragma once
 // One headless game on the battle screen, with the tutorial done: fighters are placed as a tap on a
 // half places them, the Battle button starts the fight, and the game's event lines are kept.
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,22 +14,19 @@
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 #include "state/ItemKinds.h"
+#include "support/TempFolder.h"
 
 class BattleRun {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit BattleRun(uint64_t seed) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ragfield-battle-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) folder_ = buf.data();
         engine::log::setVerbose(false);
         engine::events::setPrint(false);
         engine::events::setSink([this](const std::string& line) { lines.push_back(line); });
         engine::EngineConfig cfg;
         cfg.headless = true;
-        cfg.dataDir = folder_;
+        cfg.dataDir = folder_.str();
         cfg.seed = seed;
         engine::Random::seed(seed);
         world_ = std::make_unique<engine::World>(cfg);
@@ -45,8 +39,6 @@ public:
         world_.reset();
         engine::events::setSink({});
         engine::events::setPrint(true);
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
     }
 
     engine::World& world() { return *world_; }
@@ -97,6 +89,6 @@ public:
     std::vector<std::string> lines;
 
 private:
-    std::string folder_;
+    TempFolder folder_;
     std::unique_ptr<engine::World> world_;
 };

@@ -1,9 +1,5 @@
 #include "FighterFixture.h"
 
-#include "combat/IArmorItem.h"
-#include "combat/IMachineDamage.h"
-#include "combat/IPetDamage.h"
-#include "combat/IShieldItem.h"
 #include "combat/RangedManager.h"
 #include "combat/StabbingManager.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +7,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/FighterNames.h"
+#include "fighters/IArmorItem.h"
+#include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
+#include "fighters/IShieldItem.h"
 #include "screens/AudioManager.h"
 
 using game::BodyPart;
@@ -183,8 +183,8 @@ TEST_F(BlanceTest, BareHandsHurtTheOtherSideOnly) {
         float pieceLoss;  // health the touching piece loses
         int thingTaken;   // damage the machine or pet takes
     };
-    namespace lay = content::layer;
-    namespace tg = content::tag;
+    namespace lay = game::layer;
+    namespace tg = game::tag;
     const Case cases[] = {
         {"enemy piece on the head", tg::BodyRight, lay::PlayerRight, false, false, false, BodyPart::Head, 30, 0},
         {"enemy piece on a shin", tg::BodyRight, lay::PlayerRight, false, false, false, BodyPart::LowerLegLeft, 30, 0},
@@ -225,7 +225,7 @@ TEST_F(BlanceTest, KillZonesEndTheFighterAtTheEndOfTheFrame) {
         auto* c = place(Kind::Android, true, 0);
         frames(1);
         engine::Ref<game::CharacterController> ref(c);
-        auto* zone = touchable(trigger ? content::tag::KillTrigger : content::tag::Kill, content::layer::Ground);
+        auto* zone = touchable(trigger ? game::tag::KillTrigger : game::tag::Kill, game::layer::Ground);
         game::Blance* b = piece(c, BodyPart::LowerLegLeft);
         {
             // As the physics step delivers it: the destroy waits for the message to return.
@@ -288,7 +288,7 @@ TEST_F(BlanceTest, TouchedItemsAreTakenOnlyWhenTheFighterMayTakeThem) {
         bool armed, shield, armor, mounted, brokenHand, dead;
         std::string_view after;  // the object's tag afterwards (unchanged: not taken)
     };
-    namespace tg = content::tag;
+    namespace tg = game::tag;
     using M = Marker;
     const Case cases[] = {
         {"gun", true, tg::RangedItemLeft, M::Ranged, false, false, false, false, false, false, false, tg::HeldRangedLeft},
@@ -341,7 +341,7 @@ TEST_F(BlanceTest, TouchedItemsAreTakenOnlyWhenTheFighterMayTakeThem) {
         c->isPetMounts = k.mounted;
         c->breakHand = k.brokenHand;
         c->isDie = k.dead;
-        auto* o = touchable(k.tag, content::layer::Item);
+        auto* o = touchable(k.tag, game::layer::Item);
         o->getComponent<engine::Collider2D>()->setTrigger(k.trigger);
         switch (k.marker) {
             case M::None: break;

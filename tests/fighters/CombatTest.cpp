@@ -13,7 +13,7 @@ protected:
     // An enemy stand-in: tagged like a Right fighter, its child 1 at `at`.
     engine::GameObject* fakeEnemy(engine::Vec2 at) {
         auto* o = engine::GameObject::create("FakeEnemy");
-        o->setTag(std::string(content::tag::FighterRight));
+        o->setTag(std::string(game::tag::FighterRight));
         o->transform().setPosition({at.x, 50});
         engine::GameObject::create("Child0", &o->transform());
         engine::GameObject::create("Child1", &o->transform())->transform().setPosition(at);
@@ -22,7 +22,7 @@ protected:
     // Something on the Right fighters' layer that the reach cast can hit.
     engine::GameObject* obstacle(engine::Vec2 at) {
         auto* o = engine::GameObject::create("EnemyPiece");
-        o->setLayer(content::layer::PlayerRight);
+        o->setLayer(game::layer::PlayerRight);
         o->transform().setPosition(at);
         o->addComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.5f});
         return o;

@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "content/Layers.h"
 #include "content/fighters/FighterTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "common/TempFolder.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
 #include "state/GameController.h"
+#include "state/GameLayers.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
+#include "support/TempFolder.h"
 
 
 class FighterTest : public ::testing::Test {
@@ -62,8 +62,8 @@ protected:
 
     engine::GameObject* floor(float halfWidth = 60) {
         auto* g = engine::GameObject::create("Ground");
-        g->setTag(std::string(content::tag::Ground));
-        g->setLayer(content::layer::Ground);
+        g->setTag(std::string(game::tag::Ground));
+        g->setLayer(game::layer::Ground);
         g->transform().setPosition({0, -1});
         g->addComponent<engine::BoxCollider2D>()->setSize({2 * halfWidth, 2});
         return g;

@@ -2,14 +2,14 @@
 
 #include "engine/physics/Physics2D.h"
 
-namespace lay = content::layer;
+namespace lay = game::layer;
 
 class LayerPlanTest : public FighterTest {};
 
 TEST_F(LayerPlanTest, ThePhysicsFollowsThePlan) {
     for (int a = 0; a < 32; ++a)
         for (int b = 0; b < 32; ++b)
-            EXPECT_EQ(engine::Physics2D::layersCollide(a, b), content::layersTouch(a, b)) << a << " " << b;
+            EXPECT_EQ(engine::Physics2D::layersCollide(a, b), game::layersTouch(a, b)) << a << " " << b;
 
     struct Case {
         const char* what;

@@ -97,7 +97,7 @@ TEST_F(TemplateTest, TwelvePiecesWithFlagsHingesAndAMirroredRightSide) {
         for (bool left : {true, false}) {
             auto* c = place(kind, left, left ? -5.f : 5.f);
             engine::GameObject& root = c->gameObject();
-            EXPECT_EQ(root.tag(), left ? content::tag::FighterLeft : content::tag::FighterRight);
+            EXPECT_EQ(root.tag(), left ? game::tag::FighterLeft : game::tag::FighterRight);
             ASSERT_EQ(c->body.size(), 12u);
             EXPECT_EQ(&root.transform().child(1)->gameObject(), &c->Body1->gameObject());
             EXPECT_EQ(c->isRagdoll, kind == Kind::Ragdoll);
@@ -106,8 +106,8 @@ TEST_F(TemplateTest, TwelvePiecesWithFlagsHingesAndAMirroredRightSide) {
             EXPECT_EQ(c->isPlayer_Left, left);
             int hinges = 0;
             for (auto& o : c->body) {
-                EXPECT_EQ(o->layer(), left ? content::layer::PlayerLeft : content::layer::PlayerRight);
-                EXPECT_EQ(o->tag(), left ? content::tag::BodyLeft : content::tag::BodyRight);
+                EXPECT_EQ(o->layer(), left ? game::layer::PlayerLeft : game::layer::PlayerRight);
+                EXPECT_EQ(o->tag(), left ? game::tag::BodyLeft : game::tag::BodyRight);
                 auto* b = o->getComponent<game::Blance>();
                 ASSERT_TRUE(b);
                 EXPECT_EQ(b->player.get(), c);

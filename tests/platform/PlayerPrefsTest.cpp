@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/TempFolder.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/PreferenceSystem.h"
+#include "support/TempFolder.h"
 
 using engine::PlayerPrefs;
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/TempFolder.h"
+#include "support/TempFolder.h"
 
 using engine::PreferenceStore;
 

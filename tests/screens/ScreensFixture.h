@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/TempFolder.h"
 #include "content/Layers.h"
 #include "content/screens/AudioObjects.h"
 #include "content/screens/FieldHalves.h"
@@ -26,9 +25,11 @@
 #include "screens/AudioManager.h"
 #include "screens/TouchLR.h"
 #include "state/GameController.h"
+#include "state/GameLayers.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 #include "state/ItemKinds.h"
+#include "support/TempFolder.h"
 
 inline engine::EngineConfig screensConfig(const std::string& dataDir) {
     engine::EngineConfig c;
@@ -108,7 +109,7 @@ protected:
             audio = content::buildAudioManager()->getComponent<game::AudioManager>();
             left = content::buildFieldHalves(&equids, &right);
             auto* ground = engine::GameObject::create("Ground");
-            ground->setLayer(content::layer::Ground);
+            ground->setLayer(game::layer::Ground);
             ground->transform().setPosition({0, -1});
             ground->addComponent<engine::BoxCollider2D>()->setSize({200, 2});
         }

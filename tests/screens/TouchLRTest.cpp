@@ -138,8 +138,12 @@ TEST_F(TouchTest, EachGroupJoinsItsSideAndFiresOnlyItsFindList) {
         for (size_t i = 0; i < std::size(all); ++i) {
             bool expected = all[i] == c.leftList || all[i] == c.rightList;
             EXPECT_EQ(fired[i].count, expected ? 1 : 0) << name << " list " << i;
-            if (all[i] == c.leftList) EXPECT_EQ(fired[i].listedWhenFired, leftBefore + 1) << name;
-            if (all[i] == c.rightList) EXPECT_EQ(fired[i].listedWhenFired, rightBefore + 1) << name;
+            if (all[i] == c.leftList) {
+                EXPECT_EQ(fired[i].listedWhenFired, leftBefore + 1) << name;
+            }
+            if (all[i] == c.rightList) {
+                EXPECT_EQ(fired[i].listedWhenFired, rightBefore + 1) << name;
+            }
         }
     }
     EXPECT_EQ(gc->value_Left, 0) << "items, hazards and the horse are listed, not counted";

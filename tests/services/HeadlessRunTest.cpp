@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "common/RunGame.h"
-#include "common/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/World.h"
 #include "state/GameSettings.h"
 #include "services/analytics/AnalyticsSdk.h"

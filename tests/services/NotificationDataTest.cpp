@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/TempFolder.h"
+#include "support/TempFolder.h"
 #include "content/GameData.h"
 #include "services/notifications/NotificationData.h"
 

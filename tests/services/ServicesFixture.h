@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"

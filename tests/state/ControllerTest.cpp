@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "StateFixture.h"
-#include "content/Layers.h"
 #include "engine/physics/Physics2D.h"
+#include "state/GameLayers.h"
 #include "state/RootManager.h"
 
 using game::GameController;
@@ -180,10 +180,71 @@ TEST_F(ControllerTest, EveryMapHasItsGroundTopAtZeroUnderEveryTapOfTheField) {
         frames(2);
         // Wherever a tap lands on a half, what it places comes down on the ground.
         for (float x : {-30.f, -20.5f, -0.5f, 0.5f, 20.5f, 30.f}) {
-            auto hit = engine::Physics2D::linecast({x, 2}, {x, -1}, content::layer::bit(content::layer::Ground));
+            auto hit = engine::Physics2D::linecast({x, 2}, {x, -1}, game::layer::bit(game::layer::Ground));
             ASSERT_TRUE(hit) << "map " << saved << " x " << x;
             EXPECT_NEAR(hit.point.y, 0, 1e-3f) << "map " << saved << " x " << x;
         }
+    }
+}
+
+TEST_F(ControllerTest, ClearingOneSideLeavesTheOtherSide) {
+    for (bool left : {true, false}) {
+        enter();
+        int firedCleared = 0, firedKept = 0;
+        for (game::SideList list : game::kSideLists) {
+            gm().sideList(left, list).add([&] { ++firedCleared; });
+            gm().sideList(!left, list).add([&] { ++firedKept; });
+        }
+        auto* mine = combatant("mine");
+        auto* theirs = combatant("theirs");
+        if (left) {
+            gc().Addpeople_Left(mine, 1);
+            gc().Addpeople_Right(theirs, 1);
+            gc().RemoveObject_Left();
+        } else {
+            gc().Addpeople_Right(mine, 1);
+            gc().Addpeople_Left(theirs, 1);
+            gc().RemoveObject_Right();
+        }
+        const char* side = left ? "Left" : "Right";
+        EXPECT_EQ(object("mine"), nullptr) << side;
+        EXPECT_NE(object("theirs"), nullptr) << side;
+        EXPECT_EQ(label(left ? gc().txtNumberObj_Left : gc().txtNumberObj_Right),
+                  left ? GameController::kClearedCounter_Left : GameController::kClearedCounter_Right)
+            << side;
+        EXPECT_EQ((left ? gc().listObject_Right : gc().listObject_Left).size(), 1u) << side;
+        for (game::SideList list : game::kSideLists) {
+            gm().sideList(left, list).fire();
+            gm().sideList(!left, list).fire();
+        }
+        EXPECT_EQ(firedCleared, 0) << side;
+        EXPECT_EQ(firedKept, 6) << side;
+    }
+}
+
+TEST_F(ControllerTest, EachRewardLockHasItsOwnFlags) {
+    enter();
+    auto& g = gc();
+    EXPECT_EQ(g.rewardLockFlag(game::RewardLock::None), nullptr);
+    EXPECT_EQ(g.pressFlag(game::RewardLock::None), nullptr);
+    EXPECT_FALSE(g.rewardLocked(game::RewardLock::None));
+    struct Case {
+        game::RewardLock lock;
+        bool* locked;
+        bool* pressed;
+    } cases[] = {
+        {game::RewardLock::LightBlue, &g.isReward_LightBlue, &g.press_LightBlue},
+        {game::RewardLock::LightRed, &g.isReward_LightRed, &g.press_LightRed},
+        {game::RewardLock::Tesla, &g.isRewardTesla, &g.press_Tesla},
+        {game::RewardLock::Star, &g.isRewardStar, &g.press_Star},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(g.rewardLockFlag(c.lock), c.locked);
+        EXPECT_EQ(g.pressFlag(c.lock), c.pressed);
+        *c.locked = false;
+        EXPECT_FALSE(g.rewardLocked(c.lock));
+        *c.locked = true;
+        EXPECT_TRUE(g.rewardLocked(c.lock));
     }
 }
 

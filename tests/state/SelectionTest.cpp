@@ -29,7 +29,7 @@ protected:
         return out;
     }
     std::string popupText() {
-        auto* panel = gm().panelGame.get();
+        auto* panel = world->findObjectOfType<game::PanelGameplay>(true);
         if (!panel) return "";
         for (auto& l : panel->listLevelObject)
             if (l)
@@ -115,7 +115,9 @@ TEST_F(SelectionTest, LockedRewardButtonsOnlyOpenTheRewardPanel) {
         press(k);
         const char* name = game::itemKind(k).handler.data();
         EXPECT_TRUE(gc().panelReward->activeSelf()) << name;
-        EXPECT_TRUE(gc().pressFlag(game::itemKind(k).rewardLock)) << name;
+        const bool* pressed = gc().pressFlag(game::itemKind(k).rewardLock);
+        ASSERT_TRUE(pressed) << name;
+        EXPECT_TRUE(*pressed) << name;
         EXPECT_TRUE(sawEvent("panel panelReward")) << name;
         // The selection, its marker and the popup stay as they were; no interstitial is asked.
         EXPECT_EQ(gm().selectedKind(), ItemKind::Stab_Axe) << name;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/TempFolder.h"
 #include "content/BattleScene.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "state/GameController.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
+#include "support/TempFolder.h"
 
 // Counts what the battle screen asks of the ad manager.
 struct FakeAds : engine::Component, game::IAdsFront {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "content/Layers.h"
 #include "content/fighters/FighterTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "fighters/CharacterController.h"
 #include "fighters/PixelColor.h"
 #include "fighters/wounds/PainterTable.h"
+#include "state/GameLayers.h"
 
 class WoundFighterTest : public ::testing::Test {
 protected:
@@ -36,8 +36,8 @@ protected:
         engine::Random::seed(17);
         content::registerFighters(world);
         auto* g = engine::GameObject::create("Ground");
-        g->setTag(std::string(content::tag::Ground));
-        g->setLayer(content::layer::Ground);
+        g->setTag(std::string(game::tag::Ground));
+        g->setLayer(game::layer::Ground);
         g->transform().setPosition({0, -1});
         g->addComponent<engine::BoxCollider2D>()->setSize({400, 2});
     }

@@ -1,0 +1,57 @@
+// The side counters and the battle-flow buttons along the top edge, and what the buttons call.
+#include "content/UiKit.h"
+#include "content/battle/BattleLayout.h"
+#include "content/battle/BattleParts.h"
+#include "engine/core/Ref.h"
+#include "screens/PanelGameplay.h"
+#include "state/GameController.h"
+#include "state/GameManager.h"
+
+namespace content::battle {
+
+Hud buildHud(engine::Transform* c, game::GameController& gc) {
+    gc.txtNumberObj_Left =
+        ui::text("txtNumberObj_Left", c, ui::at(0, 1, kCounterSize, {kCounterInset, kCounterY}), "0", kCounterFont,
+                 kGreen);
+    gc.txtNumberObj_Right =
+        ui::text("txtNumberObj_Right", c, ui::at(1, 1, kCounterSize, {-kCounterInset, kCounterY}), "0", kCounterFont,
+                 kRed);
+    gc.btnXoaL = ui::button("Btn_RemoveObject_L", c, ui::at(0, 1, kSmallButton, {kCounterInset, kClearY}), "Clear",
+                            kGreen);
+    gc.btnXoaR = ui::button("Btn_RemoveObject_R", c, ui::at(1, 1, kSmallButton, {-kCounterInset, kClearY}), "Clear",
+                            kRed);
+    gc.btnReset = ui::button("Btn_Reset", c, ui::at(0.5f, 1, kSmallButton, {kResetX, kTopRowY}), "Reset", kTab);
+    Hud hud;
+    hud.battle = ui::button("Btn_Battle", c, ui::at(0.5f, 1, kBattleSize, {0, kBattleY}), "Battle", kBattleButton,
+                            kBattleFont);
+    gc.btn_Battle = gc.btnBattle = hud.battle;
+    hud.setting = ui::button("Btn_Setting", c, ui::at(0.5f, 1, kSmallButton, {kSettingX, kTopRowY}), "Settings", kTab);
+    gc.btnExit = ui::button("Btn_Exit", c, ui::at(0.5f, 1, kSmallButton, {kExitX, kTopRowY}), "Exit", kTab);
+    return hud;
+}
+
+void bindButtons(const Hud& hud, const Picker& picker, game::GameManager& gm, game::GameController& gc) {
+    game::PanelGameplay* panel = picker.panel;
+    hud.battle->onClick.add(gm, [g = engine::Ref<game::GameManager>(&gm), p = engine::Ref<game::PanelGameplay>(panel)] {
+        game::GameManager* m = g.get();
+        if (!m) return;
+        bool wasBattle = m->isBattle;
+        m->Btn_Battle();
+        if (!wasBattle && m->isBattle)
+            if (auto* pg = p.get()) pg->Battle();
+    });
+    auto bindPanel = [&](engine::Button* b, void (game::PanelGameplay::*fn)()) {
+        b->onClick.add(*panel, [p = engine::Ref<game::PanelGameplay>(panel), fn] {
+            if (auto* pg = p.get()) (pg->*fn)();
+        });
+    };
+    bindPanel(gc.btnXoaL.get(), &game::PanelGameplay::Btn_RemoveObject_L);
+    bindPanel(gc.btnXoaR.get(), &game::PanelGameplay::Btn_RemoveObject_R);
+    bindPanel(gc.btnReset.get(), &game::PanelGameplay::Btn_Reset);
+    bindPanel(gc.btnExit.get(), &game::PanelGameplay::Btn_Exit);
+    bindPanel(hud.setting, &game::PanelGameplay::Btn_Setting);
+    bindPanel(picker.onItem, &game::PanelGameplay::BtnOnItem);
+    bindPanel(picker.offItem, &game::PanelGameplay::BtnOffItem);
+}
+
+}  // namespace content::battle

@@ -1,0 +1,48 @@
+// The battle screen's UI templates: the selection marker and the name-popup labels.
+#include <tuple>
+
+#include "content/BattleScene.h"
+#include "content/UiKit.h"
+#include "content/battle/BattleLayout.h"
+#include "content/battle/BattleParts.h"
+#include "screens/TextNameObj.h"
+
+namespace content::battle {
+
+namespace {
+using engine::GameObject;
+
+// The label of a name popup: a dark strip with one line of text.
+auto label(const char* name, Vec2 offset) {
+    return [name, offset] {
+        GameObject* go = GameObject::create(name);
+        ui::place(go, ui::at(0.5f, 0.5f, kLabelSize, offset));
+        ui::image("Back", &go->transform(), ui::fill(), kHint, false);
+        auto* t = ui::text("txtName", &go->transform(), ui::fill(kLabelMargin), "", kLabelFont, Color::white());
+        go->addComponent<game::TextNameObj>()->txtName = t;
+        return go;
+    };
+}
+}  // namespace
+
+void registerUiTemplates(engine::World& world) {
+    world.registerTemplate(kSelectOnTemplate, [] {
+        // A frame over the selected button; taps pass through it.
+        GameObject* go = GameObject::create(kSelectOnTemplate);
+        ui::place(go, ui::fill(kMarkerInset));
+        for (auto [ax, ay, w, h] : {std::tuple{0.5f, 0.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}, {0.f, 0.5f, 0.f, 1.f},
+                                    {1.f, 0.5f, 0.f, 1.f}}) {
+            ui::Place p{{ax - w / 2, ay - h / 2},
+                        {ax + w / 2, ay + h / 2},
+                        {w ? 0.f : kMarkerEdge, h ? 0.f : kMarkerEdge},
+                        {0, 0},
+                        {0.5f, 0.5f}};
+            ui::image("Edge", &go->transform(), p, kHighlight, false);
+        }
+        return go;
+    });
+    world.registerTemplate(kTextItemTemplate, label(kTextItemTemplate, {0, 0}));
+    world.registerTemplate(kTextOptionTemplate, label(kTextOptionTemplate, {0, 0}));
+}
+
+}  // namespace content::battle

@@ -1,0 +1,59 @@
+#include "state/GameLayers.h"
+
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using namespace layer;
+
+// Each layer with the layers it touches. The matrix is symmetric; a pair listed on either row
+// touches. Everything not listed stays apart: one side's fighters pass through each other and
+// through their own machines and bullets, and what a side holds never touches its own fighters.
+struct Row {
+    int layer;
+    std::vector<int> touches;
+};
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> r = {
+        {Default, {Default, IgnoreRaycast, Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, Item, MachineLeft,
+                   MachineRight, PetLeft, PetRight, BulletLeft, BulletRight, Hazard}},
+        {IgnoreRaycast, {IgnoreRaycast, Ground, PlayerLeft, PlayerRight, Item}},
+        {Ground, {Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, Item, MachineLeft, MachineRight, PetLeft,
+                  PetRight, BulletLeft, BulletRight, Hazard}},
+        {PlayerLeft, {PlayerRight, WeaponRight, Item, MachineRight, PetLeft, PetRight, BulletRight, Hazard}},
+        {PlayerRight, {WeaponLeft, Item, MachineLeft, PetLeft, PetRight, BulletLeft, Hazard}},
+        {WeaponLeft, {WeaponRight, MachineRight, PetRight, BulletRight, Hazard}},
+        {WeaponRight, {MachineLeft, PetLeft, BulletLeft, Hazard}},
+        {Item, {Item}},
+        {MachineLeft, {MachineRight, PetRight, BulletRight, Hazard}},
+        {MachineRight, {PetLeft, BulletLeft, Hazard}},
+        {PetLeft, {PetRight, BulletRight, Hazard}},
+        {PetRight, {BulletLeft, Hazard}},
+    };
+    return r;
+}
+
+}  // namespace
+
+bool layersTouch(int a, int b) {
+    for (const Row& row : rows()) {
+        if (row.layer != a && row.layer != b) continue;
+        int other = row.layer == a ? b : a;
+        for (int t : row.touches)
+            if (t == other) return true;
+    }
+    return false;
+}
+
+int sideOfLayer(int l) {
+    switch (l) {
+        case PlayerLeft: case WeaponLeft: case MachineLeft: case PetLeft: case BulletLeft: return 1;
+        case PlayerRight: case WeaponRight: case MachineRight: case PetRight: case BulletRight: return -1;
+        default: return 0;
+    }
+}
+
+}  // namespace game
