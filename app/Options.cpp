@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -12,6 +13,11 @@ bool parseNumber(const std::string& s, T& out) {
 }
 }  // namespace
 
+const std::vector<std::string>& startScenes() {
+    static const std::vector<std::string> names{"Loading", "Home", "Battle", "KeyboardTest"};
+    return names;
+}
+
 const char* usage() {
     return "usage: ragfield [options]\n"
            "  --headless          run without a window or sound device\n"
@@ -20,6 +26,8 @@ const char* usage() {
            "  --script FILE       play the game from a script of taps, clicks and waits\n"
            "  --screenshot FILE   render offscreen and save the last frame as a PNG\n"
            "  --data-dir DIR      folder of the saved settings (default: the user's data folder)\n"
+           "  --scene NAME        start on a scene: Loading, Home, Battle or KeyboardTest\n"
+           "  --ads MODE          fill (every ad load fills), nofill (every load fails) or off (no ads)\n"
            "  --debug-keys        enable the debugging keys\n"
            "  --verbose           print debug log lines on standard error\n"
            "  --help              print this help\n";
@@ -59,8 +67,22 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v != "fill" && v != "nofill" && v != "off") {
+                error = "--ads needs fill, nofill or off, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.ads = v;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            const auto& names = startScenes();
+            if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
+                error = "no scene named '" + o.scene + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -15,6 +15,8 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string dataDir;
+    std::string scene;  // empty: the game's first scene
+    std::string ads;  // "fill", "nofill", "off", or empty: the settings file and the machine decide
     bool debugKeys = false;
     bool verbose = false;
     bool help = false;
@@ -23,5 +25,7 @@ struct Options {
 // Parses argv; on a bad option returns nothing and fills `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usage();
+// The scenes --scene may name.
+const std::vector<std::string>& startScenes();
 
 }  // namespace app

@@ -9,7 +9,9 @@
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "content/AppRoot.h"
 #include "content/Content.h"
+#include "content/screens/StartScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -71,6 +73,13 @@ int play(engine::World& world, const Options& o, ScriptPlayer* player) {
     return 0;
 }
 
+content::AdsMode adsModeFrom(const Options& o) {
+    if (o.ads == "fill") return content::AdsMode::Fill;
+    if (o.ads == "nofill") return content::AdsMode::NoFill;
+    if (o.ads == "off") return content::AdsMode::Off;
+    return content::AdsMode::Settings;
+}
+
 bool takesScreenshots(const std::vector<ScriptCommand>& commands) {
     return std::any_of(commands.begin(), commands.end(),
                        [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Screenshot; });
@@ -92,7 +101,19 @@ int boot(const Options& o, std::vector<ScriptCommand> commands) {
         world.system<engine::AudioSystem>();
     }
     content::registerAll(world);
-    world.loadSceneNow(content::firstScene());
+    content::setAdsMode(adsModeFrom(o));
+    std::string scene = o.scene.empty() ? content::firstScene() : o.scene;
+    if (!world.hasScene(scene)) {
+        std::fprintf(stderr, "ragfield: the scene '%s' is not built yet\n%s", scene.c_str(), usage());
+        return 2;
+    }
+    // The loading scene builds the once-per-run objects; a scene started without it gets them here,
+    // with the ads switched on as the loading screen would have done.
+    if (scene != content::kLoadingScene) {
+        content::buildAppRoot();
+        content::switchOnAds();
+    }
+    world.loadSceneNow(scene);
     ScriptPlayer* player = nullptr;
     if (!o.script.empty()) player = ScriptPlayer::create(world, std::move(commands), o.script);
     return play(world, o, player);

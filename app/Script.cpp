@@ -12,6 +12,8 @@ namespace app {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+// More wheel steps than this in one line is a typing slip, not a zoom.
+constexpr float kMaxScrollSteps = 1000;
 
 std::string_view trim(std::string_view s) {
     const char* ws = " \t\r\f\v";
@@ -70,6 +72,25 @@ bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& message) 
         if (cmd.text.empty()) {
             message = name == "click" ? "click needs the name of a button's object: click NAME"
                                       : "screenshot needs a file name: screenshot FILE";
+            return false;
+        }
+        return true;
+    }
+    if (name == "scroll") {
+        cmd.kind = Kind::Scroll;
+        float n = 0;
+        if (w.size() != 2 || !number(w[1], n) || n != std::trunc(n) || n == 0 || std::fabs(n) > kMaxScrollSteps) {
+            message = "scroll needs a whole number of wheel steps, not 0 (up positive): scroll N";
+            return false;
+        }
+        cmd.steps = static_cast<int>(n);
+        return true;
+    }
+    if (name == "drag-screen") {
+        cmd.kind = Kind::DragScreen;
+        if (w.size() != 6 || !number(w[1], cmd.point.x) || !number(w[2], cmd.point.y) || !number(w[3], cmd.endPoint.x) ||
+            !number(w[4], cmd.endPoint.y) || !number(w[5], cmd.seconds) || cmd.seconds < 0) {
+            message = "drag-screen needs four pixel numbers and seconds, 0 or more: drag-screen X1 Y1 X2 Y2 S";
             return false;
         }
         return true;

@@ -1,12 +1,15 @@
 #pragma once
 // A play script: one command a line, `#` starts a comment, blank lines are skipped.
-//   wait S            let S seconds of game time pass
-//   tap X Y           press at a world point, 0.1 s of game time, release there
+//   wait S            let S seconds of real time pass (game time stops under an interstitial)
+//   tap X Y           press at a world point, 0.1 s of real time, release there
 //   press X Y         press at a world point
 //   release X Y       release at a world point
 //   tap-screen X Y    tap at screen pixels (lower-left origin, y up)
 //   click NAME        click the shown button whose object is named NAME
 //   key NAME          press and release a key ("A", "Space", "Left", ...)
+//   scroll N          turn the mouse wheel N steps at the pointer (up positive), one step a frame
+//   drag-screen X1 Y1 X2 Y2 S
+//                     press at screen pixels (X1, Y1), move to (X2, Y2) over S seconds, release
 //   screenshot FILE   save the current frame as a PNG
 #include <string>
 #include <string_view>
@@ -18,11 +21,13 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Press, Release, TapScreen, Click, Key, Screenshot };
+    enum class Kind { Wait, Tap, Press, Release, TapScreen, Click, Key, Screenshot, Scroll, DragScreen };
     Kind kind = Kind::Wait;
     int line = 0;
     float seconds = 0;
     engine::Vec2 point;
+    engine::Vec2 endPoint;  // drag-screen: where the drag ends
+    int steps = 0;          // scroll: wheel steps, up positive
     std::string text;  // click: the object's name; screenshot: the file
     engine::Key key = engine::Key::None;
 };

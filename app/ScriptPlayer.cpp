@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,7 +12,8 @@
 namespace app {
 
 namespace {
-// How long a tap holds the pointer down, in seconds of game time.
+// How long a tap holds the pointer down. Script time is real time: game time stops under an
+// interstitial, and a script must still be able to close it.
 constexpr double kTapHold = 0.1;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
@@ -56,7 +59,7 @@ void ScriptPlayer::update() {
             continue;
         }
         if (waitUntil_) {
-            if (world().time() + kTimeEpsilon < *waitUntil_) return;
+            if (world().realtime() + kTimeEpsilon < *waitUntil_) return;
             waitUntil_.reset();
             if (releasePending_) {
                 releasePending_ = false;
@@ -75,18 +78,48 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
     auto& in = input_->script();
     switch (c.kind) {
     case Kind::Wait:
-        waitUntil_ = world().time() + c.seconds;
+        waitUntil_ = world().realtime() + c.seconds;
         return true;
     case Kind::Tap:
     case Kind::TapScreen:
         if (c.kind == Kind::Tap) in.pressAt(c.point);
         else in.pressScreen(c.point);
-        waitUntil_ = world().time() + kTapHold;
+        waitUntil_ = world().realtime() + kTapHold;
         releasePending_ = true;
         return true;
     case Kind::Press: in.pressAt(c.point); return true;
     case Kind::Release: in.releaseAt(c.point); return true;
+    case Kind::Scroll: {
+        // One step a frame: the wheel turns the view once per frame whatever its amount.
+        // The next line's first step waits for a frame of its own too.
+        if (scrollFrame_ == world().frameCount()) return false;
+        if (scrollLeft_ == 0) scrollLeft_ = c.steps < 0 ? -c.steps : c.steps;
+        in.scroll({0, c.steps < 0 ? -1.f : 1.f});
+        scrollFrame_ = world().frameCount();
+        return --scrollLeft_ == 0;
+    }
+    case Kind::DragScreen: {
+        if (!dragStart_) {
+            in.pressScreen(c.point);
+            dragStart_ = world().time();
+            return false;
+        }
+        if (dragReleaseNext_) {
+            // A frame after the last move, so that the move is read while the button is still held.
+            in.releaseScreen(c.endPoint);
+            dragStart_.reset();
+            dragReleaseNext_ = false;
+            return true;
+        }
+        double t = world().time() - *dragStart_ + kTimeEpsilon;
+        float f = c.seconds > 0 ? static_cast<float>(std::min(1.0, t / c.seconds)) : 1.f;
+        in.moveScreen(engine::Vec2::lerp(c.point, c.endPoint, f));
+        dragReleaseNext_ = f >= 1;
+        return false;
+    }
     case Kind::Key:
+        // After the input of earlier lines, so that keys keep the order of their lines.
+        if (input_->hasPendingInput()) return false;
         // The release is held back to the next frame by the input state.
         in.keyDown(c.key);
         in.keyUp(c.key);

@@ -45,6 +45,11 @@ private:
     size_t next_ = 0;
     std::optional<double> waitUntil_;
     bool releasePending_ = false;  // the second half of a tap
+    int scrollLeft_ = 0;           // wheel steps of the current scroll line still to send
+    long scrollFrame_ = -1;        // the frame that sent the last wheel step
+    // The current drag: when its press was sent, and whether only its release is left.
+    std::optional<double> dragStart_;
+    bool dragReleaseNext_ = false;
     std::shared_ptr<std::optional<bool>> shot_;  // a screenshot waiting for the frame's end: saved or not
     int exitStatus_ = 0;
 };

@@ -9,7 +9,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
-#include "fighters/IPieceArmor.h"
 
 namespace game {
 
@@ -20,11 +19,6 @@ constexpr float kEffectLife = 1;
 constexpr int kArmourLoss = 3000;
 constexpr int kForceRolls = 4;        // 0 and 2 pass the force, 1 and 3 do not
 
-// An armoured fighter behind the piece; a piece without a fighter counts as unarmoured.
-bool armoured(engine::GameObject& piece) {
-    auto* p = piece.getComponent<IPieceArmor>();
-    return p && p->fighterWearsArmor();
-}
 }  // namespace
 
 int Bullet_Ak47::roll() const { return engine::Random::range(damage_Min, damage_Max); }
@@ -53,7 +47,7 @@ void Bullet_Ak47::onCollisionEnter(const engine::Collision2D& c) {
 
     if (auto* body = other->getComponent<IBodyDamage>()) {
         damage = roll();
-        if (armoured(*other)) force -= kArmourLoss;
+        if (body->fighterWearsArmor()) force -= kArmourLoss;  // none behind the piece: unarmoured
         const int r = engine::Random::range(0, kForceRolls);
         body->TakeDamage(damage, (r == 0 || r == 2) ? force : 0);
         if (isRocket) SpawnEffect(effectRock, at);

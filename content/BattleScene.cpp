@@ -1,18 +1,21 @@
 #include "content/BattleScene.h"
 
+#include "content/AppRoot.h"
 #include "content/GameData.h"
 #include "content/Services.h"
 #include "content/battle/BattleLayout.h"
 #include "content/battle/BattleParts.h"
 #include "content/screens/AudioObjects.h"
 #include "content/screens/FieldHalves.h"
+#include "content/screens/StartScenes.h"
+#include "screens/PanelGameplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "screens/CameraController.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
-#include "state/RootManager.h"
 
 namespace content {
 
@@ -29,12 +32,7 @@ void buildScene() {
     camera->setOrthographicSize(battle::kCameraSize);
     camera->setBackground(battle::kSky);
     cam->transform().setPosition(battle::kCameraAt);
-
-    // Until the start-up scene exists the root object is placed here; a re-entry's copy destroys itself.
-    auto* root = GameObject::create(game::RootManager::kTypeName)->addComponent<game::RootManager>();
-    root->isShowAds = data.root.isShowAds;
-    root->isTestNotifile = data.root.isTestNotifile;
-    buildServices();  // until the start-up scene builds them once per run
+    applyCameraSettings(*cam->addComponent<game::CameraController>(), data.battleCamera);
 
     buildAudioManager();
     buildFieldHalves(&data.equids);
@@ -53,6 +51,9 @@ void buildScene() {
     battle::bindButtons(hud, picker, *gm, *gc);
     battle::buildHints(c, *gc, *picker.panel);
     battle::buildPopups(c, *gc, picker);
+
+    // The settings popup and its way home, over everything else.
+    picker.panel->panelSetting = &buildSettingsPopup(c, picker.panel)->gameObject();
 }
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// The battle scene: camera, root object, selection state and controller, the picker with its six
+// The battle scene: camera, selection state and controller, the picker with its six
 // tabs and 63 item buttons, counters, the Battle, clear and reset buttons, the win, limit and
 // reward panels, the tutorial hints and the pointer hand. The map is created by the controller.
 namespace engine {

@@ -2,12 +2,15 @@
 
 #include "content/BattleScene.h"
 #include "content/GameData.h"
+#include "content/KeyboardTestScene.h"
 #include "content/Layers.h"
 #include "content/combat/ProjectileTemplates.h"
 #include "content/fighters/FighterTemplates.h"
+#include "content/items/ItemTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
+#include "content/screens/StartScenes.h"
 #include "engine/core/World.h"
 
 namespace content {
@@ -18,13 +21,16 @@ void registerAll(engine::World& world) {
     registerMaps(world);
     registerFieldTemplates(world);
     registerBattleScene(world);
+    registerKeyboardTestScene(world);
+    registerStartScenes(world);
     registerFighters(world);
+    items::registerItems(world);
     registerProjectiles(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }
 
-// The loading and home screens come later; the game opens on the battle screen of the saved map.
-std::string firstScene() { return kBattleScene; }
+// The start-up loading screen, which builds the app root and leads to the home menu.
+std::string firstScene() { return kLoadingScene; }
 
 }  // namespace content

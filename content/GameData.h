@@ -4,6 +4,8 @@
 #include <string>
 
 #include "services/notifications/NotificationData.h"
+#include "content/CameraSettings.h"
+#include "services/AdMediation.h"
 #include "state/DataAssets.h"
 
 namespace content {
@@ -11,6 +13,7 @@ namespace content {
 struct RootSettings {
     bool isShowAds = false;
     bool isTestNotifile = false;
+    std::string sdkKey;  // the ad SDK's key; empty, there is no real one
 };
 
 struct GameData {
@@ -20,6 +23,9 @@ struct GameData {
     game::DataText texts;
     RootSettings root;
     game::NotificationData notifications;  // the coming days' reminders
+    CameraSettings battleCamera;        // the battle scene's main camera
+    CameraSettings keyboardTestCamera;  // the keyboard test scene's camera
+    game::AdMediationSettings ads;  // the ad stand-in's delays and revenue (ads.json)
 };
 
 // Where the data files are (assets/data of the source tree).
@@ -31,6 +37,9 @@ const GameData& gameData();
 
 // Reads the root object's settings file; false with `error` naming the file and field.
 bool loadRootSettings(RootSettings& out, const std::string& path, std::string& error);
+
+// Reads the ad stand-in's data file; false with `error` naming the file and field.
+bool loadAdSettings(game::AdMediationSettings& out, const std::string& path, std::string& error);
 
 // Names of the three map templates.
 inline constexpr const char* kMap1 = "Map1";

@@ -156,21 +156,52 @@ void winter(engine::Transform& p) {
     spriteObject("Drift", &p, rock(Color32(230, 236, 246)), {-5, 0}, kPropOrder + 1, {1.5f, 1});
     spriteObject("Drift", &p, rock(Color32(222, 230, 242)), {4, 0}, kPropOrder + 1, {1.2f, 1});
 }
+// Sky, surface and soil colours of the three maps, in map order.
+const Look kLooks[] = {
+    {kMap1, Color32(200, 230, 250), Color32(90, 160, 225), Color32(86, 170, 70), Color32(120, 86, 56)},
+    {kMap2, Color32(255, 214, 150), Color32(235, 140, 80), Color32(232, 200, 130), Color32(206, 168, 100)},
+    {kMap3, Color32(200, 210, 225), Color32(110, 130, 165), Color32(245, 248, 255), Color32(170, 180, 196)},
+};
 }  // namespace
 
 void registerMaps(engine::World& world) {
-    world.registerTemplate(kMap1, [] {
-        return buildField({kMap1, Color32(200, 230, 250), Color32(90, 160, 225), Color32(86, 170, 70), Color32(120, 86, 56)},
-                          grassland);
-    });
-    world.registerTemplate(kMap2, [] {
-        return buildField({kMap2, Color32(255, 214, 150), Color32(235, 140, 80), Color32(232, 200, 130), Color32(206, 168, 100)},
-                          desert);
-    });
-    world.registerTemplate(kMap3, [] {
-        return buildField({kMap3, Color32(200, 210, 225), Color32(110, 130, 165), Color32(245, 248, 255), Color32(170, 180, 196)},
-                          winter);
-    });
+    world.registerTemplate(kMap1, [] { return buildField(kLooks[0], grassland); });
+    world.registerTemplate(kMap2, [] { return buildField(kLooks[1], desert); });
+    world.registerTemplate(kMap3, [] { return buildField(kLooks[2], winter); });
+}
+
+std::shared_ptr<engine::Sprite> mapPicture(int index) {
+    constexpr int w = 160, h = 90, groundTop = 30;
+    const Look& look = kLooks[index < 0 || index > 2 ? 0 : index];
+    auto tex = engine::Texture2D::create(w, h);
+    art::gradient(*tex, look.skyBottom, look.skyTop);
+    art::fillRect(*tex, 0, 0, w, groundTop, look.ground);
+    art::fillRect(*tex, 0, groundTop - 4, w, 4, look.groundTop);
+    switch (index) {
+        case 1:  // desert: sun, pyramids, cacti
+            art::fillCircle(*tex, 50, 72, 9, Color32(255, 200, 90));
+            art::fillTriangle(*tex, {8, groundTop}, {62, groundTop}, {35, groundTop + 27}, Color32(214, 176, 110));
+            art::fillTriangle(*tex, {110, groundTop}, {150, groundTop}, {130, groundTop + 20}, Color32(190, 150, 92));
+            for (int x : {78, 96}) art::fillRect(*tex, x, groundTop, 4, 16, Color32(74, 140, 70));
+            break;
+        case 2:  // winter: moon, pines, drifts
+            art::fillCircle(*tex, 110, 74, 7, Color32(236, 240, 250));
+            for (int x : {14, 34, 126, 146})
+                art::fillTriangle(*tex, {float(x - 9), float(groundTop)}, {float(x + 9), float(groundTop)},
+                                  {float(x), float(groundTop + 30)}, Color32(40, 92, 70));
+            art::fillCircle(*tex, 70, groundTop, 8, Color32(230, 236, 246));
+            break;
+        default:  // grassland: sun, trees, rocks
+            art::fillCircle(*tex, 112, 72, 9, Color32(255, 230, 120));
+            for (int x : {16, 38, 124, 146}) {
+                art::fillRect(*tex, x - 2, groundTop, 4, 10, Color32(110, 72, 40));
+                art::fillCircle(*tex, x, groundTop + 16, 9, Color32(60, 150, 60));
+            }
+            art::fillCircle(*tex, 72, groundTop, 6, Color32(130, 130, 130));
+            break;
+    }
+    tex->apply();
+    return art::sprite(tex);
 }
 
 }  // namespace content

@@ -1,9 +1,12 @@
 #pragma once
 // The three battlefields, registered as templates Map1 (grassland), Map2 (desert), Map3 (winter).
 // Each is centred on x = 0 with the ground's top at y = 0: the Left half is x < 0, the Right x > 0.
+#include <memory>
+
 namespace engine {
+class Sprite;
 class World;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -13,5 +16,7 @@ inline constexpr float kFieldHalfWidth = 32;
 inline constexpr float kGroundDepth = 6;
 
 void registerMaps(engine::World& world);
+// A small drawing of map 0, 1 or 2 (the home screen's map buttons).
+std::shared_ptr<engine::Sprite> mapPicture(int index);
 
 }  // namespace content

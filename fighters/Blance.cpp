@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -202,6 +203,17 @@ void Blance::TakeDamage_Shield(int health) { TakeDamage_Armor(health); }
 bool Blance::fighterWearsArmor() const {
     const CharacterController* p = player.get();
     return p && p->isArmor;
+}
+
+engine::Rigidbody2D* Blance::fighterTrunk() const {
+    CharacterController* p = player.get();
+    return p ? p->Body2.get() : nullptr;
+}
+
+std::string Blance::fighterLabel() const {
+    CharacterController* p = player.get();
+    if (!p) return {};
+    return engine::str(p->isPlayer_Left ? "Left" : "Right", " ", p->kindName());
 }
 
 // ---------------------------------------------------------------- contacts

@@ -10,7 +10,6 @@
 #include "engine/core/World.h"
 #include "fighters/BodyPart.h"
 #include "fighters/IBodyDamage.h"
-#include "fighters/IPieceArmor.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -22,7 +21,7 @@ namespace game {
 class CharacterController;
 class PixelColor;
 
-class Blance : public engine::Component, public IBodyDamage, public IPieceArmor {
+class Blance : public engine::Component, public IBodyDamage {
 public:
     // --- template data and state (names as the rest of the game reads them) ---
     BodyPart body = BodyPart::Head;
@@ -59,6 +58,8 @@ public:
     void TakeDamage_Armor(int health) override;
     void TakeDamage_Shield(int health) override;
     bool fighterWearsArmor() const override;
+    engine::Rigidbody2D* fighterTrunk() const override;
+    std::string fighterLabel() const override;
 
     // The fighter dies as seen from this piece: every piece goes limp, then the fighter dies.
     void Dead();

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "fighters/FetchGroup.h"
 
 namespace engine {
 class Animator;
@@ -158,6 +159,20 @@ public:
     void Pick_PetMounst(engine::GameObject* item);
     void GrapStabbing_Point(bool oneHand, engine::GameObject* item);
     void GrapRanged_Point(int grip, engine::GameObject* item);
+    // The searches and checks the side handlers schedule (one of each per group).
+    void FindWeapon();
+    void FindGun();
+    void FindArmor();
+    void FindShiled();
+    void FindPet();
+    void CheckWeapon_Stabb();
+    void CheckWeapon_Gun();
+    void CheckArmor();
+    void CheckShiled();
+    void CheckWeapon_Pet();
+    // How every pick-up ends, once the item is equipped: marks it taken, stops the walk (or
+    // restarts the battle loop) and looks for the next items.
+    void finishPickUp(FetchGroup group, engine::GameObject* item);
 
     // The kind as the event lines and the selection flags name it ("isRagdoll_Xam", ...).
     std::string_view kindName() const;
@@ -186,6 +201,10 @@ private:
     void playWalk(bool towardPlusX, float animSpeed);
     void unsubscribe();
     bool castLine(float length) const;
+    void waitFor(FetchGroup group, bool leftHandler);
+    void searchItems(FetchGroup group);
+    void checkTarget(FetchGroup group);
+    void stopWalking();
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "content/AppRoot.h"
+#include "content/BattleScene.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -76,7 +78,9 @@ struct GameBattle {
         world = std::make_unique<engine::World>(cfg);
         game::GameSettings::SetTutorialDone(1);
         content::registerAll(*world);
-        world->loadSceneNow(content::firstScene());
+        content::buildAppRoot(content::AdsMode::Off);
+        content::switchOnAds();
+        world->loadSceneNow(content::kBattleScene);
         world->runFrame(kFrame);
         const game::ItemKind kinds[3] = {game::ItemKind::Ragdoll_Xam, game::ItemKind::Android_Xam,
                                          game::ItemKind::Bambo_Xam};

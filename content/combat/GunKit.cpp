@@ -92,11 +92,17 @@ GunParts addGun(engine::GameObject& item, K kind, bool left) {
     gun->isStone = kind == K::Stone || kind == K::Javalin;
     gun->isBow = kind == K::Bow;
 
-    auto* muzzle = engine::GameObject::create("Muzzle", &item.transform());
-    muzzle->setLayer(item.layer());
-    muzzle->transform().setLocalPosition(t.muzzle);
-    gun->bulletSpawnPoint = &muzzle->transform();
-    parts.muzzle = &muzzle->transform();
+    // The item's own muzzle where it has one, else one along the barrel as tuned.
+    engine::Transform* muzzleTf = item.transform().find(kMuzzleName);
+    if (!muzzleTf) {
+        auto* m = engine::GameObject::create(kMuzzleName, &item.transform());
+        m->setLayer(item.layer());
+        m->transform().setLocalPosition(t.muzzle);
+        muzzleTf = &m->transform();
+    }
+    engine::GameObject* muzzle = &muzzleTf->gameObject();
+    gun->bulletSpawnPoint = muzzleTf;
+    parts.muzzle = muzzleTf;
 
     if (hasFlash(kind)) {
         auto* flash = engine::GameObject::create("Flash", &muzzle->transform());
@@ -111,11 +117,15 @@ GunParts addGun(engine::GameObject& item, K kind, bool left) {
         parts.flash = flash;
     }
     if (thrown(kind)) {
-        auto* hand = engine::GameObject::create("Hand", &item.transform());
-        hand->setLayer(item.layer());
-        auto* sr = hand->addComponent<engine::SpriteRenderer>();
-        sr->setSprite(projectileSprite(handLook(kind), left));
-        sr->setSortingOrder(kHandOrder);
+        // What is thrown is the item itself: its own picture is the hand sprite, else one is added.
+        auto* sr = item.getComponent<engine::SpriteRenderer>();
+        if (!sr) {
+            auto* hand = engine::GameObject::create("Hand", &item.transform());
+            hand->setLayer(item.layer());
+            sr = hand->addComponent<engine::SpriteRenderer>();
+            sr->setSprite(projectileSprite(handLook(kind), left));
+            sr->setSortingOrder(kHandOrder);
+        }
         gun->ninja = sr;
         parts.hand = sr;
     }

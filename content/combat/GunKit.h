@@ -25,6 +25,9 @@ struct GunParts {
     engine::SpriteRenderer* hand = nullptr;   // the held projectile of thrown kinds, else null
 };
 
+// The muzzle child's name; an item that has one keeps it.
+inline constexpr const char* kMuzzleName = "BulletSpawnPoint";
+
 // The item must carry its RangedManager (one of the kind is added when it has none) and its
 // rigid body (the recoil's).
 GunParts addGun(engine::GameObject& item, game::ItemTypeRanged kind, bool left);

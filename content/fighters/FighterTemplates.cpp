@@ -159,20 +159,21 @@ std::string fighterTemplateName(FighterKindId kind, bool left) {
     return std::string(left ? row.leftTemplate : row.rightTemplate);
 }
 
-GameObject* buildFighter(FighterKindId kind, bool left) {
+GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how) {
     const FighterTuning& tuning = fighterTuning();
     const KindTuning& kt = tuning.kind(kind);
     const KindArt& art = kindArt(kind);
     auto tex = sheet(kind, left);
     auto places = layout(art);
+    // The same world size at any piece scale: the sprites' pixels per unit follow the scale.
+    const float ppu = kPixelsPerUnit * how.pieceScale / kPieceScale;
     int pieceLayer = left ? game::layer::PlayerLeft : game::layer::PlayerRight;
     std::string pieceTag(left ? game::tag::BodyLeft : game::tag::BodyRight);
 
     GameObject* root = GameObject::create(fighterTemplateName(kind, left));
     root->setTag(std::string(left ? game::tag::FighterLeft : game::tag::FighterRight));
     root->setLayer(pieceLayer);
-    auto* cc = root->addComponent<game::CharacterController>();
-    auto* animator = root->addComponent<engine::Animator>();
+    game::CharacterController* cc = how.controller ? root->addComponent<game::CharacterController>() : nullptr;
 
     std::array<GameObject*, game::kBodyPartCount> objects{};
     std::array<game::Blance*, game::kBodyPartCount> pieces{};
@@ -190,18 +191,18 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
         go->setTag(pieceTag);
         go->setLayer(pieceLayer);
         go->transform().setLocalPosition({0, (places[idx].centreY - off.y) * kTexel});
-        go->transform().setLocalScale({kPieceScale, kPieceScale});
+        go->transform().setLocalScale({how.pieceScale, how.pieceScale});
 
         auto* sr = go->addComponent<engine::SpriteRenderer>();
-        sr->setSprite(engine::Sprite::create(tex, pa.rect, pa.pivot, kPixelsPerUnit));
+        sr->setSprite(engine::Sprite::create(tex, pa.rect, pa.pivot, ppu));
         sr->setSortingOrder(sortingOrder(part));
 
         auto* rb = go->addComponent<engine::Rigidbody2D>();
         rb->setMass(pt.mass);
 
         auto* box = go->addComponent<engine::BoxCollider2D>();
-        box->setSize({(pa.rect.w - 1) / kPixelsPerUnit, pa.rect.h / kPixelsPerUnit});
-        box->setOffset(off / kPixelsPerUnit);
+        box->setSize({(pa.rect.w - 1) / ppu, pa.rect.h / ppu});
+        box->setOffset(off / ppu);
 
         bool lowerLeg = part == BodyPart::LowerLegLeft || part == BodyPart::LowerLegRight;
         if (lowerLeg) {
@@ -213,9 +214,9 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
             GameObject* fo = GameObject::create("Foot", &go->transform());
             fo->setTag(pieceTag);
             fo->setLayer(pieceLayer);
-            fo->transform().setLocalPosition(footCentre / kPixelsPerUnit);
+            fo->transform().setLocalPosition(footCentre / ppu);
             auto* fr = fo->addComponent<engine::SpriteRenderer>();
-            fr->setSprite(engine::Sprite::create(tex, foot.rect, foot.pivot, kPixelsPerUnit));
+            fr->setSprite(engine::Sprite::create(tex, foot.rect, foot.pivot, ppu));
             fr->setSortingOrder(sortingOrder(part));
             auto* pc = fo->addComponent<game::PixelColor>();
             pc->red1a = tuning.red1a;
@@ -227,8 +228,8 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
             float soleW = std::min(static_cast<float>(foot.rect.w), kMaxSole);
             Vec2 soleCentre{std::clamp(footCentre.x, off.x - kSoleReach, off.x + kSoleReach), footCentre.y};
             auto* sole = go->addComponent<engine::BoxCollider2D>();
-            sole->setSize({soleW / kPixelsPerUnit, foot.rect.h / kPixelsPerUnit});
-            sole->setOffset(soleCentre / kPixelsPerUnit);
+            sole->setSize({soleW / ppu, foot.rect.h / ppu});
+            sole->setOffset(soleCentre / ppu);
         }
 
         auto* b = go->addComponent<game::Blance>();
@@ -263,7 +264,7 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
         auto* hinge = go->addComponent<engine::HingeJoint2D>();
         hinge->setConnectedBody(bodies[static_cast<int>(pl.parent)]);
         float pieceY = go->transform().localPosition().y / kTexel;
-        hinge->setAnchor({0, (pl.hingeY - pieceY) / kPixelsPerUnit});
+        hinge->setAnchor({0, (pl.hingeY - pieceY) / ppu});
         Limits lim = deathLimits(part);
         hinge->setLimits(lim.lower, lim.upper);
         hinge->setUseLimits(false);
@@ -286,6 +287,9 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
         b->pixel_R = footRight;
     }
 
+    if (!cc) return root;
+
+    auto* animator = root->addComponent<engine::Animator>();
     auto body = [&](BodyPart p) { return bodies[static_cast<int>(p)]; };
     for (BodyPart part : kChildOrder) cc->body.emplace_back(objects[static_cast<int>(part)]);
     cc->Head = body(BodyPart::Head);
@@ -318,7 +322,7 @@ GameObject* buildFighter(FighterKindId kind, bool left) {
 
     // Grip points at the right hand: one-hand items at the fist, two-hand items a little above.
     GameObject* hand = objects[static_cast<int>(BodyPart::LowerHandRight)];
-    float handLow = -art.pieces[static_cast<int>(BodyPart::LowerHandRight)].rect.h / 2.f / kPixelsPerUnit;
+    float handLow = -art.pieces[static_cast<int>(BodyPart::LowerHandRight)].rect.h / 2.f / ppu;
     GameObject* grip1 = GameObject::create("pointStabb_1", &hand->transform());
     grip1->transform().setLocalPosition({0, handLow});
     GameObject* grip2 = GameObject::create("pointRanged_Type1", &hand->transform());

@@ -15,8 +15,17 @@ namespace content {
 
 // The name a kind's template is registered under for a side (the one the kind table names).
 std::string fighterTemplateName(FighterKindId kind, bool left);
+// How a fighter is built: the battle's templates use the defaults.
+struct FighterBuild {
+    // Local scale of every body piece (the figure's world size stays the same).
+    float pieceScale = 10;
+    // Without one the pieces have no player (they still balance and take hits) and the root
+    // carries no animations or grip points.
+    bool controller = true;
+};
+
 // Builds one fighter at the origin (what the registered template does).
-engine::GameObject* buildFighter(FighterKindId kind, bool left);
+engine::GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how = {});
 // Registers the six templates, and the game's layers and collision matrix.
 void registerFighters(engine::World& world);
 

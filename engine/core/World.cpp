@@ -376,6 +376,8 @@ GameObject* World::instantiate(const Template& t, Vec2 position, Vec3 euler, Tra
 
 void World::registerScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
 
+bool World::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
 void World::loadScene(const std::string& name) {
     if (!scenes_.count(name)) {
         log::error(str("no scene named '", name, "'"));

@@ -115,6 +115,7 @@ public:
     GameObject* instantiate(const Template& t, Vec2 position, float rotationZ = 0, Transform* parent = nullptr);
     GameObject* instantiate(const Template& t, Vec2 position, Vec3 euler, Transform* parent = nullptr);
     void registerScene(const std::string& name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const;
     // Applied after the current frame; a second request in one frame loads once.
     void loadScene(const std::string& name);
     // Loads at once (start-up and tests).

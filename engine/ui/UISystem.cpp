@@ -9,9 +9,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+bool inside(Transform* t, Transform* root) {
+    for (; t; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+}  // namespace
 
 UISystem::UISystem(World& world) : world_(world) {}
 UISystem::~UISystem() = default;
@@ -23,12 +32,12 @@ UISystem* UISystem::current() {
 
 bool UISystem::isPointerOverUI() {
     UISystem* ui = current();
-    return ui && ui->isOver(ui->pointer_);
+    return ui && (ui->isOver(ui->pointer_) || ui->topModal());
 }
 
 bool UISystem::isPointerOverUI(Vec2 screenPx) {
     UISystem* ui = current();
-    return ui && ui->isOver(screenPx);
+    return ui && (ui->isOver(screenPx) || ui->topModal());
 }
 
 bool UISystem::clickByName(const std::string& objectName) {
@@ -125,8 +134,11 @@ bool UISystem::pointerDown(Vec2 p) {
     if (Button* old = pressed_.get()) old->setPressed(false);
     pressed_.reset();
     Graphic* hit = raycast(p);
-    ownsGesture_ = hit != nullptr;
-    if (!hit) return false;
+    Transform* modal = topModal();
+    // A modal takes every press; only its own buttons can be pressed.
+    ownsGesture_ = hit != nullptr || modal != nullptr;
+    if (!hit) return ownsGesture_;
+    if (modal && !inside(&hit->transform(), modal)) return true;
     if (Button* b = buttonFor(*hit); b && b->clickable()) {
         b->setPressed(true);
         pressed_ = b;
@@ -149,11 +161,23 @@ bool UISystem::pointerUp(Vec2 p) {
     return owned;
 }
 
+Transform* UISystem::topModal() {
+    Transform* top = nullptr;
+    for (Canvas* c : canvases())
+        walk(c->transform(), [&](GameObject& go) {
+            for (auto* m : go.getComponents<Modal>())
+                if (m->enabled()) top = &go.transform();
+        });
+    return top;
+}
+
 Button* UISystem::findShownButton(const std::string& objectName) {
     Button* found = nullptr;
+    Transform* modal = topModal();
     for (Canvas* c : canvases()) {
         walk(c->transform(), [&](GameObject& go) {
             if (go.name() != objectName) return;
+            if (modal && !inside(&go.transform(), modal)) return;
             for (auto* b : go.getComponents<Button>())
                 if (b->clickable()) {
                     found = b;

@@ -11,7 +11,8 @@
 //   pointerMove(p)  the pointer moved (held or not); isPointerOverUI() answers for this point.
 // A raycast target is an active, enabled Image or Text with raycastTarget on; the topmost (the last
 // drawn: higher canvas sort order, then later in the hierarchy) takes the pointer, and the first
-// enabled Button on it or above it is the one pressed.
+// enabled Button on it or above it is the one pressed. A shown Modal (engine/ui/Modal.h) takes
+// every press and click by name for its own buttons.
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,10 @@ public:
     static Button* buttonFor(Graphic& hit);
     Button* pressedButton() const { return pressed_.get(); }
 
+    // Clicks by name and presses reach only the topmost shown modal's buttons while one is up.
     Button* findShownButton(const std::string& objectName);
+    // The topmost shown, enabled Modal's object, or null.
+    Transform* topModal();
     bool click(const std::string& objectName);
 
     // --- canvases ---

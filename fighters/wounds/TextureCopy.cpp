@@ -18,7 +18,9 @@ std::shared_ptr<engine::Texture2D> copyTexture(const engine::Texture2D* source) 
 bool showOnCopy(engine::SpriteRenderer& renderer, const std::shared_ptr<engine::Texture2D>& copy, engine::Vec2 pivot) {
     const auto& old = renderer.sprite();
     if (!old || !copy) return false;
-    renderer.setSprite(engine::Sprite::create(copy, old->rect(), pivot, 100));
+    // The old picture's pixels per unit (100 on every battle fighter), so a piece built at another
+    // scale keeps its size.
+    renderer.setSprite(engine::Sprite::create(copy, old->rect(), pivot, old->pixelsPerUnit()));
     renderer.setMainTexture(copy);
     return true;
 }

@@ -16,7 +16,7 @@ namespace game::wounds {
 // (textures are point-filtered and clamped). Null for a null source.
 std::shared_ptr<engine::Texture2D> copyTexture(const engine::Texture2D* source);
 
-// Rebuilds the renderer's sprite on `copy` with the old rectangle, `pivot` and 100 texels per unit,
+// Rebuilds the renderer's sprite on `copy` with the old rectangle, `pivot` and texels per unit,
 // and makes the copy the renderer's own texture. False when the renderer shows no sprite.
 bool showOnCopy(engine::SpriteRenderer& renderer, const std::shared_ptr<engine::Texture2D>& copy, engine::Vec2 pivot);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/AppRoot.h"
+#include "content/BattleScene.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -32,7 +34,9 @@ public:
         world_ = std::make_unique<engine::World>(cfg);
         game::GameSettings::SetTutorialDone(1);
         content::registerAll(*world_);
-        world_->loadSceneNow(content::firstScene());
+        content::buildAppRoot(content::AdsMode::Off);
+        content::switchOnAds();
+        world_->loadSceneNow(content::kBattleScene);
         world_->runFrame(kFrame);
     }
     ~BattleRun() {

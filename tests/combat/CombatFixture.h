@@ -22,7 +22,6 @@
 #include "fighters/IBodyDamage.h"
 #include "fighters/IMachineDamage.h"
 #include "fighters/IPetDamage.h"
-#include "fighters/IPieceArmor.h"
 #include "state/GameLayers.h"
 #include "state/GameSettings.h"
 #include "support/TempFolder.h"
@@ -33,7 +32,7 @@ struct Hit {
 };
 
 // A body piece that records its hits; `armoured` stands for the fighter behind it.
-class RecordingPiece : public engine::Component, public game::IBodyDamage, public game::IPieceArmor {
+class RecordingPiece : public engine::Component, public game::IBodyDamage {
 public:
     std::vector<Hit> hits;
     bool armoured = false;

@@ -46,6 +46,7 @@ protected:
         auto* rm = o->addComponent<game::RangedManager>();
         rm->itemTypeRanged = kind;
         rm->direction = direction;
+        rm->isPicked = true;  // held: it does not remove itself
         auto* g = o->addComponent<Gun2D>();
         g->RangGun = rm;
         g->rb = body;
@@ -362,7 +363,7 @@ TEST_F(GunTest, MissesAreRemoved) {
     enemyL->setTag(std::string(game::tag::FighterLeft));
     auto* enemyR = engine::GameObject::create("EnemyOfLeft");
     enemyR->setTag(std::string(game::tag::FighterRight));
-    std::vector<engine::GameObject*> items;
+    std::vector<engine::Ref<engine::GameObject>> items;
     for (int i = 0; i < content::kRangedKindCount; ++i)
         for (bool left : {true, false}) {
             auto* item = engine::GameObject::create("Item");
@@ -374,6 +375,7 @@ TEST_F(GunTest, MissesAreRemoved) {
             body->setBodyType(engine::BodyType::Kinematic);
             content::GunParts parts = content::addGun(*item, static_cast<K>(i), left);
             parts.gun->RangGun->direction = 1;
+            parts.gun->RangGun->isPicked = true;
             parts.gun->Battle();
             items.push_back(item);
         }
@@ -388,7 +390,10 @@ TEST_F(GunTest, MissesAreRemoved) {
     }
     EXPECT_GT(most, 10);
     EXPECT_LT(most, 250);
-    for (auto* i : items) engine::destroy(i);
+    for (auto& i : items) {
+        ASSERT_TRUE(i) << "a held gun stays";
+        engine::destroy(i.get());
+    }
     seconds(10);
     int left = 0;
     world.forEachObject([&](engine::GameObject& o) {

@@ -39,6 +39,7 @@ TEST_F(CombatTest, ProjectilesInFlightShowTheirSidesColours) {
             sr->setSprite(engine::Sprite::create(engine::Texture2D::create(40, 10, {90, 90, 100}), 50));
             content::GunParts parts = content::addGun(*item, kind, left);
             parts.gun->RangGun->direction = 1;
+            parts.gun->RangGun->isPicked = true;
             parts.gun->time = 0.45f;
             parts.gun->Battle();
         }

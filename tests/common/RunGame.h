@@ -81,8 +81,18 @@ inline std::string slurp(const std::string& path) {
 
 }  // namespace detail
 
-// Runs `ragfield --headless --data-dir DIR --script SCRIPT` with `script` as the play script.
-inline GameRun runGame(const std::string& dataDir, const std::string& script) {
+// The lines that take a run from the start-up screen to the battle: the home menu comes at 4 s, Play
+// opens the loading bar, which is full within twice its 2 s.
+inline constexpr const char* kToBattle =
+    "wait 4.2\n"
+    "click BtnPlay\n"
+    "wait 4.1\n";
+
+// Runs `ragfield --headless --ads ADS --data-dir DIR --script SCRIPT [ARGS]` with `script` as the play
+// script; an empty `ads` leaves the mode to the settings file; `args` are added as they stand (the
+// caller quotes them).
+inline GameRun runGame(const std::string& dataDir, const std::string& script, const std::string& args = "",
+                       const std::string& ads = "off") {
     GameRun run;
     detail::TempFile scriptFile("script"), errFile("stderr");
     if (scriptFile.path().empty() || errFile.path().empty()) {
@@ -90,8 +100,9 @@ inline GameRun runGame(const std::string& dataDir, const std::string& script) {
         return run;
     }
     std::ofstream(scriptFile.path()) << script;
-    std::string cmd = std::string("'") + RAGFIELD_BINARY + "' --headless --data-dir '" + dataDir + "' --script '" +
-                      scriptFile.path() + "' 2>'" + errFile.path() + "'";
+    std::string cmd = std::string("'") + RAGFIELD_BINARY + "' --headless" + (ads.empty() ? "" : " --ads " + ads) +
+                      " --data-dir '" + dataDir + "' --script '" + scriptFile.path() + "' " + args + " 2>'" +
+                      errFile.path() + "'";
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[4096];
         size_t n;

@@ -25,6 +25,34 @@ TEST_F(InputTest, KeyIsPressedOneFrameAndReleasedTheNext) {
     EXPECT_EQ(p->log, (std::vector<std::string>{"2 G down", "3 G up"}));
 }
 
+// Records the wheel and the held pointer frame by frame.
+struct WheelAndDragProbe : engine::Component {
+    std::vector<std::string> log;
+    void update() override {
+        using engine::Input;
+        std::string f = std::to_string(engine::Time::frameCount()) + " ";
+        if (Input::mouseScrollDelta().y != 0) log.push_back(f + "wheel " + std::to_string(int(Input::mouseScrollDelta().y)));
+        if (Input::getMouseButtonDown(0)) log.push_back(f + "down " + std::to_string(int(Input::mousePosition().x)));
+        if (Input::getMouseButtonUp(0)) log.push_back(f + "up " + std::to_string(int(Input::mousePosition().x)));
+        else if (Input::getMouseButton(0) && !Input::getMouseButtonDown(0)) log.push_back(f + "held " + std::to_string(int(Input::mousePosition().x)));
+    }
+};
+
+TEST_F(InputTest, ScrollTurnsTheWheelOneStepAFrame) {
+    auto* p = GameObject::create("probe")->addComponent<WheelAndDragProbe>();
+    auto* player = playScript(world, "scroll -3\nscroll 1\n");
+    runToEnd(world, player);
+    EXPECT_EQ(p->log, (std::vector<std::string>{"2 wheel -1", "3 wheel -1", "4 wheel -1", "5 wheel 1"}));
+}
+
+TEST_F(InputTest, DragScreenMovesEvenlyWhileHeldAndReleasesAtTheEnd) {
+    auto* p = GameObject::create("probe")->addComponent<WheelAndDragProbe>();
+    // Three frames of movement at 60 per second, then the release a frame later.
+    auto* player = playScript(world, "drag-screen 100 300 160 300 0.05\n");
+    runToEnd(world, player);
+    EXPECT_EQ(p->log, (std::vector<std::string>{"2 down 100", "3 held 120", "4 held 140", "5 held 160", "6 up 160"}));
+}
+
 TEST_F(InputTest, ScriptEndsOnceItsInputIsApplied) {
     struct Case {
         const char* text;

@@ -46,6 +46,21 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(cmds[8].line, 11);
 }
 
+TEST(Script, ParsesTheCameraCommands) {
+    std::vector<ScriptCommand> cmds;
+    ScriptError error;
+    ASSERT_TRUE(app::parseScript("scroll 3\nscroll -2\ndrag-screen 640 360 100.5 -20 0.25\n", cmds, error))
+        << error.message;
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[0].kind, Kind::Scroll);
+    EXPECT_EQ(cmds[0].steps, 3);
+    EXPECT_EQ(cmds[1].steps, -2);
+    EXPECT_EQ(cmds[2].kind, Kind::DragScreen);
+    EXPECT_EQ(cmds[2].point, engine::Vec2(640, 360));
+    EXPECT_EQ(cmds[2].endPoint, engine::Vec2(100.5f, -20));
+    EXPECT_FLOAT_EQ(cmds[2].seconds, 0.25f);
+}
+
 TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands) {
     for (const char* text : {"", "\n\n", "# nothing\n   # at all", "\t\n"}) {
         std::vector<ScriptCommand> cmds;
@@ -81,6 +96,14 @@ TEST(Script, BadLineIsReportedWithItsNumber) {
         {"key Left Right", 1, "key needs"},
         {"key Hyper", 1, "unknown key 'Hyper'"},
         {"screenshot", 1, "screenshot needs"},
+        {"scroll", 1, "scroll needs"},
+        {"scroll 0", 1, "scroll needs"},
+        {"scroll 1.5", 1, "scroll needs"},
+        {"scroll up", 1, "scroll needs"},
+        {"scroll 1e9", 1, "scroll needs"},
+        {"drag-screen 1 2 3 4", 1, "drag-screen needs"},
+        {"drag-screen 1 2 3 4 -1", 1, "drag-screen needs"},
+        {"drag-screen 1 2 3 x 1", 1, "drag-screen needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

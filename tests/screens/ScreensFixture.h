@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/Layers.h"
+#include "state/GameLayers.h"
 #include "content/screens/AudioObjects.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"

@@ -11,9 +11,9 @@ using testutil::startingWith;
 
 namespace {
 
-// The run's event lines, checked for a clean exit first.
+// The run's event lines, checked for a clean exit first. The script starts on the battle screen.
 std::vector<std::string> runGame(const TempDataDir& dir, const std::string& script) {
-    testutil::GameRun run = testutil::runGame(dir.path.string(), script);
+    testutil::GameRun run = testutil::runGame(dir.path.string(), testutil::kToBattle + script);
     EXPECT_EQ(run.status, 0) << run.err;
     return run.lines();
 }

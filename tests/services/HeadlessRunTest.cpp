@@ -59,7 +59,8 @@ TEST(HeadlessServices, EveryUnlockedItemPressIsOneAnalyticsEventInOrder) {
                                  "click Stab_LightRed\n"  // locked: only the reward offer opens
                                  "click Btn_OffPopup\n"
                                  "click Stab_Mace\n"
-                                 "wait 0.5\n");
+                                 "wait 0.5\n",
+                                 "--scene Battle");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> names;
     int collection = 0, property = 0;

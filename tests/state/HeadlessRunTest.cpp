@@ -9,7 +9,7 @@ using testutil::runGame;
 
 TEST(HeadlessRun, OpensOnTheBattleSceneAndReportsSelections) {
     TempFolder folder;
-    auto run = runGame(folder.str(),
+    auto run = runGame(folder.str(), std::string(testutil::kToBattle) +
                        "wait 0.1\n"
                        "click Ragdoll_Xam\n"
                        "wait 0.1\n");
@@ -18,7 +18,7 @@ TEST(HeadlessRun, OpensOnTheBattleSceneAndReportsSelections) {
     EXPECT_TRUE(run.printed("select isRagdoll_Xam")) << run.out;
     // During the tutorial the Ragdoll button switches itself off once pressed: a second click finds
     // no button to press.
-    run = runGame(folder.str(), "wait 0.1\nclick Ragdoll_Xam\nwait 0.1\nclick Ragdoll_Xam\nwait 0.1\n");
+    run = runGame(folder.str(), std::string(testutil::kToBattle) + "wait 0.1\nclick Ragdoll_Xam\nwait 0.1\nclick Ragdoll_Xam\nwait 0.1\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("no button named 'Ragdoll_Xam'"), std::string::npos) << run.err;
     EXPECT_FALSE(run.printed("deselect")) << run.out;
@@ -33,7 +33,7 @@ TEST(HeadlessRun, PlacingBothSidesThenBattleIsReported) {
         engine::World w(cfg);
         game::GameSettings::SetTutorialDone(1);
     }
-    auto run = runGame(folder.str(),
+    auto run = runGame(folder.str(), std::string(testutil::kToBattle) +
                        "wait 0.1\n"
                        "click Btn_Battle\n"  // refused: both sides are empty
                        "click Android_Xam\n"

@@ -52,6 +52,7 @@ TEST_F(SingletonTest, ASecondObjectDestroysItsOwnHost) {
 }
 
 TEST_F(SingletonTest, RootManagerSurvivesLoadsAndKeepsItsValues) {
+    adsMode = content::AdsMode::Settings;
     world->registerScene("Empty", [] {});
     enterBattle();
     game::RootManager* root = game::RootManager::Instance();

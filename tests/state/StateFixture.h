@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+#include "content/AppRoot.h"
 #include "content/BattleScene.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "services/AdsManager.h"
+#include "services/MaxAOA.h"
 #include "state/AdsFront.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
@@ -38,6 +42,8 @@ protected:
     TempFolder folder;
     std::vector<std::string> events;
     std::unique_ptr<engine::World> world;
+    // How the app root built before the battle answers ads.
+    content::AdsMode adsMode = content::AdsMode::Off;
 
     void SetUp() override {
         engine::log::setVerbose(false);
@@ -63,8 +69,11 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) world->runFrame(kFrame);
     }
-    // Enters the battle scene and runs its first frame.
+    // Builds the app root (with the ad manager switched on) as the start-up screen would, enters the
+    // battle scene and runs its first frame.
     void enterBattle() {
+        content::buildAppRoot(adsMode);
+        content::switchOnAds();
         world->loadSceneNow(content::kBattleScene);
         frames(1);
     }
@@ -87,7 +96,11 @@ protected:
     bool sawEvent(const std::string& line) const {
         return std::find(events.begin(), events.end(), line) != events.end();
     }
-    FakeAds* addFakeAds() { return engine::GameObject::create("FakeAds")->addComponent<FakeAds>(); }
+    // The fake takes the real ad manager's place.
+    FakeAds* addFakeAds() {
+        if (auto* real = game::AdsManager::Instance()) engine::destroy(&real->gameObject());
+        return engine::GameObject::create("FakeAds")->addComponent<FakeAds>();
+    }
     // A stand-in combatant placed on a side.
     engine::GameObject* combatant(const std::string& name) { return engine::GameObject::create(name); }
 };

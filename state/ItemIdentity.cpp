@@ -1,0 +1,17 @@
+#include "state/ItemIdentity.h"
+
+#include "engine/core/GameObject.h"
+#include "state/ItemKinds.h"
+
+namespace game {
+
+std::optional<ItemIdentity> identifyItem(const engine::GameObject& item) {
+    const std::string& name = item.name();
+    for (const ItemKindInfo& k : itemKinds()) {
+        if (name == k.leftTemplate) return ItemIdentity{true, k.flagName};
+        if (name == k.rightTemplate) return ItemIdentity{false, k.flagName};
+    }
+    return std::nullopt;
+}
+
+}  // namespace game

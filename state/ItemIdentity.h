@@ -1,0 +1,22 @@
+#pragma once
+// Which kind and side an item object is, told by its name (an item keeps the name of the template
+// it was made from). Event lines name items by their selection flag ("isSword").
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+struct ItemIdentity {
+    bool left = true;
+    std::string_view flagName;
+};
+
+// Null for an object whose name is no item template of the kind table.
+std::optional<ItemIdentity> identifyItem(const engine::GameObject& item);
+inline std::string_view sideName(bool left) { return left ? "Left" : "Right"; }
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+// A headless world with the layer plan, the item and fighter templates, a flat floor whose top is
+// y = 0, the battle state, and stand-ins for what items hurt: a body piece, a machine, a pet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+#include "content/Layers.h"
+#include "state/GameLayers.h"
+#include "content/fighters/FighterTemplates.h"
+#include "content/items/ItemTemplates.h"
+#include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fighters/CharacterController.h"
+#include "fighters/IBodyDamage.h"
+#include "state/GameController.h"
+#include "state/GameManager.h"
+#include "state/GameSettings.h"
+
+// Records every hit it takes.
+struct FakePiece : engine::Component, game::IBodyDamage {
+    struct Hit {
+        std::string how;
+        int value, force;
+    };
+    std::vector<Hit> hits;
+    engine::Ref<engine::Rigidbody2D> trunk;
+    std::string label;
+    void TakeDamage(int d, int f) override { hits.push_back({"damage", d, f}); }
+    void TakeDamage_Stab(int d, int f) override { hits.push_back({"stab", d, f}); }
+    void TakeDamage_Armor(int h) override { hits.push_back({"armor", h, 0}); }
+    void TakeDamage_Shield(int h) override { hits.push_back({"shield", h, 0}); }
+    engine::Rigidbody2D* fighterTrunk() const override { return trunk.get(); }
+    std::string fighterLabel() const override { return label; }
+};
+struct FakeMachine : engine::Component, game::IMachineDamage {
+    std::vector<int> hits;
+    void TakeDamage(int d) override { hits.push_back(d); }
+};
+struct FakePet : engine::Component, game::IPetDamage {
+    std::vector<int> hits;
+    void TakeDamage(int d) override { hits.push_back(d); }
+};
+
+class ItemTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    TempFolder folder;
+    std::vector<std::string> events;  // outlives the world
+    engine::World world{config(folder.str())};
+    game::GameManager* gm = nullptr;
+    game::GameController* gc = nullptr;
+
+    static engine::EngineConfig config(const std::string& dataDir) {
+        engine::EngineConfig c;
+        c.headless = true;
+        c.dataDir = dataDir;
+        return c;
+    }
+
+    void SetUp() override {
+        engine::log::setVerbose(false);
+        engine::events::setPrint(false);
+        engine::events::setSink([this](const std::string& line) { events.push_back(line); });
+        engine::Random::seed(7);
+        game::GameSettings::SetSound(true);
+        content::applyLayers(world);
+        content::registerFighters(world);
+        content::items::registerItems(world);
+        gm = engine::GameObject::create("GameManager")->addComponent<game::GameManager>();
+        gc = engine::GameObject::create("GameController")->addComponent<game::GameController>();
+    }
+    void TearDown() override {
+        engine::events::setSink({});
+        engine::events::setPrint(true);
+    }
+
+    engine::GameObject* floor(float halfWidth = 60) {
+        auto* g = engine::GameObject::create("Ground");
+        g->setTag(std::string(game::tag::Ground));
+        g->setLayer(game::layer::Ground);
+        g->transform().setPosition({0, -1});
+        g->addComponent<engine::BoxCollider2D>()->setSize({2 * halfWidth, 2});
+        return g;
+    }
+
+    engine::GameObject* make(game::ItemKind kind, bool left, engine::Vec2 at = {0, 0}) {
+        const auto& k = game::itemKind(kind);
+        return world.instantiate(std::string(left ? k.leftTemplate : k.rightTemplate), at);
+    }
+    game::CharacterController* fighter(bool left, float x) {
+        engine::GameObject* go =
+            world.instantiate(content::fighterTemplateName(content::FighterKindId::Ragdoll, left), {x, 0.02f});
+        if (left) gc->Addpeople_Left(go, 1);
+        else gc->Addpeople_Right(go, 1);
+        return go->getComponent<game::CharacterController>();
+    }
+    // A body-piece stand-in with a collider, on a fighter layer.
+    FakePiece* piece(engine::Vec2 at, int layerIndex = game::layer::PlayerLeft, bool dynamic = false) {
+        auto* o = engine::GameObject::create("Piece");
+        o->setLayer(layerIndex);
+        o->transform().setPosition(at);
+        if (dynamic) o->addComponent<engine::Rigidbody2D>();
+        o->addComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.5f});
+        return o->addComponent<FakePiece>();
+    }
+
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) world.runFrame(kFrame);
+    }
+    void seconds(double s) { world.advance(s, kFrame); }
+    int count(const std::string& line) const { return static_cast<int>(std::count(events.begin(), events.end(), line)); }
+};
