@@ -353,3 +353,17 @@ TEST_F(BoltTest, SticksIntoABodyPieceOnly) {
     EXPECT_TRUE(bolt->getComponent<engine::BoxCollider2D>()->isTrigger());
     EXPECT_TRUE(p->hits.empty()) << "the bolt deals no damage itself";
 }
+
+TEST_F(ProjectileTest, TheTeslaArcTurnsLiveByItsAnimation) {
+    for (bool left : {true, false}) {
+        auto* arc = engine::instantiate(content::projectileTemplateName(game::ItemTypeRanged::Tesla, left), {0, 20});
+        ASSERT_TRUE(arc);
+        auto* b = arc->getComponent<Bullet_Ak47>();
+        ASSERT_TRUE(b->edgeCollider);
+        EXPECT_FALSE(b->edgeCollider->enabled());
+        seconds(0.3);
+        EXPECT_TRUE(b->edgeCollider->enabled());
+        EXPECT_TRUE(b->isFlame);
+        engine::destroy(arc);
+    }
+}
