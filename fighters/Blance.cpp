@@ -203,6 +203,11 @@ void Blance::TakeDamage_Armor(int health) {
 
 void Blance::TakeDamage_Shield(int health) { TakeDamage_Armor(health); }
 
+bool Blance::fighterWearsArmor() const {
+    const CharacterController* p = player.get();
+    return p && p->isArmor;
+}
+
 engine::Rigidbody2D* Blance::fighterTrunk() const {
     CharacterController* p = player.get();
     return p ? p->Body2.get() : nullptr;
