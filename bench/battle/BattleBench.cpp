@@ -6,7 +6,8 @@
 // Two battles: an armed one (every fighter takes a weapon before the Battle button: half melee
 // weapons, half guns, many kinds), then a bare-handed one.
 //   bench_battle [--smoke]
-// Prints microseconds per frame for both runs of each, "armed game/physics ratio: R", and last
+// Prints microseconds per frame for both runs of each, "armed game/physics ratio: R", an empty
+// battle screen's frame against one bare physics step ("idle frame/physics step: R"), and last
 // "game/physics ratio: R" (bare hands).
 #include <box2d/box2d.h>
 #include <stdlib.h>
@@ -22,12 +23,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bench/common/TenVersusTen.h"
 #include "content/AppRoot.h"
 #include "content/BattleScene.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -48,22 +49,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using engine::Vec2;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
+using bench::kPerSide;
 constexpr float kStep = 0.02f;
-constexpr int kPerSide = 10;
 constexpr float kFriction = 0.4f;
-constexpr double kFetchSeconds = 3;  // placed weapons are fetched and gripped before the fight
 constexpr size_t kNever = static_cast<size_t>(-1);
-
-const game::ItemKind kWeapons[] = {
-    game::ItemKind::Stab_Sword,    game::ItemKind::Rang_Pistol,  game::ItemKind::Stab_Axe,
-    game::ItemKind::Rang_Rifle,    game::ItemKind::Stab_Knife,   game::ItemKind::Rang_Bow,
-    game::ItemKind::Stab_ChainSaw, game::ItemKind::Rang_Shotgun, game::ItemKind::Stab_Hammer,
-    game::ItemKind::Rang_Stone,    game::ItemKind::Stab_Pike,    game::ItemKind::Rang_Machine,
-    game::ItemKind::Stab_Cerberus, game::ItemKind::Rang_Javalin, game::ItemKind::Stab_Mace,
-    game::ItemKind::Rang_Flame,    game::ItemKind::Stab_Scissors, game::ItemKind::Rang_Sniper,
-    game::ItemKind::Stab_Shovel,   game::ItemKind::Rang_Magic,
-};
 
 struct ShapeCopy {
     engine::ShapeList::Entry shape;  // in the body's frame
@@ -112,52 +102,8 @@ BodyCopy copyOf(engine::Rigidbody2D& rb, const std::vector<engine::Collider2D*>&
     return c;
 }
 
-struct GameBattle {
-    TempFolder folder;
-    std::unique_ptr<engine::World> world;
-
-    explicit GameBattle(bool armed) {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.dataDir = folder.str();
-        engine::Random::seed(1);
-        world = std::make_unique<engine::World>(cfg);
-        game::GameSettings::SetTutorialDone(1);
-        content::registerAll(*world);
-        content::buildAppRoot(content::AdsMode::Off);
-        content::switchOnAds();
-        world->loadSceneNow(content::kBattleScene);
-        world->runFrame(kFrame);
-        const game::ItemKind kinds[3] = {game::ItemKind::Ragdoll_Xam, game::ItemKind::Android_Xam,
-                                         game::ItemKind::Bambo_Xam};
-        for (int k = 0; k < kPerSide; ++k)
-            for (bool left : {true, false}) place(kinds[(k + (left ? 0 : 1)) % 3], left, x(k), 1);
-        world->runFrame(kFrame);
-        if (armed) {
-            // One weapon dropped on each fighter; each side gets every kind of the list once.
-            for (int k = 0; k < kPerSide; ++k)
-                for (bool left : {true, false})
-                    place(kWeapons[(2 * k + (left ? 0 : 1)) % std::size(kWeapons)], left, x(k), 4);
-            for (double t = 0; t < kFetchSeconds; t += kFrame) world->runFrame(kFrame);
-        }
-        game::GameManager::Instance()->Btn_Battle();
-        // The walk has set its gravity: the bodies are as they fight from here on.
-        for (int i = 0; i < 12; ++i) world->runFrame(kFrame);
-    }
-
-    static float x(int k) { return 4 + 1.2f * static_cast<float>(k); }
-
-    void place(game::ItemKind kind, bool left, float at, float y) {
-        game::GameManager* gm = game::GameManager::Instance();
-        gm->ResetData();
-        gm->flag(kind) = true;
-        for (game::TouchLR* half : world->findObjectsOfType<game::TouchLR>())
-            if (half->isLeft == left) {
-                half->mousePosition = {left ? -at : at, y, 0};
-                half->SpawnEquids();
-            }
-        gm->ResetData();
-    }
+struct GameBattle : bench::TenVersusTen {
+    explicit GameBattle(bool armed) : TenVersusTen(true, armed) {}
 
     void copyBodies(std::vector<BodyCopy>& bodies, std::vector<JointCopy>& joints) {
         std::vector<engine::Rigidbody2D*> rbs = world->findObjectsOfType<engine::Rigidbody2D>();
@@ -310,7 +256,7 @@ struct BareBattle {
 };
 
 // One battle, timed in the game and in bare Box2D; returns the game/physics ratio.
-double runBattle(bool armed, double seconds) {
+double runBattle(bool armed, double seconds, double* barePerStep = nullptr) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
     GameBattle game(armed);
     std::vector<BodyCopy> copies;
@@ -372,6 +318,7 @@ double runBattle(bool armed, double seconds) {
     double bareMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
 
     double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
+    if (barePerStep) *barePerStep = bareMicros / static_cast<double>(std::max<size_t>(steps, 1));
     size_t removed = std::count_if(copies.begin(), copies.end(), [](const BodyCopy& c) { return !c.body; });
     std::printf("%d v %d %s, %.0f s of game time: %d frames, %zu physics steps, %zu bodies at the start, %zu made "
                 "in the fight (%zu removed), %zu welds, %ld deaths\n",
@@ -392,8 +339,24 @@ int main(int argc, char** argv) {
     engine::log::setVerbose(false);
     engine::events::setPrint(false);
     double armed = runBattle(true, seconds);
-    double bare = runBattle(false, seconds);
     std::printf("armed game/physics ratio: %.2f\n", armed);
+    double barePerStep = 0;
+    double bare = runBattle(false, seconds, &barePerStep);
+    // The floor: an empty battle screen's frame against one physics step of the 10 v 10 world.
+    // Measured last: the idle world becomes the current one.
+    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+    double idleMicros = 0;
+    {
+        bench::TenVersusTen idle(false);
+        for (int f = 0; f < frames; ++f) {
+            auto i0 = Clock::now();
+            idle.world->runFrame(kFrame);
+            idleMicros += std::chrono::duration<double, std::micro>(Clock::now() - i0).count();
+        }
+    }
+    double idlePerFrame = idleMicros / frames;
+    std::printf("idle frame:      %.1f us/frame (empty battle screen)\n", idlePerFrame);
+    std::printf("idle frame/physics step: %.2f\n", idlePerFrame / barePerStep);
     std::printf("game/physics ratio: %.2f\n", bare);
     return 0;
 }

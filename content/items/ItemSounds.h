@@ -16,6 +16,8 @@
 
 namespace content::items {
 
+// Registers the item sounds as synthesiser recipes (once; later calls do nothing).
+void registerItemSounds();
 const std::vector<std::string>& itemSoundNames();
 // Null (with an error logged) for a name not in the list.
 std::shared_ptr<engine::AudioClip> itemSound(const std::string& name);

@@ -33,6 +33,9 @@ public:
     Rigidbody2D* attachedRigidbody() const { return rb_; }
     // Its shapes as they stand now, in the frame of its body (its own placement when static).
     void shapesInBodyFrame(ShapeList& out) const { buildShapes(matrixToBody(), out); }
+    // The world box around the shape as its object stands now (the body may not have followed
+    // yet); false when the shape is empty.
+    bool worldBounds(Vec2& lower, Vec2& upper) const;
 
     void awake() override;
     void onEnable() override;

@@ -8,6 +8,7 @@
 #include "screens/PanelWinAll.h"
 #include "state/AdsFront.h"
 #include "state/AnalyticsFront.h"
+#include "common/FakeAnalytics.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ struct FakeAds : engine::Component, game::IAdsFront {
         pending = nullptr;
         if (fn) fn(success);
     }
-};
-
-struct FakeAnalytics : engine::Component, game::IAnalyticsFront {
-    std::vector<std::string> sent;
-    void LogEventWithString(const std::string& name) override { sent.push_back(name); }
-    void LogEventWithFloat(const std::string&, const std::string&, float) override {}
-    void LogEventWithParameters(const std::string&, const std::vector<game::AnalyticsParameter>&) override {}
-    void LogLevelStart(int) override {}
-    void LogLevelEnd(int) override {}
-    void LogEventParameter(const std::string&, const game::AnalyticsParameter&) override {}
-    void LogCurrentScreen(const std::string&, const std::string&) override {}
 };
 
 class PopupTest : public BattleFieldTest {
@@ -125,7 +115,7 @@ TEST_F(RewardTest, AVideoUnlocksOnlyTheKindsPressedSinceThePopupLastClosed) {
     EXPECT_TRUE(lockRed->activeSelf());
     EXPECT_FALSE(rewardGo->activeSelf());
     EXPECT_EQ(ads->rewardedLoads, 1);
-    EXPECT_EQ(analytics->sent, std::vector<std::string>{game::PanelReward::kRewardUnlockEvent});
+    EXPECT_EQ(analytics->events, std::vector<std::string>{game::PanelReward::kRewardUnlockEvent});
 
     // Another locked kind and another video: it unlocks too, and Tesla stays unlocked.
     pressLocked(ItemKind::Armor_Star);
@@ -149,7 +139,7 @@ TEST_F(RewardTest, AVideoThatNeverCameChangesNothing) {
     EXPECT_TRUE(lockBlue->activeSelf());
     EXPECT_TRUE(rewardGo->activeSelf());
     EXPECT_EQ(ads->rewardedLoads, 0);
-    EXPECT_TRUE(analytics->sent.empty());
+    EXPECT_TRUE(analytics->events.empty());
 }
 
 TEST_F(RewardTest, AnAnswerAfterThePopupIsGoneIsIgnored) {

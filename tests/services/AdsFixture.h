@@ -25,21 +25,7 @@
 #include "state/AnalyticsFront.h"
 #include "state/GameController.h"
 #include "state/RootManager.h"
-
-// Catches what the ad manager sends to the analytics front.
-struct FakeAnalytics : engine::Component, game::IAnalyticsFront {
-    std::vector<std::string> events;
-    std::vector<std::pair<std::string, std::vector<game::AnalyticsParameter>>> withParameters;
-    void LogEventWithString(const std::string& name) override { events.push_back(name); }
-    void LogEventWithParameters(const std::string& name, const std::vector<game::AnalyticsParameter>& p) override {
-        withParameters.emplace_back(name, p);
-    }
-    void LogEventWithFloat(const std::string&, const std::string&, float) override {}
-    void LogLevelStart(int) override {}
-    void LogLevelEnd(int) override {}
-    void LogEventParameter(const std::string&, const game::AnalyticsParameter&) override {}
-    void LogCurrentScreen(const std::string&, const std::string&) override {}
-};
+#include "common/FakeAnalytics.h"
 
 class AdsTest : public ::testing::Test {
 protected:
