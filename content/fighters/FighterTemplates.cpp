@@ -42,6 +42,7 @@ constexpr int kBaseOrder = 10;
 // Longest sole, and how far ahead of the shin its centre may sit (texels).
 constexpr float kMaxSole = 10;
 constexpr float kSoleReach = 2;
+constexpr float kOneHandGripTurn = -90;  // degrees from the forearm's axis to a held item's
 
 // Child order of the root: index 1 is Body1, the point enemies measure their distance to.
 constexpr BodyPart kChildOrder[game::kBodyPartCount] = {
@@ -322,10 +323,14 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
     cc->speedAnim = kt.speedAnim;
 
     // Grip points at the right hand: one-hand items at the fist, two-hand items a little above.
+    // A one-hand item lies along the forearm, pointing out of the fist (an item's picture points
+    // along its +x), so raising the arm at an enemy points the blade or barrel at it; a two-hand
+    // gun lies across the hanging arms, level.
     GameObject* hand = objects[static_cast<int>(BodyPart::LowerHandRight)];
     float handLow = -art.pieces[static_cast<int>(BodyPart::LowerHandRight)].rect.h / 2.f / ppu;
     GameObject* grip1 = GameObject::create("pointStabb_1", &hand->transform());
     grip1->transform().setLocalPosition({0, handLow});
+    grip1->transform().setLocalRotation(kOneHandGripTurn);
     GameObject* grip2 = GameObject::create("pointRanged_Type1", &hand->transform());
     grip2->transform().setLocalPosition({0, handLow * 0.5f});
     cc->pointStabb_1 = grip1;
