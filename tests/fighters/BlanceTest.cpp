@@ -359,8 +359,9 @@ TEST_F(BlanceTest, TouchedItemsAreTakenOnlyWhenTheFighterMayTakeThem) {
         }
         EXPECT_EQ(o->tag(), k.after) << k.what;
         c->isDie = false;
-        engine::destroy(&c->gameObject());
+        // A taken item is gripped under its fighter and would go with it: the item first.
         engine::destroy(o);
+        engine::destroy(&c->gameObject());
         frames(1);
     }
 }

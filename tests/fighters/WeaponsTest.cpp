@@ -122,8 +122,8 @@ TEST_F(WeaponsTest, EachMeleeKindTunesTheFighterAndGripsAsItsRowSays) {
             EXPECT_EQ(welds(it, c->LowerHandLeft.get()), r.twoHands ? 1 : 0);
             EXPECT_EQ(c->joint1.get() != nullptr, true);
             EXPECT_EQ(c->joint1->autoConfigureConnectedAnchor(), false);
+            engine::destroy(it);  // gripped under the fighter: first
             engine::destroy(&c->gameObject());
-            engine::destroy(it);
             frames(1);
         }
     }
@@ -190,8 +190,8 @@ TEST_F(WeaponsTest, EachRangedKindTunesTheFighterAndGripsAsItsRowSays) {
             }
             bool solid = !r.twoHands && r.type != R::Bow && r.type != R::Stone && r.type != R::Javalin;
             EXPECT_EQ(box(it)->enabled(), solid);
+            engine::destroy(it);  // gripped under the fighter: first
             engine::destroy(&c->gameObject());
-            engine::destroy(it);
             frames(1);
         }
     }
@@ -380,8 +380,8 @@ TEST_F(WeaponsTest, APickUpDuringABattleWeldsAfterTheRestart) {
         EXPECT_EQ(welds(it, c->LowerHandRight.get()), 1);
         EXPECT_EQ(it->getComponent<engine::Rigidbody2D>()->constraints(), engine::RigidbodyConstraints2D::None);
         gm->isBattle = false;
+        engine::destroy(it);  // gripped under the fighter: first
         engine::destroy(&c->gameObject());
-        engine::destroy(it);
         frames(1);
     }
 }
