@@ -25,8 +25,12 @@ struct FakePet : engine::Component, game::IPetDamage {
     int taken = 0;
     void TakeDamage(int damage) override { taken += damage; }
 };
-struct FakeShield : engine::Component, game::IShieldItem {};
-struct FakeArmor : engine::Component, game::IArmorItem {};
+struct FakeShield : engine::Component, game::IShieldItem {
+    game::ItemTypeShield shieldKind() const override { return game::ItemTypeShield::Shield_Wooden; }
+};
+struct FakeArmor : engine::Component, game::IArmorItem {
+    game::ItemTypeArmor armorKind() const override { return game::ItemTypeArmor::LeatherArmor; }
+};
 
 }  // namespace
 
