@@ -337,3 +337,20 @@ TEST_F(ArmorTest, AHeldShieldStopsTheOtherSidesShotsButNotItsOwn) {
     EXPECT_GT(fist->transform().position().x, at.x);
     EXPECT_FLOAT_EQ(piece(c, BodyPart::LowerHandLeft)->healthy, hurtBefore);
 }
+
+// ---------------------------------------------------------------- the record's templates
+
+TEST_F(ArmorTest, EverySidesRecordNamesItsOwnRegisteredPiecesAndShields) {
+    const game::Armor& left = content::gameData().armor.data;
+    const game::Armor& right = content::gameData().armorRight.data;
+    int pieces = 0;
+    for (const game::ArmorField& f : game::armorFields()) {
+        if (f.name.rfind("stab_", 0) == 0) continue;  // the held weapons come with the weapons
+        SCOPED_TRACE(std::string(f.name));
+        EXPECT_TRUE(world.hasTemplate((left.*f.field).name));
+        EXPECT_TRUE(world.hasTemplate((right.*f.field).name));
+        EXPECT_NE((left.*f.field).name, (right.*f.field).name);
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, 82 + 6);
+}
