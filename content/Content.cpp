@@ -4,6 +4,7 @@
 #include "content/GameData.h"
 #include "content/KeyboardTestScene.h"
 #include "content/Layers.h"
+#include "content/armor/ArmorTemplates.h"
 #include "content/audio/SoundRecipes.h"
 #include "content/effects/EffectPresets.h"
 #include "content/combat/ProjectileTemplates.h"
@@ -40,6 +41,7 @@ void registerAll(engine::World& world) {
     registerFighters(world);
     items::registerItems(world);
     registerProjectiles(world);
+    armor::registerArmor(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }

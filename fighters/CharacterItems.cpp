@@ -231,8 +231,6 @@ void CharacterController::finishPickUp(FetchGroup group, engine::GameObject* ite
 // Equipping comes with the weapons and armour; each pick-up then ends with finishPickUp.
 void CharacterController::Pick_Stabbing(engine::GameObject*) {}
 void CharacterController::Pick_Ranged(engine::GameObject*) {}
-void CharacterController::Pick_Shield(engine::GameObject*) {}
-void CharacterController::Pick_Armor(engine::GameObject*) {}
 void CharacterController::Pick_PetMounst(engine::GameObject*) {}
 
 void CharacterController::GrapStabbing_Point(bool, engine::GameObject*) {}
