@@ -9,6 +9,7 @@
 #include "content/fighters/FighterTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/MapTemplates.h"
+#include "content/pets/PetTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
 #include "content/screens/StartScenes.h"
@@ -38,6 +39,7 @@ void registerAll(engine::World& world) {
     registerStartScenes(world);
     registerFighters(world);
     items::registerItems(world);
+    pets::registerPets(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }

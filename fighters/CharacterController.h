@@ -174,6 +174,14 @@ public:
     // restarts the battle loop) and looks for the next items.
     void finishPickUp(FetchGroup group, engine::GameObject* item);
 
+    // --- mounts: a pet taken, the ride-up onto a horse, and the fall when it dies ---
+    void MomustPet(engine::GameObject* pet);
+    void RideUp_Pet(float vaTimer);
+    engine::Routine RideUpPetRoutine(float vaTimer);
+    // The horse under the rider died: off it where it sits, on foot from then on.
+    void DropFromPet();
+    engine::RoutineHandle rideUp;
+
     // The kind as the event lines and the selection flags name it ("isRagdoll_Xam", ...).
     std::string_view kindName() const;
     // The Blance of one of the twelve pieces (null when the piece is missing).
