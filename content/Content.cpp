@@ -11,6 +11,7 @@
 #include "content/fighters/FighterTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/MapTemplates.h"
+#include "content/pets/PetTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
 #include "content/screens/StartScenes.h"
@@ -42,6 +43,7 @@ void registerAll(engine::World& world) {
     items::registerItems(world);
     registerProjectiles(world);
     armor::registerArmor(world);
+    pets::registerPets(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }

@@ -197,6 +197,13 @@ public:
     engine::GameObject* Spawn_BodyArmor(const engine::Template& armor, engine::Vec3 position, engine::GameObject* piece);
     // The held shield on the shield hand, on the side's held layer; null when it cannot be made.
     engine::GameObject* Spawn_Shield(const engine::Template& shield, engine::Vec3 position, engine::GameObject* hand);
+    // --- mounts: a pet taken, the ride-up onto a horse, and the fall when it dies ---
+    void MomustPet(engine::GameObject* pet);
+    void RideUp_Pet(float vaTimer);
+    engine::Routine RideUpPetRoutine(float vaTimer);
+    // The horse under the rider died: off it where it sits, on foot from then on.
+    void DropFromPet();
+    engine::RoutineHandle rideUp;
 
     // The kind as the event lines and the selection flags name it ("isRagdoll_Xam", ...).
     std::string_view kindName() const;

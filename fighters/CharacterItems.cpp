@@ -33,8 +33,6 @@ bool takenOrGone(engine::GameObject* target) {
     return m && m->picked();
 }
 bool gone(engine::GameObject* target) { return target == nullptr; }
-// Pets and mounts do not lie on the field as items yet: only a vanished one counts.
-bool petGone(engine::GameObject* target) { return target == nullptr; }
 
 enum class LimbReset { AllBody, Legs };
 
@@ -65,7 +63,7 @@ const std::array<GroupRow, kFetchGroupCount> kGroups = {{
      takenOrGone, LimbReset::Legs, true},
     {"FindPet", "CheckWeapon_Pet", game::tag::PetLeft, game::tag::PetRight, 15,
      &CharacterController::isPetMounts, &CharacterController::listPet, &CharacterController::closestPetIndex,
-     &CharacterController::distCheckPet, nullptr, petGone, LimbReset::AllBody, false},
+     &CharacterController::distCheckPet, nullptr, takenOrGone, LimbReset::AllBody, false},
     {"FindArmor", "CheckArmor", game::tag::ArmorItemLeft, game::tag::ArmorItemRight, 15,
      &CharacterController::isArmor, &CharacterController::listArmor, &CharacterController::closestArmorIndex,
      &CharacterController::distCheckArmor, [](const CharacterController& c) { return c.isPetMounts; },
@@ -231,7 +229,6 @@ void CharacterController::finishPickUp(FetchGroup group, engine::GameObject* ite
 // Equipping comes with the weapons and armour; each pick-up then ends with finishPickUp.
 void CharacterController::Pick_Stabbing(engine::GameObject*) {}
 void CharacterController::Pick_Ranged(engine::GameObject*) {}
-void CharacterController::Pick_PetMounst(engine::GameObject*) {}
 
 void CharacterController::GrapStabbing_Point(bool, engine::GameObject*) {}
 void CharacterController::GrapRanged_Point(int, engine::GameObject*) {}

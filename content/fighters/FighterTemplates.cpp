@@ -314,8 +314,8 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
     cc->isRagdoll = kind == FighterKindId::Ragdoll;
     cc->isAndroid = kind == FighterKindId::Android;
     cc->isBambo = kind == FighterKindId::Bambo;
-    cc->layer_L = game::layer::bit(game::layer::PlayerLeft);
-    cc->layer_R = game::layer::bit(game::layer::PlayerRight);
+    cc->layer_L = game::layer::combatantMask(true);
+    cc->layer_R = game::layer::combatantMask(false);
     cc->speed = tuning.speed;
     cc->legWait = tuning.legWait;
     cc->limitX1 = tuning.limitX1;
