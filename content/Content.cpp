@@ -8,6 +8,7 @@
 #include "content/effects/EffectPresets.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/items/ItemTemplates.h"
+#include "content/machines/MachineTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
@@ -38,6 +39,7 @@ void registerAll(engine::World& world) {
     registerStartScenes(world);
     registerFighters(world);
     items::registerItems(world);
+    machines::registerMachines(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }

@@ -311,8 +311,9 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
     cc->isRagdoll = kind == FighterKindId::Ragdoll;
     cc->isAndroid = kind == FighterKindId::Android;
     cc->isBambo = kind == FighterKindId::Bambo;
-    cc->layer_L = game::layer::bit(game::layer::PlayerLeft);
-    cc->layer_R = game::layer::bit(game::layer::PlayerRight);
+    // A side's machines are its combatants too: the enemy search line stops at them.
+    cc->layer_L = game::layer::bit(game::layer::PlayerLeft) | game::layer::bit(game::layer::MachineLeft);
+    cc->layer_R = game::layer::bit(game::layer::PlayerRight) | game::layer::bit(game::layer::MachineRight);
     cc->speed = tuning.speed;
     cc->legWait = tuning.legWait;
     cc->limitX1 = tuning.limitX1;
