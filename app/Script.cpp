@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace app {
 
@@ -103,28 +104,60 @@ bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& message) 
         }
         auto key = engine::keyFromName(w[1]);
         if (!key) {
-            message = "unknown key '" + std::string(w[1]) + "'";
+            message = "unknown key '" + echo(w[1]) + "'";
             return false;
         }
         cmd.key = *key;
         return true;
     }
-    message = "unknown command '" + std::string(name) + "'";
+    message = "unknown command '" + echo(name) + "'";
     return false;
 }
 
+// The first control byte of a line (tabs are blanks), or -1.
+int controlByte(std::string_view line) {
+    for (unsigned char c : line)
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return c;
+    return -1;
+}
+
+std::string controlMessage(int c) {
+    if (c == 0) return "the line holds a NUL byte";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "the line holds the control byte 0x%02X", c);
+    return buf;
+}
+
 }  // namespace
+
+std::string echo(std::string_view s) {
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        // A UTF-8 continuation byte belongs to the character before it.
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (chars++ == kMaxEcho) return std::string(s.substr(0, i)) + "...";
+    }
+    return std::string(s);
+}
 
 bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error) {
     std::vector<ScriptCommand> commands;
     int lineNo = 0;
     size_t pos = 0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
+        // A carriage return ends a line written on another system; anything else is a fault.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (int c = controlByte(line); c >= 0) {
+            error = {lineNo, controlMessage(c)};
+            return false;
+        }
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         line = trim(line);
         if (line.empty()) continue;
@@ -142,18 +175,44 @@ bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptE
 }
 
 bool loadScript(const std::string& path, std::vector<ScriptCommand>& out, ScriptError& error) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec) {
+        error = {0, "cannot read the script: " + ec.message()};
+        return false;
+    }
+    if (std::filesystem::is_directory(status)) {
+        error = {0, "cannot read the script: it is a folder"};
+        return false;
+    }
+    if (std::filesystem::is_regular_file(status)) {
+        auto size = std::filesystem::file_size(path, ec);
+        if (!ec && size > kMaxScriptBytes) {
+            error = {0, "the script is larger than 16 MB: refused"};
+            return false;
+        }
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = {0, "cannot read the script: " + std::string(std::strerror(errno))};
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read in pieces, so that a pipe or a device cannot grow it past the limit either.
+    std::string text;
+    char buf[1 << 16];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            error = {0, "the script is larger than 16 MB: refused"};
+            return false;
+        }
+        if (!in) break;
+    }
     if (in.bad()) {
         error = {0, "cannot read the script"};
         return false;
     }
-    return parseScript(text.str(), out, error);
+    return parseScript(text, out, error);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 //   drag-screen X1 Y1 X2 Y2 S
 //                     press at screen pixels (X1, Y1), move to (X2, Y2) over S seconds, release
 //   screenshot FILE   save the current frame as a PNG
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,16 @@ struct ScriptError {
     std::string message;
 };
 
-// Checks every line; the first bad one gives the error and no commands.
+// A script this large is refused unread.
+inline constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+// Error messages quote at most this many characters of a line.
+inline constexpr size_t kMaxEcho = 80;
+
+// `s` as an error message quotes it: at most kMaxEcho characters, cut ones marked with "...".
+std::string echo(std::string_view s);
+
+// Checks every line; the first bad one gives the error and no commands. A UTF-8 byte-order mark
+// at the start is skipped; a NUL or other control byte in a line is an error.
 bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error);
 bool loadScript(const std::string& path, std::vector<ScriptCommand>& out, ScriptError& error);
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -52,7 +53,7 @@ void ScriptPlayer::update() {
             bool saved = **shot_;
             shot_.reset();
             if (!saved) {
-                fail(c, "cannot save the screenshot '" + c.text + "'", 1);
+                fail(c, "cannot save the screenshot '" + echo(c.text) + "'", 1);
                 return;
             }
             ++next_;
@@ -64,7 +65,7 @@ void ScriptPlayer::update() {
             if (releasePending_) {
                 releasePending_ = false;
                 if (c.kind == Kind::Tap) input_->script().releaseAt(c.point);
-                else input_->script().releaseScreen(c.point);
+                else screenButton(c.point, false);
             }
             ++next_;
             continue;
@@ -72,6 +73,15 @@ void ScriptPlayer::update() {
         if (!run(c)) return;
         if (!waitUntil_ && !shot_) ++next_;
     }
+}
+
+void ScriptPlayer::screenButton(engine::Vec2 px, bool down) {
+    // In a window the tap goes through the window's event queue, as the mouse's would.
+    auto* render = world().findSystem<engine::RenderSystem>();
+    SDL_Window* window = render ? render->window() : nullptr;
+    if (input_->usesSdl() && engine::SdlInputSource::pushMouseButton(window, px, down)) return;
+    if (down) input_->script().pressScreen(px);
+    else input_->script().releaseScreen(px);
 }
 
 bool ScriptPlayer::run(const ScriptCommand& c) {
@@ -83,7 +93,7 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
     case Kind::Tap:
     case Kind::TapScreen:
         if (c.kind == Kind::Tap) in.pressAt(c.point);
-        else in.pressScreen(c.point);
+        else screenButton(c.point, true);
         waitUntil_ = world().realtime() + kTapHold;
         releasePending_ = true;
         return true;
@@ -129,7 +139,7 @@ bool ScriptPlayer::run(const ScriptCommand& c) {
         // Input queued by earlier lines lands first, so that the lines keep their order.
         if (input_->hasPendingInput()) return false;
         if (c.kind == Kind::Click) {
-            if (!engine::UISystem::clickByName(c.text)) fail(c, "no button named '" + c.text + "' is shown", 2);
+            if (!engine::UISystem::clickByName(c.text)) fail(c, "no button named '" + echo(c.text) + "' is shown", 2);
         } else {
             // The picture is taken once this frame is drawn, so it shows what the lines before did.
             auto result = std::make_shared<std::optional<bool>>();

@@ -38,6 +38,7 @@ private:
     // Runs one command; false when the player has to wait for a later frame.
     bool run(const ScriptCommand& c);
     void fail(const ScriptCommand& c, const std::string& message, int status);
+    void screenButton(engine::Vec2 px, bool down);
 
     std::vector<ScriptCommand> commands_;
     std::string scriptName_;

@@ -6,6 +6,7 @@
 #include "content/Layers.h"
 #include "content/audio/SoundRecipes.h"
 #include "content/effects/EffectPresets.h"
+#include "content/combat/ProjectileTemplates.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/machines/MachineTemplates.h"
@@ -39,6 +40,7 @@ void registerAll(engine::World& world) {
     registerStartScenes(world);
     registerFighters(world);
     items::registerItems(world);
+    registerProjectiles(world);
     machines::registerMachines(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);

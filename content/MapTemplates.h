@@ -14,6 +14,7 @@ namespace content {
 // (x = -30 to 30), so nothing placed there falls off the field.
 inline constexpr float kFieldHalfWidth = 32;
 inline constexpr float kGroundDepth = 6;
+inline constexpr float kGroundTop = 0;
 
 void registerMaps(engine::World& world);
 // A small drawing of map 0, 1 or 2 (the home screen's map buttons).

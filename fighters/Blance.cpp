@@ -90,7 +90,10 @@ void Blance::balance() {
     engine::Rigidbody2D* body = rb.get();
     if (!body) return;
     float a = body->rotation();
-    float t = force * engine::Time::deltaTime();
+    // The move lands at the next physics step, and of several frames before one step only the
+    // last request counts: above 60 frames a second the fraction stays that of a 60th of a second,
+    // or the pieces would lag their poses and the fighters stop walking.
+    float t = force * std::max(engine::Time::deltaTime(), engine::Time::kNominalFrame);
     float d = engine::mathf::wrapAngle(targetRotation - a);
     body->moveRotation(a + d * std::clamp(t, 0.f, 1.f));
 }
@@ -199,6 +202,11 @@ void Blance::TakeDamage_Armor(int health) {
 }
 
 void Blance::TakeDamage_Shield(int health) { TakeDamage_Armor(health); }
+
+bool Blance::fighterWearsArmor() const {
+    const CharacterController* p = player.get();
+    return p && p->isArmor;
+}
 
 engine::Rigidbody2D* Blance::fighterTrunk() const {
     CharacterController* p = player.get();

@@ -57,6 +57,7 @@ public:
     void TakeDamage_Stab(int damage, int force) override;
     void TakeDamage_Armor(int health) override;
     void TakeDamage_Shield(int health) override;
+    bool fighterWearsArmor() const override;
     engine::Rigidbody2D* fighterTrunk() const override;
     std::string fighterLabel() const override;
 

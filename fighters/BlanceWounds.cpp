@@ -26,6 +26,7 @@ constexpr WoundKind kR = WoundKind::Ragdoll, kA = WoundKind::Android, kB = Wound
 constexpr float kBleedStep = 30;
 constexpr float kBleedStepAndroid = 150;
 constexpr double kBleedWait = 0.01;
+constexpr double kStepSlack = 1e-3;  // the game clock sums float frames
 
 // Sprite pivots of the two heads whose picture does not sit centred on the hinge.
 constexpr engine::Vec2 kBamboHeadPivot{0.7488154f, 0.3152731f};
@@ -122,11 +123,18 @@ void Blance::TakeHeal() {
 }
 
 engine::Routine Blance::ReduceHeal(float vaTimer) {
+    // The wait resumes at most once a frame: the steps go at the rate they have at 60 frames a
+    // second, so a frame makes up for every nominal frame of game time it covered.
+    const double start = engine::Time::time();
+    long done = 0;
     float timeWaiting = vaTimer;
     while (timeWaiting > 0) {
-        timeWaiting -= isHead_Android ? kBleedStepAndroid : kBleedStep;
-        healthyAll = timeWaiting;
-        if (timeWaiting <= 0) Dead();
+        long due = 1 + static_cast<long>((engine::Time::time() - start) / engine::Time::kNominalFrame + kStepSlack);
+        for (; done < due && timeWaiting > 0; ++done) {
+            timeWaiting -= isHead_Android ? kBleedStepAndroid : kBleedStep;
+            healthyAll = timeWaiting;
+            if (timeWaiting <= 0) Dead();
+        }
         co_await engine::wait(kBleedWait);
     }
 }

@@ -51,7 +51,8 @@ bool CharacterController::castLine(float length) const {
     engine::Vec2 from = origin->position();
     float dx = isPlayer_Left ? length * i : -length * i;
     engine::Vec2 to{from.x + dx, from.y};
-    return static_cast<bool>(engine::Physics2D::linecast(from, to, isPlayer_Left ? layer_R : layer_L));
+    // Only whether an enemy piece is on the line matters, not which one is nearest.
+    return engine::Physics2D::linecastHits(from, to, isPlayer_Left ? layer_R : layer_L);
 }
 
 // ---------------------------------------------------------------- search
@@ -167,7 +168,7 @@ engine::Routine CharacterController::MoveStep_L(float seconds) {
     for (;;) {
         co_await engine::wait(static_cast<double>(seconds));
         if (isDie) co_return;
-        transform().translate({-speed * engine::Time::deltaTime(), 0});
+        transform().translate({-speed * engine::Time::kNominalFrame, 0});
     }
 }
 
@@ -175,7 +176,7 @@ engine::Routine CharacterController::MoveStep_R(float seconds) {
     for (;;) {
         co_await engine::wait(static_cast<double>(seconds));
         if (isDie) co_return;
-        transform().translate({speed * engine::Time::deltaTime(), 0});
+        transform().translate({speed * engine::Time::kNominalFrame, 0});
     }
 }
 

@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::Rigidbody2D> Head, Body1, Body2, Body3;
     engine::Ref<engine::Rigidbody2D> UpHandLeft, LowerHandLeft, UpHandRight, LowerHandRight;
     engine::Ref<engine::Rigidbody2D> UpLegLeft, LowerLegLeft, UpLegRight, LowerLegRight;
-    float speed = 2;      // one walk nudge is speed x frame time
+    float speed = 2;       // one walk nudge is speed x the nominal frame time (1/60 s)
     float legWait = 0.5f;  // seconds between walk nudges
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::FixedJoint2D> joint1, joint2, joint_Pet;

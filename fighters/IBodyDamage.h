@@ -23,6 +23,8 @@ public:
     virtual engine::Rigidbody2D* fighterTrunk() const { return nullptr; }
     // The fighter's side and kind as event lines name them ("Left isRagdoll_Xam"); empty once it is gone.
     virtual std::string fighterLabel() const { return {}; }
+    // Whether the piece's fighter wears armour (projectiles lose force on it); false without one.
+    virtual bool fighterWearsArmor() const { return false; }
 };
 
 }  // namespace game

@@ -107,7 +107,15 @@ void PanelGameplay::Btn_Reset() {
     resetSteps();
 }
 
-void PanelGameplay::Btn_Exit() { resetSteps(); }
+void PanelGameplay::Btn_Exit() {
+    resetSteps();
+    GameController* gc = GameController::Instance();
+    if (!gc || !gc->RestartTutorial()) return;
+    // The first step's button is on the first tab.
+    HideAllTabs();
+    setActive(select[0], true);
+    setActive(content[0], true);
+}
 
 void PanelGameplay::resetSteps() {
     click();

@@ -1,10 +1,12 @@
 #include "screens/TouchLR.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/UISystem.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
@@ -135,6 +137,7 @@ engine::GameObject* TouchLR::place(const ItemKindInfo& kind) {
 engine::GameObject* TouchLR::SpawnEntities(const engine::Template& templ, engine::Vec3 position) {
     engine::GameObject* copy = world().instantiate(templ, position.xy());
     if (!copy) return nullptr;  // the world has logged the missing template
+    liftOutOfGround(*copy, position);
     GameManager* gm = GameManager::Instance();
     std::optional<ItemKind> selected;
     if (gm) selected = gm->selectedKind();
@@ -152,6 +155,22 @@ engine::GameObject* TouchLR::SpawnEntities(const engine::Template& templ, engine
         else gc->AddObject_Right(copy, 1);
     }
     return copy;
+}
+
+void TouchLR::liftOutOfGround(engine::GameObject& copy, engine::Vec3& position) const {
+    bool any = false;
+    float bottom = 0;
+    for (engine::Collider2D* c : copy.getComponentsInChildren<engine::Collider2D>()) {
+        engine::Vec2 lo, hi;
+        if (c->isTrigger() || !c->worldBounds(lo, hi)) continue;
+        bottom = any ? std::min(bottom, lo.y) : lo.y;
+        any = true;
+    }
+    // A hair above the surface, so the copy drops onto it instead of starting in contact.
+    float lift = groundTop + kGroundClearance - bottom;
+    if (!any || lift <= 0) return;
+    position.y += lift;
+    copy.transform().setPosition({position.x, position.y});
 }
 
 void TouchLR::Spawn_Effect(engine::Vec3 position) {

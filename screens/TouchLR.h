@@ -22,7 +22,8 @@ public:
     // The frame clock sums float steps, so a hold of exactly the limit may read a hair over it.
     static constexpr double kTapSlack = 1e-4;
     static constexpr float kEffectSeconds = 1;
-    static constexpr int kFighterLimit = 9;  // a fighter is refused while the side counts more
+    static constexpr int kFighterLimit = 9;
+    static constexpr float kGroundClearance = 0.02f;  // a fighter is refused while the side counts more
 
     const DataEquids* dataEquids = nullptr;
     bool isLeft = true;
@@ -30,6 +31,7 @@ public:
     double touch0StartTime = 0;    // game time of the last accepted press
     float maxDurationForTap = 0.4f;
     engine::Template effect_Spawn;
+    float groundTop = 0;  // world y of the field's surface: nothing is placed with a part below it
 
     void onPointerDown() override;
     void onPointerUp() override;
@@ -49,6 +51,8 @@ private:
     void placeFighter(const ItemKindInfo& kind);
     void placeAndFind(const ItemKindInfo& kind);
     engine::GameObject* place(const ItemKindInfo& kind);
+    // Lifts a fresh copy tapped into the soil until its lowest solid part clears the surface.
+    void liftOutOfGround(engine::GameObject& copy, engine::Vec3& position) const;
 
     bool pressAccepted_ = false;
 };

@@ -222,7 +222,19 @@ void GameController::CheckTutorials() {
     ForButton(btnItemItemStabb, false);
     setOn(btnChose, 0, true);
     setOn(btnItemCharacter, 0, true);
-    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset, &btnExit}) setOn(*b, false);
+    // Exit stays free: a tutorial whose fighters died before the battle must have a way out.
+    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) setOn(*b, false);
+}
+
+bool GameController::RestartTutorial() {
+    if (!tutorialRunning()) return false;
+    // The marks stood for fighters and items that Exit has just cleared away.
+    spawnLeftHint = spawnRightHint = spawnLeftWeponHint = spawnRightWeponHint = 0;
+    if (GameManager* gm = GameManager::Instance()) gm->ResetData();
+    for (ObjectRef* h : {&hint1, &hint2, &hint3, &hint4a, &hint4b, &hint4c, &hint5a, &hint5b, &hint5c, &hint6})
+        show(*h, false);
+    CheckTutorials();
+    return true;
 }
 
 void GameController::Ac_Hint1() {
@@ -302,7 +314,7 @@ void GameController::CompleteHint() {
     ForButton(btnItemCharacter, true);
     ForButton(btnItemItemRanger, true);
     ForButton(btnItemItemStabb, true);
-    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset, &btnExit}) setOn(*b, true);
+    for (ButtonRef* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) setOn(*b, true);
     GameSettings::SetTutorialDone(1);
 }
 

@@ -93,6 +93,9 @@ public:
     void ForButton(std::vector<ButtonRef>& buttons, bool on);
     void CheckTutorials();
     void CompleteHint();
+    // Back to the tutorial's first step, with its placement marks cleared (the Exit button);
+    // false when the tutorial is done.
+    bool RestartTutorial();
     void Ac_Hint1();
     void Ac_Hint2();
     void Ac_Hint3();

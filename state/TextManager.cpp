@@ -83,6 +83,15 @@ const TextField kFields[] = {
 
 std::span<const TextField> textFields() { return kFields; }
 
+namespace {
+// Characters, not bytes: a UTF-8 continuation byte does not start one.
+size_t characterCount(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+}  // namespace
+
 bool loadTexts(TextManager& out, const std::string& path, std::string& error) {
     nlohmann::json doc;
     if (!readJsonObject(path, doc, error)) return false;
@@ -94,7 +103,15 @@ bool loadTexts(TextManager& out, const std::string& path, std::string& error) {
             ok = false;
             continue;
         }
-        out.*f.field = it->get<std::string>();
+        std::string text = it->get<std::string>();
+        // A label is a line or two; a huge one would take seconds to draw.
+        if (characterCount(text) > kMaxTextLength) {
+            if (ok) error = path + ": field '" + std::string(f.name) + "' is longer than " +
+                            std::to_string(kMaxTextLength) + " characters";
+            ok = false;
+            continue;
+        }
+        out.*f.field = std::move(text);
     }
     return ok;
 }

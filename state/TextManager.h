@@ -23,6 +23,9 @@ struct TextField {
 // Every field with its name, in declaration order.
 std::span<const TextField> textFields();
 
+// Longest display text the data check lets through, in characters.
+inline constexpr size_t kMaxTextLength = 200;
+
 // Reads the texts of a JSON object that names every field; on a fault returns false and fills
 // `error` with the file and the field, leaving the fields it could not read as they were.
 bool loadTexts(TextManager& out, const std::string& path, std::string& error);

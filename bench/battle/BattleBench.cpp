@@ -3,7 +3,8 @@
 // hinges and collision filter, each piece turned toward the targets the game gave it at that step,
 // and each body taken out at the step the game removed it (dead fighters go 4 s after death).
 //   bench_battle [--smoke]
-// Prints microseconds per frame for both, then last "game/physics ratio: R".
+// Prints microseconds per frame for both, an empty battle screen's frame against one bare physics
+// step ("idle frame/physics step: R"), then last "game/physics ratio: R".
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
@@ -17,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/TenVersusTen.h"
 #include "content/AppRoot.h"
 #include "content/BattleScene.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -40,9 +41,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using engine::Vec2;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
+using bench::kPerSide;
 constexpr float kStep = 0.02f;
-constexpr int kPerSide = 10;
 constexpr float kFriction = 0.4f;
 
 
@@ -66,44 +67,7 @@ struct HingeCopy {
     Vec2 point;  // world
 };
 
-struct GameBattle {
-    TempFolder folder;
-    std::unique_ptr<engine::World> world;
-
-    GameBattle() {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.dataDir = folder.str();
-        engine::Random::seed(1);
-        world = std::make_unique<engine::World>(cfg);
-        game::GameSettings::SetTutorialDone(1);
-        content::registerAll(*world);
-        content::buildAppRoot(content::AdsMode::Off);
-        content::switchOnAds();
-        world->loadSceneNow(content::kBattleScene);
-        world->runFrame(kFrame);
-        const game::ItemKind kinds[3] = {game::ItemKind::Ragdoll_Xam, game::ItemKind::Android_Xam,
-                                         game::ItemKind::Bambo_Xam};
-        game::GameManager* gm = game::GameManager::Instance();
-        for (int k = 0; k < kPerSide; ++k) {
-            float x = 4 + 1.2f * static_cast<float>(k);
-            for (bool left : {true, false}) {
-                gm->ResetData();
-                gm->flag(kinds[(k + (left ? 0 : 1)) % 3]) = true;
-                for (game::TouchLR* half : world->findObjectsOfType<game::TouchLR>())
-                    if (half->isLeft == left) {
-                        half->mousePosition = {left ? -x : x, 1, 0};
-                        half->SpawnEquids();
-                    }
-            }
-        }
-        gm->ResetData();
-        world->runFrame(kFrame);
-        gm->Btn_Battle();
-        // The walk has set its gravity: the bodies are as they fight from here on.
-        for (int i = 0; i < 12; ++i) world->runFrame(kFrame);
-    }
-
+struct GameBattle : bench::TenVersusTen {
     void copyBodies(std::vector<BodyCopy>& bodies, std::vector<HingeCopy>& hinges) {
         std::vector<engine::Rigidbody2D*> rbs = world->findObjectsOfType<engine::Rigidbody2D>();
         auto indexOf = [&](engine::Rigidbody2D* rb) {
@@ -263,6 +227,20 @@ int main(int argc, char** argv) {
                 kPerSide, kPerSide, seconds, frames, steps, copies.size(), removed, deaths);
     std::printf("game frame:      %.1f us/frame\n", gamePerFrame);
     std::printf("bare Box2D:      %.1f us/frame\n", barePerFrame);
+    // The floor: an empty battle screen's frame against one physics step of the 10 v 10 world.
+    // Measured last: the idle world becomes the current one.
+    double idleMicros = 0;
+    {
+        bench::TenVersusTen idle(false);
+        for (int f = 0; f < frames; ++f) {
+            auto i0 = Clock::now();
+            idle.world->runFrame(kFrame);
+            idleMicros += std::chrono::duration<double, std::micro>(Clock::now() - i0).count();
+        }
+    }
+    double idlePerFrame = idleMicros / frames, barePerStep = bareMicros / std::max<size_t>(steps, 1);
+    std::printf("idle frame:      %.1f us/frame (empty battle screen)\n", idlePerFrame);
+    std::printf("idle frame/physics step: %.2f\n", idlePerFrame / barePerStep);
     std::printf("game/physics ratio: %.2f\n", gamePerFrame / barePerFrame);
     return 0;
 }

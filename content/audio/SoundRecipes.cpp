@@ -211,6 +211,59 @@ Buffer machine() {
     return b;
 }
 
+Buffer gunBurst() {
+    // Five quick cracks: one burst of an automatic weapon.
+    Buffer b(0.55);
+    for (int k = 0; k < 5; ++k) {
+        const double at = 0.1 * k;
+        noise(b, at, 0.09, 1.0f, 0, 0.012, 181 + k, 14000);
+        noise(b, at, 0.09, 0.6f, 0, 0.04, 186 + k, 800);
+        tone(b, at, 0.09, 90, 50, 0.4f, 0.001, 0.03);
+    }
+    normalize(b, 0.85f);
+    return b;
+}
+
+Buffer rocket() {
+    // A rising hiss as it leaves the tube, then a dull boom.
+    Buffer b(0.9);
+    noise(b, 0, 0.5, 0.8f, 0.02, 0.4, 191, [](double t) { return 900 + 5000 * t; }, 300);
+    tone(b, 0, 0.5, 180, 420, 0.2f, 0.02, 0.5);
+    noise(b, 0.45, 0.45, 1.0f, 0.002, 0.15, 192, 500);
+    tone(b, 0.45, 0.45, 60, 35, 0.8f, 0.002, 0.15);
+    normalize(b, 0.9f);
+    return b;
+}
+
+Buffer tesla() {
+    // A buzzing arc with sharp zaps.
+    Buffer b(0.6);
+    tone(b, 0, 0.6, 120, 120, 0.35f, 0.01, 1e9, Shape::Square);
+    noise(b, 0, 0.6, 0.3f, 0.01, 1e9, 201, 9000, 2500);
+    crackle(b, 0, 0.6, 40, 0.9f, 202);
+    normalize(b, 0.8f);
+    return b;
+}
+
+Buffer magic() {
+    // A shimmering upward sweep of bell tones.
+    Buffer b(0.7);
+    const double notes[] = {660, 880, 1100, 1320};
+    for (int k = 0; k < 4; ++k) tone(b, 0.07 * k, 0.5, notes[k], notes[k] * 1.02, 0.4f, 0.005, 0.18);
+    noise(b, 0, 0.6, 0.12f, 0.05, 0.3, 211, 12000, 5000);
+    normalize(b, 0.75f);
+    return b;
+}
+
+Buffer throwing() {
+    // A short whoosh of a throw.
+    Buffer b(0.25);
+    const double dur = 0.25;
+    noise(b, 0, dur, 1.0f, 0.05, 0.08, 221, [dur](double t) { return 600 + 2400 * (t / dur); }, 250);
+    normalize(b, 0.7f);
+    return b;
+}
+
 }  // namespace
 
 void registerSoundRecipes() {
@@ -242,6 +295,11 @@ void registerSoundRecipes() {
         {"arrow", arrow, false},
         {"fire", fire, true},
         {"machine", machine, false},
+        {"gun_burst", gunBurst, false},
+        {"rocket", rocket, false},
+        {"tesla", tesla, false},
+        {"magic", magic, false},
+        {"throw", throwing, false},
     };
     for (const Recipe& r : list) engine::Synth::registerRecipe(r.name, r.make, r.loops);
 }

@@ -21,6 +21,11 @@
 //   arrow           an arrow or bolt flies (whistle ending in a thunk)
 //   fire            flames (crackling hiss), loops seamlessly
 //   machine         a siege machine works (ratchet and clunk)
+//   gun_burst       an automatic weapon fires a burst (rattle of cracks)
+//   rocket          a rocket leaves its tube (rising hiss, then a boom)
+//   tesla           an electric arc (buzz and zaps)
+//   magic           a magic shot (shimmering bell sweep)
+//   throw           something is thrown (short whoosh)
 
 namespace content {
 

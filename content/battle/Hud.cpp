@@ -32,13 +32,10 @@ Hud buildHud(engine::Transform* c, game::GameController& gc) {
 
 void bindButtons(const Hud& hud, const Picker& picker, game::GameManager& gm, game::GameController& gc) {
     game::PanelGameplay* panel = picker.panel;
-    hud.battle->onClick.add(gm, [g = engine::Ref<game::GameManager>(&gm), p = engine::Ref<game::PanelGameplay>(panel)] {
-        game::GameManager* m = g.get();
-        if (!m) return;
-        bool wasBattle = m->isBattle;
-        m->Btn_Battle();
-        if (!wasBattle && m->isBattle)
-            if (auto* pg = p.get()) pg->Battle();
+    // Only the battle starts here: the panel's Battle() swaps the fold buttons without folding the
+    // picker, and bound here it left "Items" showing over an open picker.
+    hud.battle->onClick.add(gm, [g = engine::Ref<game::GameManager>(&gm)] {
+        if (game::GameManager* m = g.get()) m->Btn_Battle();
     });
     auto bindPanel = [&](engine::Button* b, void (game::PanelGameplay::*fn)()) {
         b->onClick.add(*panel, [p = engine::Ref<game::PanelGameplay>(panel), fn] {

@@ -79,8 +79,11 @@ void buildButtons(Transform* content, int tab, const GameData& data, game::GameM
         // The four video-locked kinds carry a lock picture (the dragon is never locked).
         if (const char* lock = lockName(k.rewardLock)) {
             auto* img = ui::image(lock, &b->transform(), ui::fill(), kLockShade, false);
-            // A strip under the item's name, so the name stays readable.
+            // A strip under the item's name, so the name stays readable; the name moves up above
+            // it, a long one wrapping there.
             ui::Place strip{{0, 0}, {1, kLockStripTop}, {0, 0}, {0, 0}, {0.5f, 0.5f}};
+            if (Transform* name = b->transform().find("Label"))
+                ui::place(&name->gameObject(), {{0, kLockStripTop - 0.04f}, {1, 1}, {-12, -6}, {0, -3}, {0.5f, 0.5f}});
             ui::text("Label", &img->transform(), strip, "Locked", kLockFont, kHighlight);
             picker.lockPictures[static_cast<size_t>(k.rewardLock)] = &img->gameObject();
         }

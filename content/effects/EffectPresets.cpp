@@ -54,4 +54,9 @@ void registerEffectPresets() {
     engine::Effects::registerPreset(effect::Explosion, explosion());
 }
 
+engine::ParticleSettings effectPreset(const char* name) {
+    registerEffectPresets();
+    return engine::Effects::preset(name);
+}
+
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 // The game's particle effects, registered with the engine by name (once; later calls do nothing).
+#include "engine/render/Effects.h"
+
 namespace content {
 
 namespace effect {
@@ -11,5 +13,7 @@ inline constexpr const char* Explosion = "Explosion";
 }  // namespace effect
 
 void registerEffectPresets();
+// A preset's settings, registering the presets first if nothing has yet (builders run in fixtures too).
+engine::ParticleSettings effectPreset(const char* name);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace content {
 
@@ -86,12 +87,14 @@ const char* bodyPartName(game::BodyPart p) { return kPartNames[static_cast<int>(
 
 FighterTuning defaultFighterTuning() {
     FighterTuning t;
-    // Health: the head's first wound comes with its first hit, the torso's after a few, limbs
-    // break late. Legs weigh what a swing's recovery gives them back; arms balance softly.
+    // Health: the head's first wound (and its bleed-out) takes a few touches, the torso's a few
+    // more. Bare fists take a touch's damage for every touch they give, so limbs hold long enough
+    // that the fighter hit hardest bleeds first, not both at once. Legs weigh what a swing's
+    // recovery gives them back; arms balance softly.
     const float health[kFighterKindCount][8] = {
-        {280, 1150, 1400, 1030, 700, 700, 700, 700},
-        {670, 2780, 3430, 2450, 1100, 1100, 1300, 1100},
-        {410, 1400, 1650, 1150, 700, 700, 800, 800},
+        {320, 1150, 1400, 1030, 1190, 1190, 1190, 1190},
+        {710, 2780, 3430, 2450, 1870, 1870, 2210, 1870},
+        {450, 1400, 1650, 1150, 1190, 1190, 1360, 1360},
     };
     const float mass[kFighterKindCount][2] = {{5, 12}, {6, 14}, {4, 10}};
     const float anim[kFighterKindCount] = {0.35f, 0.32f, 0.38f};
@@ -172,18 +175,20 @@ FighterTuning parseFighterTuning(const std::string& text, const std::string& fil
     return t;
 }
 
+FighterTuning loadFighterTuning(const std::string& path, std::vector<std::string>& errors) {
+    std::string why;
+    std::optional<std::string> text = engine::atomicFile::read(path, why);
+    if (!text) {
+        errors.push_back(path + ": cannot be read (" + why + "); the fighters use their built-in values");
+        return defaultFighterTuning();
+    }
+    return parseFighterTuning(*text, path, errors);
+}
+
 const FighterTuning& fighterTuning() {
     static const FighterTuning tuning = [] {
-        std::string path = std::string(RAGFIELD_ASSETS_DIR) + "/data/fighters.json";
-        std::ifstream in(path);
-        if (!in) {
-            engine::log::error(path + ": cannot be read; the fighters use their built-in values");
-            return defaultFighterTuning();
-        }
-        std::stringstream s;
-        s << in.rdbuf();
         std::vector<std::string> errors;
-        FighterTuning t = parseFighterTuning(s.str(), path, errors);
+        FighterTuning t = loadFighterTuning(std::string(RAGFIELD_ASSETS_DIR) + "/data/fighters.json", errors);
         for (auto& e : errors) engine::log::error(e);
         return t;
     }();

@@ -48,6 +48,8 @@ FighterTuning defaultFighterTuning();
 // "<file>: <field>: <what>".
 FighterTuning parseFighterTuning(const std::string& text, const std::string& fileName, std::vector<std::string>& errors);
 // assets/data/fighters.json, read once; problems are logged as errors.
+// The file's values, or the built-in ones (with the reason in `errors`) when it cannot be read.
+FighterTuning loadFighterTuning(const std::string& path, std::vector<std::string>& errors);
 const FighterTuning& fighterTuning();
 
 const char* fighterKindName(FighterKindId k);

@@ -12,6 +12,7 @@
 #include "combat/CombatNames.h"
 #include "combat/LandMineCollider.h"
 #include "combat/RangedManager.h"
+#include "content/combat/GunKit.h"
 #include "combat/ShieldManager.h"
 #include "combat/StabbingManager.h"
 #include "combat/TrapColider.h"
@@ -184,6 +185,7 @@ GameObject* buildRanged(const RangedRow& row, bool left) {
     go->addComponent<game::RangedManager>()->itemTypeRanged = row.type;
     Vec2 size = pictureSize(*go->getComponent<engine::SpriteRenderer>()->sprite());
     child(*go, kBulletSpawnPoint, {(row.muzzle.x - 0.5f) * size.x, (row.muzzle.y - 0.5f) * size.y});
+    addGun(*go, row.type, left);
     return go;
 }
 

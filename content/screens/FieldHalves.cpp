@@ -1,5 +1,6 @@
 #include "content/screens/FieldHalves.h"
 
+#include "content/MapTemplates.h"
 #include "content/effects/EffectPresets.h"
 #include "state/GameLayers.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@ game::TouchLR* buildHalf(const game::DataEquids* equids, bool left) {
     touch->dataEquids = equids;
     touch->isLeft = left;
     touch->effect_Spawn = engine::Template(kEffectSpawnTemplate);
+    touch->groundTop = kGroundTop;
     return touch;
 }
 

@@ -26,8 +26,16 @@ constexpr float kLabelPixelsPerUnit = 24;
 constexpr size_t kLabelLineChars = 10;
 constexpr engine::Color32 kBoxFill{128, 128, 128};
 constexpr int kBoxSortingOrder = 10;
+// A pick-up item nobody takes clears itself after this long, as the real items do; a stand-in that
+// lay there for good would wall off the fighters walking at each other.
+constexpr float kUntakenItemLife = 10;
 
 bool isHazard(ItemKind k) { return k == ItemKind::MC_Trap || k == ItemKind::MC_Landmine; }
+
+// The kinds a fighter fetches and holds; the stand-ins are never taken.
+bool isPickUp(ItemGroup g) {
+    return g == ItemGroup::Melee || g == ItemGroup::Ranged || g == ItemGroup::Armor || g == ItemGroup::Shield;
+}
 
 // The box: grey fill, a two-texel border in the side's colour.
 std::shared_ptr<engine::Sprite> boxSprite(engine::Vec2 size, engine::Color32 ink) {
@@ -56,8 +64,8 @@ private:
     bool left_;
 };
 
-engine::GameObject* build(const std::string& name, const GreyBoxLook& look, const Look& art, bool counted,
-                          bool left) {
+engine::GameObject* build(const std::string& name, const GreyBoxLook& look, const Look& art,
+                          const game::ItemKindInfo& kind, bool left) {
     auto* go = engine::GameObject::create(name);
     go->setTag(std::string(look.tag));
     go->setLayer(look.layer);
@@ -77,7 +85,8 @@ engine::GameObject* build(const std::string& name, const GreyBoxLook& look, cons
     lr->setSortingOrder(kBoxSortingOrder + 1);
     auto* centre = engine::GameObject::create("Centre", &go->transform());
     centre->setLayer(look.layer);
-    if (counted) go->addComponent<StandInCombatant>(left);
+    if (kind.counted) go->addComponent<StandInCombatant>(left);
+    if (isPickUp(kind.group)) engine::destroy(go, kUntakenItemLife);
     return go;
 }
 
@@ -128,7 +137,7 @@ int registerGreyBoxes(engine::World& world, const game::TextManager* names) {
                     auto lines = pixelFont::wrap(greyBoxName(kind, names), kLabelLineChars);
                     art->label = engine::Sprite::create(pixelFont::render(lines, ink), kLabelPixelsPerUnit);
                 }
-                return build(name, look, *art, kind.counted, left);
+                return build(name, look, *art, kind, left);
             });
             ++registered;
         }

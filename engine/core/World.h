@@ -260,6 +260,10 @@ inline GameObject* instantiate(const Template& t, Vec2 position, float rotationZ
 
 // Game time, as components read it.
 struct Time {
+    // The frame the per-frame tuning values were set at: moves made "once a frame" use it, so
+    // they go as fast at any refresh rate.
+    static constexpr float kNominalFrame = 1.0f / 60.0f;
+
     static double time() { return World::current()->time(); }
     static float deltaTime() { return World::current()->deltaTime(); }
     static float unscaledDeltaTime() { return World::current()->unscaledDeltaTime(); }

@@ -34,9 +34,13 @@ public:
     ScriptedInput& script() { return script_; }
     // Reads SDL's event queue (on by default outside headless runs).
     void useSdl(bool on) { sdl_ = on; }
+    bool usesSdl() const { return sdl_; }
 
-    // Events still waiting: queued by code, or held back for a later frame.
-    bool hasPendingInput() const { return !script_.empty() || state_.hasCarried(); }
+    // Events still waiting: queued by code, held back for a later frame, or mouse events on SDL's
+    // queue (a script played in a window pushes its taps there).
+    bool hasPendingInput() const {
+        return !script_.empty() || state_.hasCarried() || (sdl_ && SdlInputSource::hasQueuedMouseEvents());
+    }
 
     bool paused() const { return paused_; }
     bool focused() const { return focused_; }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace engine {
 
 using Type = InputEvent::Type;
@@ -156,6 +158,33 @@ void SdlInputSource::translate(const SDL_Event& e, std::vector<InputEvent>& out)
         return;
     }
     out.push_back(ev);
+}
+
+bool SdlInputSource::pushMouseButton(SDL_Window* window, Vec2 screenPx, bool down) {
+    if (!window) return false;
+    uint32_t id = SDL_GetWindowID(window);
+    View v = viewOf(id);
+    int x = static_cast<int>(std::lround(screenPx.x / v.scale.x));
+    int y = static_cast<int>(std::lround((v.size.y - screenPx.y) / v.scale.y));
+    SDL_Event move{};
+    move.motion.type = SDL_MOUSEMOTION;
+    move.motion.windowID = id;
+    move.motion.x = x;
+    move.motion.y = y;
+    SDL_Event press{};
+    press.button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    press.button.windowID = id;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    press.button.clicks = 1;
+    press.button.x = x;
+    press.button.y = y;
+    return SDL_PushEvent(&move) == 1 && SDL_PushEvent(&press) == 1;
+}
+
+bool SdlInputSource::hasQueuedMouseEvents() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP) > 0;
 }
 
 void SdlInputSource::poll(std::vector<InputEvent>& out) {

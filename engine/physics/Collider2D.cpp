@@ -76,6 +76,30 @@ bool Collider2D::isAttachedHere() const { return rb_ && &rb_->gameObject() == &g
 
 b2Body* Collider2D::hostBody() const { return rb_ ? rb_->body_ : staticBody_; }
 
+bool Collider2D::worldBounds(Vec2& lower, Vec2& upper) const {
+    ShapeList shapes;
+    buildShapes(transform().localToWorld(), shapes);
+    b2Transform identity;
+    identity.SetIdentity();
+    bool any = false;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const b2Shape& shape = shapes[i].shape();
+        for (int32 c = 0; c < shape.GetChildCount(); ++c) {
+            b2AABB box;
+            shape.ComputeAABB(&box, identity, c);
+            if (!any) {
+                lower = {box.lowerBound.x, box.lowerBound.y};
+                upper = {box.upperBound.x, box.upperBound.y};
+                any = true;
+            } else {
+                lower = {std::min(lower.x, box.lowerBound.x), std::min(lower.y, box.lowerBound.y)};
+                upper = {std::max(upper.x, box.upperBound.x), std::max(upper.y, box.upperBound.y)};
+            }
+        }
+    }
+    return any;
+}
+
 Affine2 Collider2D::matrixToBody() const {
     const Transform& frame = rb_ ? *rb_->tf_ : *tf_;
     return inverseRigid(frame.position(), frame.rotation() * kDeg2Rad) * tf_->localToWorld();

@@ -31,6 +31,9 @@ public:
     void setOffset(Vec2 o);
     // The body this collider moves with, or null for a static collider.
     Rigidbody2D* attachedRigidbody() const { return rb_; }
+    // The world box around the shape as its object stands now (the body may not have followed
+    // yet); false when the shape is empty.
+    bool worldBounds(Vec2& lower, Vec2& upper) const;
 
     void awake() override;
     void onEnable() override;

@@ -17,6 +17,11 @@ RaycastHit2D Physics2D::linecast(Vec2 from, Vec2 to, unsigned layerMask) {
     return p ? p->linecast(from, to, layerMask) : RaycastHit2D{};
 }
 
+bool Physics2D::linecastHits(Vec2 from, Vec2 to, unsigned layerMask) {
+    auto* p = physics();
+    return p && p->linecastHits(from, to, layerMask);
+}
+
 RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) {
     auto* p = physics();
     return p ? p->raycast(origin, direction, distance, layerMask) : RaycastHit2D{};

@@ -16,6 +16,8 @@ public:
     // First collider on the line from `from` to `to` whose layer is in the mask. A collider that
     // contains `from` is hit at distance 0. A zero-length cast hits nothing. Triggers are hit too.
     static RaycastHit2D linecast(Vec2 from, Vec2 to, unsigned layerMask = kAllLayers);
+    // Whether linecast would hit anything, at less cost: no closest hit is looked for.
+    static bool linecastHits(Vec2 from, Vec2 to, unsigned layerMask = kAllLayers);
     static RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask = kAllLayers);
     // A collider containing the point (the newest when several do), or null.
     static Collider2D* overlapPoint(Vec2 point, unsigned layerMask = kAllLayers);

@@ -49,6 +49,7 @@ public:
 
     // --- queries (see Physics2D) ---
     RaycastHit2D linecast(Vec2 from, Vec2 to, unsigned mask) const;
+    bool linecastHits(Vec2 from, Vec2 to, unsigned mask) const;
     RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, unsigned mask) const;
     Collider2D* overlapPoint(Vec2 p, unsigned mask) const;
     std::vector<Collider2D*> overlapCircle(Vec2 c, float r, unsigned mask) const;

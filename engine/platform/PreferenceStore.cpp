@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <nlohmann/json.hpp>
 
@@ -172,7 +173,23 @@ bool PreferenceStore::setAside(const std::filesystem::path& bad) {
     return true;
 }
 
+void PreferenceStore::removeStrayTemporaries() {
+    const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
+    const std::string stem = file_.filename().string() + ".tmp.";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(stem, 0) != 0 || !it->is_regular_file(ec)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError))
+            log::debug(str("removed ", it->path().string(), ", left by a save that never finished"));
+        else if (removeError)
+            log::error(str("cannot remove the leftover ", it->path().string(), ": ", removeError.message()));
+    }
+}
+
 void PreferenceStore::load() {
+    removeStrayTemporaries();
     std::error_code ec;
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file_, ec));
     if (ec && ec != std::errc::no_such_file_or_directory) {
@@ -181,29 +198,45 @@ void PreferenceStore::load() {
                        "; starting from defaults, settings will not be saved this run"));
         return;
     }
-    if (!exists) return;
-
-    std::string why;
-    if (auto text = atomicFile::read(file_, why)) {
-        if (parse(*text, values_, why)) return;
-    }
-    log::error(str("preferences file ", file_.string(), " is unreadable (", why, ")"));
-    if (!setAside(file_)) blocked_ = "the unreadable file could not be moved aside";
-
-    // The backup holds what the last save wrote.
-    const std::filesystem::path backup = backupFile();
-    std::string backupWhy;
-    if (auto text = atomicFile::read(backup, backupWhy)) {
-        if (parse(*text, values_, backupWhy)) {
-            log::error(str("restored the last saved settings from ", backup.string()));
-            // Written back at once: with the bad file moved aside, a run that ends before its
-            // next save would otherwise leave the following one to start from defaults.
-            dirty_ = true;
-            if (blocked_.empty()) save();
+    if (exists) {
+        std::string why;
+        Values read;
+        if (auto text = atomicFile::read(file_, why); text && parse(*text, read, why)) {
+            values_ = std::move(read);
             return;
         }
+        log::error(str("preferences file ", file_.string(), " is unreadable (", why, ")"));
+        if (!setAside(file_)) blocked_ = "the unreadable file could not be moved aside";
     }
-    log::error("starting from default settings");
+    restoreFromBackup(exists ? "unreadable" : "missing");
+}
+
+void PreferenceStore::restoreFromBackup(const char* mainState) {
+    // The backup holds what the last save wrote.
+    const std::filesystem::path backup = backupFile();
+    std::error_code ec;
+    const bool backupExists = std::filesystem::exists(std::filesystem::symlink_status(backup, ec));
+    if (!backupExists) {
+        // A first start has neither file: nothing to say.
+        if (std::string_view(mainState) != "missing") log::error("starting from default settings");
+        return;
+    }
+    std::string why;
+    std::optional<std::string> text = atomicFile::read(backup, why);
+    Values restored;
+    if (text && parse(*text, restored, why)) {
+        values_ = std::move(restored);
+        log::error(str("restored the last saved settings from ", backup.string(), " (", file_.string(), " was ",
+                       mainState, ")"));
+        // Written back at once: a run that ends before its next save would otherwise leave the
+        // following one without a main file again.
+        dirty_ = true;
+        if (blocked_.empty()) save();
+        return;
+    }
+    if (!text) keepBackup_ = true;
+    log::error(str("the preferences backup ", backup.string(), " is unreadable (", why, ")",
+                   keepBackup_ ? "; it is kept as it is" : "", "; starting from default settings"));
 }
 
 bool PreferenceStore::save() {
@@ -222,6 +255,7 @@ bool PreferenceStore::save() {
         return false;
     }
     dirty_ = false;
+    if (keepBackup_) return true;
     if (!atomicFile::write(backupFile(), text, error))
         log::error(str("cannot refresh the preferences backup ", backupFile().string(), ": ", error));
     return true;

@@ -43,11 +43,18 @@ private:
     std::string serialize() const;
     // Renames an unreadable file out of the way; false when it could not be moved.
     bool setAside(const std::filesystem::path& bad);
+    // Loads the backup in place of a main file that is missing or unreadable.
+    void restoreFromBackup(const char* mainState);
+    // Temporary files a save killed half-way left behind.
+    void removeStrayTemporaries();
 
     std::filesystem::path file_;
     Values values_;
     bool dirty_ = false;
     std::string blocked_;  // why saves are refused this run (an unreadable file that could not be moved)
+    // A backup that could not be read may still be good: values not loaded from a good file
+    // never replace it.
+    bool keepBackup_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Saves RGBA pixels as a PNG file.
+// Saves RGBA pixels as a PNG file (zlib's fastest level, bands compressed side by side).
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the render system draws through: a target of pixels that takes textured or flat quads.
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -28,6 +29,12 @@ public:
     virtual void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) = 0;
     // Shows the frame (a window presents it; memory keeps it).
     virtual void end() = 0;
+    // The frame drawn since begin(), rows top to bottom, each left to right; false when it cannot
+    // be read back. A window's frame is read before end() presents it.
+    virtual bool readPixels(std::vector<Color32>& out) {
+        out.clear();
+        return false;
+    }
 };
 
 }  // namespace engine

@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -43,6 +43,7 @@ bool RenderSystem::openWindow(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    OffscreenRenderer::keepGlLibrariesLoaded();
     window_ = w;
     ownsVideo_ = true;
     backend_ = std::make_unique<SdlRenderer>(r);
@@ -63,7 +64,7 @@ void RenderSystem::closeWindow() {
 
 void RenderSystem::useOffscreen(int width, int height) {
     closeWindow();
-    auto sw = std::make_unique<SoftwareRenderer>(width, height);
+    auto sw = std::make_unique<OffscreenRenderer>(width, height);
     offscreen_ = sw.get();
     backend_ = std::move(sw);
     kind_ = Backend::Offscreen;
@@ -75,6 +76,13 @@ void RenderSystem::useNull() {
     backend_.reset();
     offscreen_ = nullptr;
     kind_ = Backend::Null;
+}
+
+std::string RenderSystem::rendererName() const {
+    if (offscreen_) return offscreen_->rendererName();
+    SDL_Renderer* r = window_ ? SDL_GetRenderer(window_) : nullptr;
+    SDL_RendererInfo info;
+    return r && SDL_GetRendererInfo(r, &info) == 0 ? info.name : "";
 }
 
 int RenderSystem::viewWidth() const { return backend_ ? backend_->width() : std::max(1, world_.config().windowWidth); }
@@ -105,11 +113,30 @@ Camera* RenderSystem::mainCamera() const {
 
 // ---------------------------------------------------------------- frames
 
+bool RenderSystem::wantsScreenPass() const {
+    return backend_ && (!drawOnDemand_ || !offscreen_ || !pendingShots_.empty());
+}
+
+void RenderSystem::addScreenPassSource(std::weak_ptr<void> owner, std::function<void()> submit) {
+    screenSources_.push_back({std::move(owner), std::move(submit)});
+}
+
+std::vector<RenderSystem::ScreenCommand> RenderSystem::currentScreen() {
+    std::erase_if(screenSources_, [](const ScreenPassSource& s) { return s.owner.expired(); });
+    if (!drawOnDemand_ || screenSources_.empty()) return lastScreen_;
+    // Frames drawn on demand skipped their screen pass: the sources submit it as it stands now.
+    auto queued = std::move(screenQueue_);
+    screenQueue_.clear();
+    for (auto& s : screenSources_) s.submit();
+    auto screen = std::move(screenQueue_);
+    screenQueue_ = std::move(queued);
+    return screen;
+}
+
 void RenderSystem::render() {
     prune();
     ++renders_;
-    bool wanted = !drawOnDemand_ || !offscreen_ || !pendingShots_.empty();
-    if (backend_ && wanted) {
+    if (wantsScreenPass()) {
         drawFrame(*backend_, screenQueue_);
         ++framesDrawn_;
         drawnAt_ = renders_;
@@ -129,12 +156,12 @@ void RenderSystem::saveScreenshotAtFrameEnd(std::string path, std::function<void
     pendingShots_.push_back({std::move(path), std::move(done)});
 }
 
-void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen) {
+void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen, bool finish) {
     Camera* cam = mainCamera();
     target.begin(cam ? cam->background() : Color::black());
     if (cam) drawWorld(target);
     drawScreen(target, screen);
-    target.end();
+    if (finish) target.end();
 }
 
 void RenderSystem::drawWorld(RenderBackend& target) {
@@ -251,9 +278,9 @@ Color32 RenderSystem::pixel(int x, int y) const {
     return offscreen_->at(x, offscreen_->height() - 1 - y);
 }
 
-bool RenderSystem::writeFrame(const std::string& path, const SoftwareRenderer& frame) {
+bool RenderSystem::writeFrame(const std::string& path, int width, int height, const std::vector<Color32>& rows) {
     std::string err;
-    if (!writePng(path, frame.width(), frame.height(), frame.frame(), &err)) {
+    if (!writePng(path, width, height, rows, &err)) {
         log::error("screenshot: " + err);
         return false;
     }
@@ -265,23 +292,31 @@ bool RenderSystem::savePng(const std::string& path) const {
         log::error("screenshot: no offscreen frame drawn yet");
         return false;
     }
-    return writeFrame(path, *offscreen_);
+    return writeFrame(path, offscreen_->width(), offscreen_->height(), offscreen_->frame());
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
     if (offscreen_) {
         if (framesDrawn_ == 0 || (drawOnDemand_ && drawnAt_ != renders_)) {
             prune();
-            drawFrame(*offscreen_, lastScreen_);
+            drawFrame(*offscreen_, currentScreen());
             ++framesDrawn_;
             drawnAt_ = renders_;
         }
         return savePng(path);
     }
     prune();
-    SoftwareRenderer once(viewWidth(), viewHeight(), false);
+    std::vector<Color32> rows;
+    if (backend_) {
+        // The window's own renderer draws the frame again and it is read back before any present,
+        // so the picture is what the window shows; the next frame draws over it.
+        drawFrame(*backend_, lastScreen_, false);
+        if (!backend_->readPixels(rows)) return false;
+        return writeFrame(path, backend_->width(), backend_->height(), rows);
+    }
+    OffscreenRenderer once(viewWidth(), viewHeight(), false);
     drawFrame(once, lastScreen_);
-    return writeFrame(path, once);
+    return writeFrame(path, once.width(), once.height(), once.frame());
 }
 
 bool RenderSystem::screenToWorld(Vec2 px, Vec2& world) const {

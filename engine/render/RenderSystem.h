@@ -8,8 +8,10 @@
 //
 // Back ends:
 //   null       the default: draws nothing, uploads nothing (headless runs and most tests).
-//   offscreen  a software renderer into memory: tests, --screenshot.
+//   offscreen  SDL's renderer with no display (SDL's offscreen video driver, OpenGL through EGL;
+//              SDL's software renderer when no EGL device opens): tests, --screenshot, scripts.
 //   window     an SDL window with an SDL renderer (hardware when there is one, software otherwise).
+// Every picture comes from SDL's renderer, so it is what the window shows.
 //
 // Runner-facing calls:
 //   auto& r = world.system<RenderSystem>();
@@ -20,11 +22,12 @@
 //   r.window()                      -> the SDL_Window (for event window ids), or null.
 //   r.useOffscreen(w, h)            -> frames are drawn into memory.
 //   r.setDrawOnDemand(true)         -> offscreen frames are drawn only when a screenshot wants them
-//                                     (software drawing is slow; scripted runs need few pictures).
+//                                     (scripted runs need few pictures).
 //   r.useNull()                     -> back to drawing nothing (also closes a window).
 //   r.saveScreenshot(path)          -> PNG of the current frame, in any back end: offscreen saves the
 //                                     last drawn frame (drawing one first if none was drawn yet);
-//                                     window and null draw the scene once offscreen at the view size.
+//                                     a window draws the frame again in its own renderer and reads it
+//                                     back; null draws the scene once offscreen at the view size.
 //   r.saveScreenshotAtFrameEnd(path, done) -> the same at the end of this frame's render(), so the
 //                                     picture shows what this frame's updates did; done(saved) then.
 //   r.closeWindow()                 -> destroys the window (also done by the destructor).
@@ -57,7 +60,7 @@ class Camera;
 class SpriteRenderer;
 class ParticleEmitter;
 class RenderBackend;
-class SoftwareRenderer;
+class OffscreenRenderer;
 
 // Partial fill of a screen quad (a health bar): the destination and the source shrink together.
 struct ScreenFill {
@@ -83,6 +86,8 @@ public:
     void setDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
     void useNull();
     Backend backend() const { return kind_; }
+    // The SDL renderer that draws ("opengl", "software", ...); empty in the null back end.
+    std::string rendererName() const;
 
     // View size in pixels: the window's drawable size, the offscreen size, or the configured window
     // size in the null back end.
@@ -116,6 +121,11 @@ public:
                         Color tint = Color::white(), ScreenFill fill = {});
     void drawScreenSprite(const Sprite& sprite, const Rect& dest, Color tint = Color::white(), ScreenFill fill = {});
     size_t queuedScreenCommands() const { return screenQueue_.size(); }
+    // Whether this frame's render() draws, so a screen pass submitted now is seen.
+    bool wantsScreenPass() const;
+    // A submitter (the UI) called when a frame is drawn on demand outside render(), so the picture
+    // has the screen pass as it stands; forgotten when its owner goes.
+    void addScreenPassSource(std::weak_ptr<void> owner, std::function<void()> submit);
 
     // --- used by the render components ---
     void addRenderer(SpriteRenderer* r);
@@ -132,16 +142,17 @@ public:
     };
 
 private:
-    void drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen);
+    // finish: end() the frame (a window presents it); a screenshot of the window reads it unpresented.
+    void drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen, bool finish = true);
     void drawWorld(RenderBackend& target);
     void drawScreen(RenderBackend& target, const std::vector<ScreenCommand>& screen);
     void prune();
-    static bool writeFrame(const std::string& path, const SoftwareRenderer& frame);
+    static bool writeFrame(const std::string& path, int width, int height, const std::vector<Color32>& rows);
 
     World& world_;
     Backend kind_ = Backend::Null;
     std::unique_ptr<RenderBackend> backend_;
-    SoftwareRenderer* offscreen_ = nullptr;  // backend_ when offscreen
+    OffscreenRenderer* offscreen_ = nullptr;  // backend_ when offscreen
     SDL_Window* window_ = nullptr;
     bool ownsVideo_ = false;
     long framesDrawn_ = 0;
@@ -159,6 +170,12 @@ private:
         std::function<void(bool)> done;
     };
     std::vector<PendingShot> pendingShots_;
+    struct ScreenPassSource {
+        std::weak_ptr<void> owner;
+        std::function<void()> submit;
+    };
+    std::vector<ScreenPassSource> screenSources_;
+    std::vector<ScreenCommand> currentScreen();
 };
 
 }  // namespace engine

@@ -1,13 +1,50 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+namespace {
+struct Corner {
+    double x, y, u, v;
+};
+
+// Keeps the part of a polygon on one side of an axis-aligned line; uv follows linearly.
+int clipAgainst(const Corner* in, int n, Corner* out, int axis, double limit, bool keepBelow) {
+    auto inside = [&](const Corner& c) { return keepBelow ? (axis ? c.y : c.x) <= limit : (axis ? c.y : c.x) >= limit; };
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const Corner& a = in[i];
+        const Corner& b = in[(i + 1) % n];
+        bool ia = inside(a), ib = inside(b);
+        if (ia) out[m++] = a;
+        if (ia != ib) {
+            double pa = axis ? a.y : a.x, pb = axis ? b.y : b.x;
+            double t = (limit - pa) / (pb - pa);
+            out[m++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+            (axis ? out[m - 1].y : out[m - 1].x) = limit;
+        }
+    }
+    return m;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, bool countUploads)
+    : renderer_(renderer), present_(present), countUploads_(countUploads) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "opengl") {
+        glReadPixels_ = reinterpret_cast<ReadPixelsFn>(SDL_GL_GetProcAddress("glReadPixels"));
+        glPixelStorei_ = reinterpret_cast<PixelStoreFn>(SDL_GL_GetProcAddress("glPixelStorei"));
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -62,7 +99,7 @@ SDL_Texture* SdlRenderer::upload(Texture2D& t) {
     SDL_UpdateTexture(u.texture, nullptr, t.pixels().data(), t.width() * 4);
     u.owner = t.weak_from_this();
     u.version = t.version();
-    t.noteUploaded();
+    if (countUploads_) t.noteUploaded();
     return u.texture;
 }
 
@@ -70,16 +107,70 @@ void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[
     SDL_Texture* tex = texture ? upload(*texture) : nullptr;
     if ((texture && !tex) || !finiteQuad(pos)) return;
     Color32 c(tint);
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {pos[i].x, pos[i].y};
-        v[i].color = {c.r, c.g, c.b, c.a};
-        v[i].tex_coord = {uv[i].x, uv[i].y};
+    const float w = static_cast<float>(width()), h = static_cast<float>(height());
+    // GPUs lose a quad whose corners lie far outside the target (a body flung away, scaled up):
+    // such a quad is cut to a margin around the target first, the texture following the cut.
+    const float margin = 2 * std::max(w, h);
+    bool far = false;
+    for (int i = 0; i < 4; ++i)
+        far |= pos[i].x < -margin || pos[i].x > w + margin || pos[i].y < -margin || pos[i].y > h + margin;
+    Corner a[8], b[8];
+    int n = 4;
+    for (int i = 0; i < 4; ++i) a[i] = {pos[i].x, pos[i].y, uv[i].x, uv[i].y};
+    if (far) {
+        n = clipAgainst(a, n, b, 0, -1.0, false);
+        n = clipAgainst(b, n, a, 0, w + 1.0, true);
+        n = clipAgainst(a, n, b, 1, -1.0, false);
+        n = clipAgainst(b, n, a, 1, h + 1.0, true);
+        if (n < 3) return;
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+    SDL_Vertex v[8];
+    for (int i = 0; i < n; ++i) {
+        v[i].position = {static_cast<float>(a[i].x), static_cast<float>(a[i].y)};
+        v[i].color = {c.r, c.g, c.b, c.a};
+        v[i].tex_coord = {static_cast<float>(a[i].u), static_cast<float>(a[i].v)};
+    }
+    int indices[18];
+    int k = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        indices[k++] = 0;
+        indices[k++] = i;
+        indices[k++] = i + 1;
+    }
+    SDL_RenderGeometry(renderer_, tex, v, n, indices, k);
 }
 
-void SdlRenderer::end() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::end() {
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::readPixels(std::vector<Color32>& out) {
+    int w = width(), h = height();
+    out.resize(static_cast<size_t>(w) * h);
+    static_assert(sizeof(Color32) == 4);
+    if (glReadPixels_ && glPixelStorei_) {
+        // SDL reads OpenGL frames through a fresh buffer, a flip and a conversion each time; the
+        // frame is read here straight into a kept buffer. SDL's own read of one pixel first makes
+        // the renderer's context current and runs its queued drawing.
+        Color32 one;
+        SDL_Rect corner{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &one, 4) == 0) {
+            glPixelStorei_(GL_PACK_ALIGNMENT, 4);
+            glPixelStorei_(GL_PACK_ROW_LENGTH, 0);
+            bottomUp_.resize(out.size());
+            glReadPixels_(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp_.data());
+            for (int y = 0; y < h; ++y)
+                std::memcpy(&out[static_cast<size_t>(y) * w], &bottomUp_[static_cast<size_t>(h - 1 - y) * w],
+                            static_cast<size_t>(w) * 4);
+            return true;
+        }
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) {
+        log::error(std::string("cannot read the frame back: ") + SDL_GetError());
+        out.clear();
+        return false;
+    }
+    return true;
+}
 
 }  // namespace engine

@@ -215,10 +215,18 @@ void UISystem::preFrame() {
 
 void UISystem::render() {
     auto* r = world_.findSystem<RenderSystem>();
-    if (!r || r->backend() == RenderSystem::Backend::Null) return;
+    if (r && !sourceAdded_) {
+        sourceAdded_ = true;
+        r->addScreenPassSource(alive_, [this, r] { submitTo(*r); });
+    }
+    // Frames that are not drawn (headless pictures on demand) skip building the list.
+    if (r && r->wantsScreenPass()) submitTo(*r);
+}
+
+void UISystem::submitTo(RenderSystem& r) {
     for (auto& cmd : drawList()) {
-        if (cmd.texture) r->drawScreenQuad(std::move(cmd.texture), cmd.source, cmd.dest, cmd.color, cmd.fill);
-        else r->drawScreenRect(cmd.dest, cmd.color);
+        if (cmd.texture) r.drawScreenQuad(std::move(cmd.texture), cmd.source, cmd.dest, cmd.color, cmd.fill);
+        else r.drawScreenRect(cmd.dest, cmd.color);
     }
 }
 

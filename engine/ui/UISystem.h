@@ -95,6 +95,7 @@ public:
     int order() const override { return kOrder; }
 
 private:
+    void submitTo(RenderSystem& r);
     // Every active object of a canvas tree, parents before children, in drawing order.
     template <class F>
     void walk(Transform& t, F&& visit);
@@ -107,6 +108,9 @@ private:
     Vec2 pointer_{};
     Vec2 laidOutFor_{};
     std::unique_ptr<FontCache> fonts_;
+    // Lets the render system ask for the screen pass of a frame it draws on demand.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    bool sourceAdded_ = false;
 };
 
 }  // namespace engine

@@ -81,6 +81,26 @@ inline std::string slurp(const std::string& path) {
 
 }  // namespace detail
 
+// Runs `ragfield ARGS` (ARGS as the shell reads them), keeping its status, output and log.
+inline GameRun runRagfield(const std::string& args) {
+    GameRun run;
+    detail::TempFile errFile("stderr");
+    if (errFile.path().empty()) {
+        run.err = "no temporary file could be made";
+        return run;
+    }
+    std::string cmd = std::string("'") + RAGFIELD_BINARY + "' " + args + " 2>'" + errFile.path() + "'";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
+        int raw = pclose(p);
+        run.status = (raw != -1 && WIFEXITED(raw)) ? WEXITSTATUS(raw) : -1;
+    }
+    run.err = detail::slurp(errFile.path());
+    return run;
+}
+
 // The lines that take a run from the start-up screen to the battle: the home menu comes at 4 s, Play
 // opens the loading bar, which is full within twice its 2 s.
 inline constexpr const char* kToBattle =
@@ -93,25 +113,15 @@ inline constexpr const char* kToBattle =
 // caller quotes them).
 inline GameRun runGame(const std::string& dataDir, const std::string& script, const std::string& args = "",
                        const std::string& ads = "off") {
-    GameRun run;
-    detail::TempFile scriptFile("script"), errFile("stderr");
-    if (scriptFile.path().empty() || errFile.path().empty()) {
+    detail::TempFile scriptFile("script");
+    if (scriptFile.path().empty()) {
+        GameRun run;
         run.err = "no temporary file could be made";
         return run;
     }
-    std::ofstream(scriptFile.path()) << script;
-    std::string cmd = std::string("'") + RAGFIELD_BINARY + "' --headless" + (ads.empty() ? "" : " --ads " + ads) +
-                      " --data-dir '" + dataDir + "' --script '" + scriptFile.path() + "' " + args + " 2>'" +
-                      errFile.path() + "'";
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-        int raw = pclose(p);
-        run.status = (raw != -1 && WIFEXITED(raw)) ? WEXITSTATUS(raw) : -1;
-    }
-    run.err = detail::slurp(errFile.path());
-    return run;
+    std::ofstream(scriptFile.path(), std::ios::binary) << script;
+    return runRagfield(std::string("--headless") + (ads.empty() ? "" : " --ads " + ads) + " --data-dir '" + dataDir +
+                       "' --script '" + scriptFile.path() + "' " + args);
 }
 
 }  // namespace testutil

@@ -28,6 +28,8 @@ TEST_F(PhysicsTest, LinecastHonoursTheMaskAndAZeroLengthCastHitsNothing) {
         {"empty mask", {0, 0}, {20, 0}, 0u, nullptr, 0},
         {"passes above", {0, 1}, {20, 1}, ~0u, nullptr, 0},
         {"starts inside", {5, 0}, {20, 0}, l9, near, 0},
+        {"starts inside, pointing away", {5, 0}, {0, 0}, l9, near, 0},
+        {"not a number", {std::nanf(""), 0}, {20, 0}, ~0u, nullptr, 0},
         {"zero length inside a box", {5, 0}, {5, 0}, ~0u, nullptr, 0},
         {"zero length", {0, 0}, {0, 0}, ~0u, nullptr, 0},
     };
@@ -36,6 +38,7 @@ TEST_F(PhysicsTest, LinecastHonoursTheMaskAndAZeroLengthCastHitsNothing) {
         RaycastHit2D hit = Physics2D::linecast(k.from, k.to, k.mask);
         EXPECT_EQ(hit.collider, k.hit);
         EXPECT_EQ(static_cast<bool>(hit), k.hit != nullptr);
+        EXPECT_EQ(Physics2D::linecastHits(k.from, k.to, k.mask), k.hit != nullptr) << "the yes-or-no cast agrees";
         if (hit) {
             EXPECT_NEAR(hit.distance, k.distance, 0.02f);
         }

@@ -325,3 +325,28 @@ TEST_F(RenderTest, OnDemandOffscreenDrawsOnlyTheFramesAPictureWants) {
     EXPECT_EQ(png.at(30, 10), kRed);
     EXPECT_EQ(render().framesDrawn(), 2);
 }
+
+TEST_F(RenderTest, OffscreenDrawsThroughSdlsRendererAndFallsBackWithoutEgl) {
+    struct Case {
+        const char* name;
+        const char* eglLibrary;  // null: the system's
+        bool software;
+    };
+    for (const Case& c : {Case{"EGL", nullptr, false}, Case{"no EGL", "/nonexistent/libEGL.so", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.eglLibrary) setenv("SDL_VIDEO_EGL_DRIVER", c.eglLibrary, 1);
+        render().useOffscreen(kView, kView);
+        if (c.eglLibrary) unsetenv("SDL_VIDEO_EGL_DRIVER");
+        if (!c.software && render().rendererName() == "software") GTEST_SKIP() << "no EGL device here";
+        EXPECT_EQ(render().rendererName() == "software", c.software) << render().rendererName();
+        camera();
+        auto* r = sprite(kRed, {-2, 0});
+        frames(1);
+        EXPECT_EQ(render().pixel(30, 50), kRed);
+        EXPECT_EQ(render().pixel(70, 50), kBlack);
+        world.destroy(&r->gameObject());
+        world.destroy(&Camera::main()->gameObject());
+        render().useNull();
+        frames(1);
+    }
+}

@@ -305,8 +305,9 @@ TEST_F(ControllerTest, TutorialStepsSetTheirButtonStates) {
           {"weapons off", [&] { return allOn(g.btnItemItemStabb, false) && allOn(g.btnItemItemRanger, false); }},
           {"flow off",
            [&] {
-               return !on(g.btnBattle) && !on(g.btnXoaL) && !on(g.btnXoaR) && !on(g.btnReset) && !on(g.btnExit);
-           }}}},
+               return !on(g.btnBattle) && !on(g.btnXoaL) && !on(g.btnXoaR) && !on(g.btnReset);
+           }},
+          {"a way out", [&] { return on(g.btnExit); }}}},
         {"Ac_Hint1", [&] { g.Ac_Hint1(); }, &g.hint2,
          {{"ragdoll and tab off", [&] { return !on(g.btnItemCharacter[0]) && !on(g.btnChose[0]); }}}},
         {"Ac_Hint2", [&] { g.Ac_Hint2(); }, &g.hint3, {}},
@@ -322,7 +323,7 @@ TEST_F(ControllerTest, TutorialStepsSetTheirButtonStates) {
         {"Ac_Hint5b", [&] { g.Ac_Hint5b(); }, &g.hint5c,
          {{"pistol off", [&] { return !on(g.btnItemItemRanger[5]); }}}},
         {"Ac_Hint5c", [&] { g.Ac_Hint5c(); }, &g.hint6,
-         {{"battle on", [&] { return on(g.btnBattle) && !on(g.btnReset) && !on(g.btnExit); }}}},
+         {{"battle on", [&] { return on(g.btnBattle) && !on(g.btnReset) && on(g.btnExit); }}}},
         {"Ac_Hint6", [&] { g.Ac_Hint6(); }, nullptr, {}},
         {"CompleteHint", [&] { g.CompleteHint(); }, nullptr,
          {{"everything on",

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "UIFixture.h"
+#include "render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -139,4 +141,24 @@ TEST_F(UITest, CanvasesReachTheOffscreenFrame) {
     EXPECT_LT(render.pixel(960, 540).r, 210);
     EXPECT_GT(render.pixel(960, 540).r, 180);
     ui().pointerUp(kCentre);
+}
+
+TEST_F(UITest, FramesDrawnOnDemandSkipTheListUntilAPictureWantsIt) {
+    auto& render = world.system<RenderSystem>();
+    render.useOffscreen(1920, 1080);
+    render.setDrawOnDemand(true);
+    Canvas* canvas = makeCanvas();
+    Image* img = makeImage("Panel", &canvas->transform(), {200, 200}, {0, 0});
+    img->setColor(Color::red());
+    frames(3);
+    EXPECT_EQ(render.framesDrawn(), 0);
+    EXPECT_EQ(render.queuedScreenCommands(), 0u) << "nothing submitted for frames nobody draws";
+
+    img->setColor(Color(0, 0, 1, 1));  // the picture shows the UI as it stands now
+    std::string path = tempPngPath("ui_on_demand");
+    ASSERT_TRUE(render.saveScreenshot(path));
+    std::remove(path.c_str());
+    Color32 px = render.pixel(960, 540);
+    EXPECT_LT(px.r, 50);
+    EXPECT_GT(px.b, 200);
 }

@@ -93,18 +93,22 @@ TEST_F(WoundFighterTest, WoundsShowOnlyOnTheFighterHit) {
 
 // The bleed-out counts the total down by 30 (150 for an Android) a step, one step a frame however
 // long the frame, and kills at zero.
+// The bleed-out steps at the rate it has at 60 frames a second, whatever the frame rate: a long
+// frame makes up the steps it covered, a short one waits for the next nominal frame.
 TEST_F(WoundFighterTest, BleedOutStepsToDeath) {
     struct Case {
         Kind kind;
         float total;
         float frame;
-        int steps;
+        int steps;  // steps to death, the first at once and then one per 1/60 s
     };
     const Case cases[] = {
         {Kind::Ragdoll, 3000, kFrame, 100},
         {Kind::Bambo, 3000, 0.05f, 100},
+        {Kind::Bambo, 3000, 1.0f / 189, 100},
         {Kind::Android, 6500, kFrame, 44},
         {Kind::Android, 6500, 0.05f, 44},
+        {Kind::Android, 6500, 1.0f / 144, 44},
         {Kind::Ragdoll, 31, kFrame, 2},
         {Kind::Ragdoll, 30, kFrame, 1},
     };
@@ -114,14 +118,21 @@ TEST_F(WoundFighterTest, BleedOutStepsToDeath) {
         auto* cc = place(c.kind, true, x += 12);
         for (BodyPart part : kAllParts) piece(cc, part)->healthyAll = c.total;
         game::Blance* head = piece(cc, BodyPart::Head);
+        double start = world.time();
         head->TakeHeal();  // the first step runs at once
-        int steps = 1;
-        while (!cc->isDie && steps < 1000) {
+        int frameCount = 0;
+        while (!cc->isDie && frameCount < 10000) {
             EXPECT_GT(head->healthyAll, 0);
             frames(1, c.frame);
-            ++steps;
+            ++frameCount;
         }
-        EXPECT_EQ(steps, c.steps);
+        double nominal = (c.steps - 1) * (1.0 / 60);
+        double took = world.time() - start;
+        EXPECT_GE(took, nominal - 1e-3);
+        EXPECT_LT(took, nominal + c.frame + 1e-3);
+        if (c.frame == kFrame) {
+            EXPECT_EQ(frameCount + 1, c.steps);
+        }
         for (BodyPart part : kAllParts) {
             EXPECT_LE(piece(cc, part)->healthyAll, 0);
             EXPECT_FALSE(piece(cc, part)->enabled()) << "every piece goes limp";

@@ -1,0 +1,20 @@
+#pragma once
+// What the arrow kinds share: they turn along their velocity until they touch something, stop
+// dead there, and stick into a body piece.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace game {
+
+class ArrowFlight : public engine::Component {
+public:
+    engine::Ref<engine::Rigidbody2D> rb;
+    bool isHit = false;
+
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const engine::Collision2D& c) override;
+};
+
+}  // namespace game

@@ -1,0 +1,251 @@
+#include "combat/Gun2D.h"
+
+#include "combat/CombatNames.h"
+#include "combat/RangedManager.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "state/GameSettings.h"
+
+namespace game {
+
+namespace {
+
+// Timed counters: step W and limit L (the action comes (L - 1) x W after a start from 0).
+constexpr float kEffectStep = 0.1f;
+constexpr int kEffectLimit = 2;
+constexpr float kNinjaShotStep = 0.1f;
+constexpr int kNinjaShotLimit = 4;
+constexpr float kNinjaThrowStep = 0.5f;
+constexpr int kNinjaThrowLimit = 2;
+
+// Fixed timings of Battle's rows.
+constexpr float kFirstShot = 1.0f;
+constexpr float kAimedPeriod = 1.5f;
+constexpr float kStoneFirst = 0.1f;
+constexpr float kBurstStep = 0.1f;
+constexpr float kStreamLife = 2.0f;
+constexpr float kThrowTurn = 90.0f;
+
+// The right axis turned by rotation only: a mirrored gun keeps it, as the shot signs assume.
+engine::Vec2 rightByRotation(const engine::Transform& t) { return t.transformDirection({1, 0}); }
+
+}  // namespace
+
+void Gun2D::repeat(const char* name, void (Gun2D::*routine)(), float delay, float period) {
+    // Every routine goes by its method's name, so cancelling the gun's calls stops them all.
+    invokeRepeating(name, delay, period, [this, routine] { (this->*routine)(); });
+}
+
+void Gun2D::Battle() {
+    RangedManager* rg = RangGun.get();
+    if (!rg) {
+        engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' has no RangedManager"));
+        return;
+    }
+    // A dead holder's gun stays silent; a thrown weapon is thrown once.
+    if (rg->isStop || isSpent) return;
+    if (isBow) {
+        repeat(combat::kFireAimed, &Gun2D::FireAimed, kFirstShot, kAimedPeriod);
+        return;
+    }
+    if (side() == 0) return;
+    const ItemTypeRanged kind = rg->itemTypeRanged;
+    if (isStone) {
+        if (kind == ItemTypeRanged::Stone) repeat(combat::kFireThrow, &Gun2D::FireThrow, kStoneFirst, time);
+        if (kind == ItemTypeRanged::Javalin) repeat(combat::kFireAimed, &Gun2D::FireAimed, kFirstShot, kAimedPeriod);
+        return;
+    }
+    switch (kind) {
+        case ItemTypeRanged::Machine:
+        case ItemTypeRanged::Rifle: repeat(combat::kFireBurst, &Gun2D::FireBurst, time, kBurstStep); break;
+        case ItemTypeRanged::Flame:
+        case ItemTypeRanged::Tesla: repeat(combat::kFireStream, &Gun2D::FireStream, kFirstShot, time); break;
+        default: repeat(combat::kFireShot, &Gun2D::FireShot, kFirstShot, time); break;  // the magic staff among them
+    }
+}
+
+void Gun2D::StopAllAction() {
+    stopAllRoutines();
+    cancelInvoke();
+    RangedAudioAtkOff();
+    showEffect(false);
+}
+
+void Gun2D::RangedAudioAtk() {
+    engine::AudioSource* a = audio.get();
+    if (!a || !GameSettings::IsSoundOn()) return;
+    a->play();
+}
+
+void Gun2D::RangedAudioAtkOff() {
+    if (engine::AudioSource* a = audio.get()) a->stop();
+}
+
+bool Gun2D::stopGuard(bool soundOff) {
+    RangedManager* rg = RangGun.get();
+    if (rg && !rg->isStop) return false;
+    if (soundOff) RangedAudioAtkOff();
+    cancelInvoke();
+    stopAllRoutines();
+    if (!rg) engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' has no RangedManager"));
+    return true;
+}
+
+int Gun2D::side() const {
+    const int own = gameObject().layer();
+    if (own == engine::Layers::nameToLayer(combat::kGunLayerLeft)) return 1;
+    if (own == engine::Layers::nameToLayer(combat::kGunLayerRight)) return -1;
+    return 0;
+}
+
+bool Gun2D::thrownKind() const {
+    const RangedManager* rg = RangGun.get();
+    if (!rg) return false;
+    switch (rg->itemTypeRanged) {
+        case ItemTypeRanged::Stone:
+        case ItemTypeRanged::Javalin:
+        case ItemTypeRanged::Ninja: return true;
+        default: return false;
+    }
+}
+
+engine::GameObject* Gun2D::spawn(int s, engine::Vec3 euler) {
+    if (s == 0) return nullptr;
+    engine::Transform* muzzle = bulletSpawnPoint.get();
+    const engine::Template& t = s > 0 ? bulletPrefab_L : bulletPrefab_R;
+    if (!muzzle || !t) {
+        engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' lacks its muzzle or projectile"));
+        return nullptr;
+    }
+    return world().instantiate(t, muzzle->position(), euler);
+}
+
+void Gun2D::launch(engine::GameObject* shot, int s) {
+    auto* body = shot->getComponent<engine::Rigidbody2D>();
+    if (!body) {
+        engine::log::error(engine::str("projectile '", shot->name(), "' has no rigid body to launch"));
+        return;
+    }
+    const float d = static_cast<float>(RangGun->direction);
+    const float speed = s > 0 ? bulletSpeed : -bulletSpeed;
+    body->setVelocity(rightByRotation(*bulletSpawnPoint) * (speed * d));
+}
+
+void Gun2D::recoil() {
+    engine::Rigidbody2D* body = rb.get();
+    if (!body) {
+        engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' has no body for its recoil"));
+        return;
+    }
+    body->addForce(rightByRotation(transform()) * static_cast<float>(force));
+}
+
+void Gun2D::showEffect(bool on) {
+    if (engine::GameObject* e = effect.get()) e->setActive(on);
+}
+
+void Gun2D::showNinja(bool on) {
+    if (engine::SpriteRenderer* n = ninja.get()) n->setEnabled(on);
+}
+
+void Gun2D::spend() {
+    isSpent = true;
+    cancelInvoke();
+}
+
+// ------------------------------------------------------------------ fire routines
+
+void Gun2D::FireBurst() {
+    if (stopGuard(true)) return;
+    if (numBullet++ == 0) RangedAudioAtk();
+    if (numBullet >= limit) {
+        RangedAudioAtkOff();
+        cancelInvoke();
+        repeat(combat::kFireBurst, &Gun2D::FireBurst, time, kBurstStep);
+        numBullet = 0;
+        return;
+    }
+    recoil();
+    showEffect(true);
+    const int s = side();
+    if (engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{}))
+        launch(shot, s);
+    if (gameObject().activeInHierarchy()) EffectOffBurst(0);
+}
+
+void Gun2D::FireShot() {
+    if (stopGuard(false)) return;
+    recoil();
+    showEffect(true);
+    showNinja(false);
+    const int s = side();
+    if (engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{})) {
+        launch(shot, s);
+        RangedAudioAtk();
+        if (thrownKind()) spend();
+    }
+    if (!gameObject().activeInHierarchy()) return;
+    EffectOffShot(0);
+    if (ninja) NinjaOnShot(0);
+}
+
+void Gun2D::FireAimed() {
+    if (stopGuard(false)) return;
+    const bool javelin = RangGun->itemTypeRanged == ItemTypeRanged::Javalin;
+    if (javelin) showNinja(false);
+    const int s = side();
+    if (s == 0) return;
+    const std::string_view target = s > 0 ? combat::kTargetTagLeftGun : combat::kTargetTagRightGun;
+    if (!world().findWithTag(target)) return;
+    engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{});
+    if (!shot) return;
+    launch(shot, s);
+    RangedAudioAtk();
+    if (thrownKind()) spend();
+    if (javelin && gameObject().activeInHierarchy()) NinjaOnThrow(0);
+}
+
+void Gun2D::FireThrow() {
+    if (stopGuard(false)) return;
+    showNinja(false);
+    const int s = side();
+    const float d = static_cast<float>(RangGun->direction);
+    const float z = s > 0 ? -kThrowTurn * d : kThrowTurn * d;
+    if (engine::GameObject* shot = spawn(s, {0, 0, z})) {
+        if (RangGun->itemTypeRanged != ItemTypeRanged::Javalin) launch(shot, s);
+        RangedAudioAtk();
+        if (thrownKind()) spend();
+    }
+    if (gameObject().activeInHierarchy()) NinjaOnThrow(0);
+}
+
+void Gun2D::FireStream() {
+    if (stopGuard(false)) return;
+    const int s = side();
+    engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{});
+    if (!shot) return;
+    shot->transform().setParent(bulletSpawnPoint.get(), true);
+    if (s < 0) shot->transform().setLocalScale({1, 1});
+    world().destroy(shot, kStreamLife);
+}
+
+// ------------------------------------------------------------------ timed counters
+
+engine::Routine Gun2D::counter(float c, float step, int lim, void (Gun2D::*action)()) {
+    const float l = static_cast<float>(lim);
+    for (;;) {
+        if (c >= l) co_return;
+        c += 1;
+        if (c >= l) (this->*action)();
+        co_await engine::wait(static_cast<double>(step));
+    }
+}
+
+void Gun2D::EffectOffBurst(float from) { startRoutine(counter(from, kEffectStep, kEffectLimit, &Gun2D::hideEffect)); }
+void Gun2D::EffectOffShot(float from) { startRoutine(counter(from, kEffectStep, kEffectLimit, &Gun2D::hideEffect)); }
+void Gun2D::NinjaOnShot(float from) { startRoutine(counter(from, kNinjaShotStep, kNinjaShotLimit, &Gun2D::unhideNinja)); }
+void Gun2D::NinjaOnThrow(float from) {
+    startRoutine(counter(from, kNinjaThrowStep, kNinjaThrowLimit, &Gun2D::unhideNinja));
+}
+
+}  // namespace game

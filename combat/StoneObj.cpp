@@ -1,0 +1,48 @@
+#include "combat/StoneObj.h"
+
+#include "combat/CombatNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "fighters/IBodyDamage.h"
+
+namespace game {
+
+namespace {
+constexpr float kFlightLife = 4;
+constexpr float kAfterHit = 1;
+}  // namespace
+
+void StoneObj::start() {
+    rb = getComponent<engine::Rigidbody2D>();
+    world().destroy(&gameObject(), kFlightLife);
+}
+
+void StoneObj::onCollisionEnter(const engine::Collision2D& c) {
+    engine::GameObject* other = c.gameObject;
+    if (!other) return;
+    const int target = engine::Layers::nameToLayer(isLeft ? combat::kFighterLayerRight : combat::kFighterLayerLeft);
+    if (other->layer() != target) return;
+    if (auto* body = other->getComponent<IBodyDamage>()) {
+        damage = engine::Random::range(damage_Min, damage_Max);
+        body->TakeDamage(damage, force);
+        if (isJava) {
+            if (engine::Rigidbody2D* b = rb.get()) {
+                b->setVelocity({});
+                b->setKinematic(true);
+            } else {
+                engine::log::error(engine::str("javelin '", gameObject().name(), "' has no rigid body"));
+            }
+            if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);
+            else engine::log::error(engine::str("javelin '", gameObject().name(), "' has no box collider"));
+            transform().setParent(&other->transform(), true);
+        }
+    }
+    world().destroy(&gameObject(), kAfterHit);
+}
+
+}  // namespace game
