@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "combat/ArrowBallisa.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -30,10 +31,6 @@ constexpr int kVolleys = 6;
 constexpr float kToppingDrop = 1;
 constexpr const char* kFindEnemy = "FindEnemy";
 
-// The bolt flies by its own script from the launch reference to the enemy's aim point.
-void aimBolt(engine::GameObject& bolt, engine::GameObject* from, engine::GameObject* target) {
-    (void)bolt, (void)from, (void)target;
-}
 
 // What each kind's template must carry (the fields its steps use).
 enum Field : unsigned {
@@ -201,7 +198,11 @@ void MachineManager::ShootBallista() {
         engine::Transform& p = point->transform();
         engine::GameObject* bolt = world().instantiate(isLeft ? bullet_L : bullet_R, p.position(), p.rotation());
         if (bolt) {
-            aimBolt(*bolt, pSpawn.get(), &aim->gameObject());
+            // It flies by its own script from the launch reference to the enemy's aim point.
+            if (auto* flight = bolt->getComponent<ArrowBallisa>()) {
+                flight->player = pSpawn;
+                flight->target = engine::Ref<engine::GameObject>(&aim->gameObject());
+            }
             announce("fire");
         }
     }

@@ -273,6 +273,22 @@ std::shared_ptr<engine::Sprite> partSprite(Part part, bool left) {
             out = machines::sprite(p.finish(), {0, 4});
             break;
         }
+        case Part::Ball: {
+            Pen p(7, 7);
+            p.disc(3.5f, 3.5f, 3.4f, items::kIron);
+            p.disc(2.5f, 4.5f, 1.2f, items::kSteelDark);
+            out = machines::sprite(p.finish(), {3, 3});
+            break;
+        }
+        case Part::Shell: {
+            Pen p(10, 4);
+            p.rect(0, 0, 6, 4, items::kGoldDark);
+            p.rect(0, 1, 6, 1, items::kGold);
+            p.tri({6, 0}, {6, 4}, {10, 2}, kOliveDark);
+            p.rect(2, 0, 1, 4, s.side);
+            out = sprite(p.finish(), {5, 2});
+            break;
+        }
     }
     return out;
 }

@@ -26,10 +26,10 @@ std::shared_ptr<engine::Sprite> bodySprite(game::MachineType kind, bool left);
 // A spoked wheel of the given radius in world units, pivot at its hub.
 std::shared_ptr<engine::Sprite> wheelSprite(float radius, bool left);
 
-enum class Part { Bolt, RackArrow, Arm, Stone, Barrel, Flash };
+enum class Part { Bolt, RackArrow, Arm, Stone, Barrel, Flash, Ball, Shell };
 // A loose part: Bolt and RackArrow point +x with their pivot at the tip's back end; Arm has its
 // pivot on its axle, the long (sling) end toward +x; Barrel's pivot is at its breech; Flash and
-// Stone are centred. Parts that turn with an animation are not mirrored: the angles are.
+// Stone, Ball and Shell are centred (the shell points +x). Parts that turn with an animation are not mirrored: the angles are.
 std::shared_ptr<engine::Sprite> partSprite(Part part, bool left);
 
 }  // namespace content::machines

@@ -5,6 +5,7 @@
 
 #include "combat/MachineManager.h"
 #include "content/Layers.h"
+#include "content/machines/MachineShots.h"
 #include "content/machines/MachineSounds.h"
 #include "content/machines/MachineSprites.h"
 #include "content/machines/MachineValues.h"
@@ -302,6 +303,7 @@ int registerMachines(engine::World& world) {
     registerMachineSounds();
     if (!engine::Effects::hasPreset(kWreckEffect)) engine::Effects::registerPreset(kWreckEffect, wreck());
     world.registerTemplate(kWreckEffect, [] { return engine::Effects::spawn(kWreckEffect, {0, 0}); });
+    registerMachineShots(world);
     int n = 0;
     for (const Row& row : kRows)
         for (bool left : {true, false}) {
