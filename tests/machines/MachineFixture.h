@@ -34,6 +34,7 @@ protected:
 
     TempFolder folder;
     std::vector<std::string> events;  // outlives the world
+    std::vector<double> eventTimes;    // game time of each line
     std::vector<std::string> errors;
     engine::World world{config(folder.str())};
     game::GameManager* gm = nullptr;
@@ -49,7 +50,10 @@ protected:
     void SetUp() override {
         engine::log::setVerbose(false);
         engine::events::setPrint(false);
-        engine::events::setSink([this](const std::string& line) { events.push_back(line); });
+        engine::events::setSink([this](const std::string& line) {
+            events.push_back(line);
+            eventTimes.push_back(world.time());
+        });
         engine::Random::seed(7);
         game::GameSettings::SetSound(true);
         content::applyLayers(world);
@@ -113,6 +117,19 @@ protected:
     int count(const std::string& line) const { return static_cast<int>(std::count(events.begin(), events.end(), line)); }
     int countPrefix(const std::string& p) const {
         return static_cast<int>(std::count_if(events.begin(), events.end(), [&](auto& l) { return l.rfind(p, 0) == 0; }));
+    }
+    // Game times of the lines equal to `line`.
+    std::vector<double> timesOf(const std::string& line) const {
+        std::vector<double> out;
+        for (size_t k = 0; k < events.size(); ++k)
+            if (events[k] == line) out.push_back(eventTimes[k]);
+        return out;
+    }
+    // What the Battle button does to the machines: both start lists, the battle flag.
+    void battle() {
+        gm->isBattle = true;
+        gm->m_StartAction_L.fire();
+        gm->m_StartAction_R.fire();
     }
     std::vector<engine::GameObject*> shots() const {
         std::vector<engine::GameObject*> out;
