@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          KindCase{ItemKind::MC_Canon, "isCanon"},
                                          KindCase{ItemKind::MC_Hwacha, "isHwacha"},
                                          KindCase{ItemKind::MC_Paner, "isPanzer"}),
-                       ::testing::Bool()));
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).flag) + (std::get<1>(info.param) ? "_Left" : "_Right");
+    });
 
 TEST(MachineBattle, AMachineWhoseEnemyIsBehindItDrivesOffTheEndAndBreaks) {
     BattleRun run(1);
