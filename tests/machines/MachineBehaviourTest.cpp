@@ -319,8 +319,12 @@ TEST_F(MachineTest, BrokenBeforeBattleNeverShootsAndAGoneMachinesHandlerIsSkippe
     EXPECT_EQ(live->i, 2);
 }
 
-TEST_F(MachineTest, TheSceneLeftMidDriveEndsQuietly) {
+// Its own world (the battle state is one per run): left while the panzer drives, nothing is said.
+TEST(MachineTeardown, TheSceneLeftMidDriveEndsQuietly) {
+    TempFolder folder;
     std::vector<std::string> lines;
+    engine::events::setPrint(false);
+    engine::log::setVerbose(false);
     {
         engine::EngineConfig cfg;
         cfg.headless = true;
@@ -334,7 +338,7 @@ TEST_F(MachineTest, TheSceneLeftMidDriveEndsQuietly) {
         g->setLayer(game::layer::Ground);
         g->transform().setPosition({0, -1});
         g->addComponent<engine::BoxCollider2D>()->setSize({200, 2});
-        auto* go = w.instantiate(content::machines::machineTemplateName(MT::Panzer, true), {0, 2.2f});
+        auto* go = w.instantiate(content::machines::machineTemplateName(game::MachineType::Panzer, true), {0, 2.2f});
         c->Addpeople_Left(go, 1);
         auto* e = engine::GameObject::create("Target");
         e->setTag("Player_R");
@@ -345,9 +349,11 @@ TEST_F(MachineTest, TheSceneLeftMidDriveEndsQuietly) {
         go->getComponent<game::MachineManager>()->Battle();
         w.advance(2);
         ASSERT_FLOAT_EQ(go->getComponent<game::MachineManager>()->wheel_Panzer[0]->motorSpeed(), 100);
-        events.clear();
+        engine::events::setSink([&](const std::string& l) { lines.push_back(l); });
     }
-    EXPECT_TRUE(events.empty()) << events.front();
+    engine::events::setSink({});
+    engine::events::setPrint(true);
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 TEST_F(MachineTest, WithoutTheBattleStateAMachineStillLivesAndGoes) {
