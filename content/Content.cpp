@@ -10,6 +10,7 @@
 #include "content/combat/ProjectileTemplates.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/items/ItemTemplates.h"
+#include "content/machines/MachineTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/pets/PetTemplates.h"
 #include "content/screens/FieldHalves.h"
@@ -42,6 +43,7 @@ void registerAll(engine::World& world) {
     registerFighters(world);
     items::registerItems(world);
     registerProjectiles(world);
+    machines::registerMachines(world);
     armor::registerArmor(world);
     pets::registerPets(world);
     // Stand-ins last: every template registered before them is kept.

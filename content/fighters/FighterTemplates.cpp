@@ -314,6 +314,7 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
     cc->isRagdoll = kind == FighterKindId::Ragdoll;
     cc->isAndroid = kind == FighterKindId::Android;
     cc->isBambo = kind == FighterKindId::Bambo;
+    // A side's machines and its dragon are its combatants too: the enemy search line stops at them.
     cc->layer_L = game::layer::combatantMask(true);
     cc->layer_R = game::layer::combatantMask(false);
     cc->speed = tuning.speed;
