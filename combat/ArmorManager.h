@@ -13,6 +13,7 @@ public:
     int healthy = 0;  // bonus given once
     int i = 0;        // 1 once the bonus is given
 
+    ItemTypeArmor armorKind() const override { return item; }
     void onTriggerEnter(engine::Collider2D& other) override;
 };
 

@@ -13,6 +13,7 @@ public:
     int healthy = 0;  // bonus given once
     int i = 0;        // 1 once the bonus is given
 
+    ItemTypeShield shieldKind() const override { return item; }
     void onCollisionEnter(const engine::Collision2D& collision) override;
 };
 

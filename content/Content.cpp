@@ -4,12 +4,15 @@
 #include "content/GameData.h"
 #include "content/KeyboardTestScene.h"
 #include "content/Layers.h"
+#include "content/armor/ArmorTemplates.h"
 #include "content/audio/SoundRecipes.h"
 #include "content/effects/EffectPresets.h"
 #include "content/combat/ProjectileTemplates.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/items/ItemTemplates.h"
+#include "content/machines/MachineTemplates.h"
 #include "content/MapTemplates.h"
+#include "content/pets/PetTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
 #include "content/screens/StartScenes.h"
@@ -40,6 +43,9 @@ void registerAll(engine::World& world) {
     registerFighters(world);
     items::registerItems(world);
     registerProjectiles(world);
+    machines::registerMachines(world);
+    armor::registerArmor(world);
+    pets::registerPets(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/armor/ArmorTemplates.h"
 #include "engine/core/Log.h"
 #include "state/ItemKinds.h"
 #include "state/JsonFile.h"
@@ -11,9 +12,6 @@ namespace content {
 namespace {
 GameData g_data;
 
-void fillArmor(game::Armor& armor) {
-    for (const auto& f : game::armorFields()) armor.*f.field = engine::Template(std::string(f.name));
-}
 }  // namespace
 
 std::string dataFolder() { return std::string(RAGFIELD_ASSETS_DIR) + "/data"; }
@@ -82,7 +80,8 @@ bool loadAdSettings(game::AdMediationSettings& out, const std::string& path, std
 void loadGameData(const std::string& folder) {
     GameData d;
     game::fillEquids(d.equids.data);
-    fillArmor(d.armor.data);
+    armor::fillArmorRecord(d.armor.data, true);
+    armor::fillArmorRecord(d.armorRight.data, false);
     d.maps.data = {kMap1, kMap2, kMap3};
     // Fallbacks first, so a broken texts file still leaves every name readable.
     for (const auto& f : game::textFields()) d.texts.text.*f.field = std::string(f.name);

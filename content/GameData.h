@@ -18,7 +18,8 @@ struct RootSettings {
 
 struct GameData {
     game::DataEquids equids;
-    game::DataArmor armor;
+    game::DataArmor armor;       // what Left fighters put on
+    game::DataArmor armorRight;  // the same pieces, trimmed in the Right side's colour
     game::DataMap maps;
     game::DataText texts;
     RootSettings root;

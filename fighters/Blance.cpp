@@ -224,6 +224,8 @@ std::string Blance::fighterLabel() const {
 void Blance::onCollisionEnter(const engine::Collision2D& collision) {
     CharacterController* p = player.get();
     if (!p || !collision.collider || !collision.gameObject) return;
+    // A held shield's collider belongs to its hand's body: what strikes the shield leaves the hand be.
+    if (collision.otherCollider && &collision.otherCollider->gameObject() != &gameObject()) return;
     engine::Ref<engine::GameObject> other(collision.gameObject);
     const std::string& ctag = collision.collider->gameObject().tag();
     const SideTags& tags = sideTags(p->isPlayer_Left);

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 #include "fighters/FetchGroup.h"
 
 namespace engine {
@@ -175,6 +176,35 @@ public:
     // How every pick-up ends, once the item is equipped: marks it taken, stops the walk (or
     // restarts the battle loop) and looks for the next items.
     void finishPickUp(FetchGroup group, engine::GameObject* item);
+
+    // --- armour and shields (CharacterArmor.cpp) ---
+    // The seven set operations and six shield operations, by the names the item tables give them;
+    // each takes the item lying on the field and replaces it with the worn pieces or held shield.
+    void Military_Leather(engine::GameObject* item);
+    void Armor_Iron(engine::GameObject* item);
+    void Armor_Letaher(engine::GameObject* item);
+    void Armor_Samurai(engine::GameObject* item);
+    void Armor_Roman(engine::GameObject* item);
+    void Armor_Persiden(engine::GameObject* item);
+    void Armor_Star(engine::GameObject* item);
+    void Shield_Iron(engine::GameObject* item);
+    void Shield_Magic(engine::GameObject* item);
+    void Shield_Police(engine::GameObject* item);
+    void Shield_Power(engine::GameObject* item);
+    void Shield_Roman(engine::GameObject* item);
+    void Shield_Wooden(engine::GameObject* item);
+    // A copy of `piece`'s armour template at `position` with the piece's rotation, mirrored with the
+    // fighter's facing and kept on the piece; null (and an error) when the template is empty.
+    engine::GameObject* Spawn_BodyArmor(const engine::Template& armor, engine::Vec3 position, engine::GameObject* piece);
+    // The held shield on the shield hand, on the side's held layer; null when it cannot be made.
+    engine::GameObject* Spawn_Shield(const engine::Template& shield, engine::Vec3 position, engine::GameObject* hand);
+    // --- mounts: a pet taken, the ride-up onto a horse, and the fall when it dies ---
+    void MomustPet(engine::GameObject* pet);
+    void RideUp_Pet(float vaTimer);
+    engine::Routine RideUpPetRoutine(float vaTimer);
+    // The horse under the rider died: off it where it sits, on foot from then on.
+    void DropFromPet();
+    engine::RoutineHandle rideUp;
 
     // The kind as the event lines and the selection flags name it ("isRagdoll_Xam", ...).
     std::string_view kindName() const;

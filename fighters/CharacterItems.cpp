@@ -33,8 +33,6 @@ bool takenOrGone(engine::GameObject* target) {
     return m && m->picked();
 }
 bool gone(engine::GameObject* target) { return target == nullptr; }
-// Pets and mounts do not lie on the field as items yet: only a vanished one counts.
-bool petGone(engine::GameObject* target) { return target == nullptr; }
 
 enum class LimbReset { AllBody, Legs };
 
@@ -65,7 +63,7 @@ const std::array<GroupRow, kFetchGroupCount> kGroups = {{
      takenOrGone, LimbReset::Legs, true},
     {"FindPet", "CheckWeapon_Pet", game::tag::PetLeft, game::tag::PetRight, 15,
      &CharacterController::isPetMounts, &CharacterController::listPet, &CharacterController::closestPetIndex,
-     &CharacterController::distCheckPet, nullptr, petGone, LimbReset::AllBody, false},
+     &CharacterController::distCheckPet, nullptr, takenOrGone, LimbReset::AllBody, false},
     {"FindArmor", "CheckArmor", game::tag::ArmorItemLeft, game::tag::ArmorItemRight, 15,
      &CharacterController::isArmor, &CharacterController::listArmor, &CharacterController::closestArmorIndex,
      &CharacterController::distCheckArmor, [](const CharacterController& c) { return c.isPetMounts; },
@@ -227,10 +225,5 @@ void CharacterController::finishPickUp(FetchGroup group, engine::GameObject* ite
     // Set last: the searches just scheduled for this group find it set and return.
     this->*r.flag = true;
 }
-
-// Equipping comes with the weapons and armour; each pick-up then ends with finishPickUp.
-void CharacterController::Pick_Shield(engine::GameObject*) {}
-void CharacterController::Pick_Armor(engine::GameObject*) {}
-void CharacterController::Pick_PetMounst(engine::GameObject*) {}
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #pragma once
-// Marks an item lying on the field as a armour set, so a body piece that touches it knows what it is.
+// An armour set lying on the field, as the fighter that touches it sees it: which set it is.
+#include "state/ItemTypes.h"
+
 namespace game {
 
 class IArmorItem {
 public:
     virtual ~IArmorItem() = default;
+    virtual ItemTypeArmor armorKind() const = 0;
 };
 
 }  // namespace game

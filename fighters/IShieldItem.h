@@ -1,10 +1,13 @@
 #pragma once
-// Marks an item lying on the field as a shield, so a body piece that touches it knows what it is.
+// A shield lying on the field, as the fighter that touches it sees it: which shield it is.
+#include "state/ItemTypes.h"
+
 namespace game {
 
 class IShieldItem {
 public:
     virtual ~IShieldItem() = default;
+    virtual ItemTypeShield shieldKind() const = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The kinds of items a fighter can take; the values are stored in the item templates.
+// The kinds of items a fighter can take, and of the machines and hazards placed on the field; the
+// values are stored in the item and machine templates.
 #include <cstdint>
 
 namespace game {
@@ -22,6 +23,11 @@ enum class ItemTypeArmor : int32_t {
 
 enum class ItemTypeShield : int32_t {
     Shield_Iron = 0, Shield_Magic = 1, Shield_Police = 2, Shield_Power = 3, Shield_Roman = 4, Shield_Wooden = 5,
+};
+
+// Siege machines, and the other kinds of their picker group. Only Ballista to Panzer shoot.
+enum class MachineType : int32_t {
+    Trap = 0, LandMine = 1, Ballista = 2, Trebuchet = 3, Canon = 4, Hwacha = 5, Panzer = 6, Dragon = 7,
 };
 
 }  // namespace game

@@ -7,8 +7,8 @@
 // weapons, half guns, many kinds), then a bare-handed one.
 //   bench_battle [--smoke]
 // Prints microseconds per frame for both runs of each, "armed game/physics ratio: R", an empty
-// battle screen's frame against one bare physics step ("idle frame/physics step: R"), and last
-// "game/physics ratio: R" (bare hands).
+// battle screen's frame against one bare physics step ("idle frame/physics step: R"), a battle with
+// machines ("machines game/physics ratio: R"), and last "game/physics ratio: R" (bare hands).
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
@@ -31,12 +31,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeList.h"
+#include "engine/physics/WheelJoint2D.h"
+#include "combat/MachineManager.h"
+#include "content/machines/MachineTemplates.h"
 #include "fighters/Blance.h"
 #include "screens/TouchLR.h"
 #include "state/GameManager.h"
@@ -331,6 +335,252 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr) {
     return gamePerFrame / barePerFrame;
 }
 
+// ---------------------------------------------------------------- machines
+// One machine of each kind and five fighters a side for the given seconds, against bare Box2D
+// stepping the same bodies: every body from the step it appeared (projectiles too) to the step it
+// went, the fighters' hinges with their pieces turned toward the game's targets, and the wheel
+// joints with the motor speeds the game gave them at each step.
+struct MachineBody {
+    engine::Ref<engine::Rigidbody2D> body;
+    Vec2 position, velocity;
+    float angle, mass, gravityScale, angularDamping, force = 0;
+    bool kinematic;
+    int layer;
+    struct Shape {
+        bool circle;
+        Vec2 centre, half;  // half.x is the radius of a circle
+    };
+    std::vector<Shape> shapes;
+    game::Blance* piece;
+    size_t from, to = static_cast<size_t>(-1);  // steps
+    b2Body* bare = nullptr;
+};
+struct MachineWheel {
+    engine::Ref<engine::WheelJoint2D> joint;
+    int own, wheel;
+    Vec2 anchor;
+    float frequency, damping;
+    bool motor;
+};
+
+double machineCase(double seconds) {
+    bench::TenVersusTen arena(false);
+    engine::World& world = *arena.world;
+    game::GameManager* gm = game::GameManager::Instance();
+    auto place = [&](game::ItemKind kind, bool left, float x, float y) {
+        gm->ResetData();
+        gm->flag(kind) = true;
+        for (game::TouchLR* half : world.findObjectsOfType<game::TouchLR>())
+            if (half->isLeft == left) {
+                half->mousePosition = {x, y, 0};
+                half->SpawnEquids();
+            }
+        gm->ResetData();
+    };
+    const game::ItemKind machines[5] = {game::ItemKind::MC_Ballisa, game::ItemKind::MC_Trebuechet,
+                                        game::ItemKind::MC_Canon, game::ItemKind::MC_Hwacha, game::ItemKind::MC_Paner};
+    for (bool left : {true, false}) {
+        float dir = left ? -1.f : 1.f;
+        for (int k = 0; k < 5; ++k) place(machines[k], left, dir * (30 - 5.5f * k), 3);
+        for (int k = 0; k < 5; ++k) place(game::ItemKind::Ragdoll_Xam, left, dir * (3 + 1.2f * k), 1);
+    }
+    world.runFrame(kFrame);
+    gm->Btn_Battle();
+
+    std::vector<MachineBody> bodies;
+    std::vector<MachineWheel> wheels;
+    std::vector<std::pair<int, int>> hingePairs;
+    std::vector<Vec2> hingePoints;
+    auto indexOf = [&](engine::Rigidbody2D* rb) {
+        for (size_t n = 0; n < bodies.size(); ++n)
+            if (bodies[n].body.get() == rb) return static_cast<int>(n);
+        return -1;
+    };
+    size_t steps = 0;
+    auto note = [&]() {
+        for (engine::Rigidbody2D* rb : world.findObjectsOfType<engine::Rigidbody2D>()) {
+            if (indexOf(rb) >= 0) continue;
+            MachineBody b{engine::Ref<engine::Rigidbody2D>(rb), rb->position(), rb->velocity(), rb->rotation(),
+                          rb->mass(), rb->gravityScale(), rb->angularDamping(), 0, rb->isKinematic(),
+                          rb->gameObject().layer(), {}, rb->getComponent<game::Blance>(), steps};
+            if (b.piece) b.force = b.piece->force;
+            Vec2 s = rb->transform().lossyScale();
+            for (auto* box : rb->gameObject().getComponents<engine::BoxCollider2D>())
+                if (!box->isTrigger())
+                    b.shapes.push_back({false, {box->offset().x * s.x, box->offset().y * s.y},
+                                        {std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2}});
+            for (auto* c : rb->gameObject().getComponents<engine::CircleCollider2D>())
+                if (!c->isTrigger()) b.shapes.push_back({true, c->offset(), {c->radius() * std::fabs(s.x), 0}});
+            bodies.push_back(b);
+        }
+        for (auto& b : bodies)
+            if (!b.body && b.to > steps) b.to = steps;
+    };
+    note();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        engine::Rigidbody2D* rb = bodies[i].body.get();
+        if (auto* h = rb->getComponent<engine::HingeJoint2D>())
+            if (int c = indexOf(h->connectedBody()); c >= 0) {
+                hingePairs.push_back({static_cast<int>(i), c});
+                hingePoints.push_back(rb->transform().transformPoint(h->anchor()));
+            }
+        for (auto* w : rb->gameObject().getComponents<engine::WheelJoint2D>())
+            if (int c = indexOf(w->connectedBody()); c >= 0)
+                wheels.push_back({engine::Ref<engine::WheelJoint2D>(w), static_cast<int>(i), c,
+                                  w->connectedBody()->position(), w->suspensionFrequency(),
+                                  w->suspensionDampingRatio(), w->useMotor()});
+    }
+
+    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+    std::vector<std::vector<float>> targets;   // per step, per body (grows with the bodies)
+    std::vector<std::vector<float>> motors;    // per step, per wheel joint
+    double gameMicros = 0, stepClock = 0;
+    for (int f = 0; f < frames; ++f) {
+        auto t0 = Clock::now();
+        world.runFrame(kFrame);
+        gameMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        std::vector<float> t(bodies.size(), 0), m(wheels.size(), 0);
+        for (size_t n = 0; n < bodies.size(); ++n)
+            if (bodies[n].piece && bodies[n].body) t[n] = bodies[n].piece->targetRotation;
+        for (size_t n = 0; n < wheels.size(); ++n)
+            if (auto* w = wheels[n].joint.get()) m[n] = w->enabled() ? w->motorSpeed() : NAN;
+        for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep) {
+            targets.push_back(t);
+            motors.push_back(m);
+            ++steps;
+        }
+        note();
+    }
+
+    // The same bodies in bare Box2D; the layer plan needs more than 16 bits, so the layers in use
+    // are numbered afresh.
+    b2World bare(b2Vec2(0, -9.81f));
+    std::vector<int> used;
+    auto bit = [&](int layer) {
+        auto it = std::find(used.begin(), used.end(), layer);
+        if (it == used.end()) used.push_back(layer), it = used.end() - 1;
+        return static_cast<uint16_t>(1u << ((it - used.begin()) % 16));
+    };
+    for (auto* box : world.findObjectsOfType<engine::BoxCollider2D>()) {
+        if (box->attachedRigidbody() || box->isTrigger()) continue;
+        Vec2 s = box->transform().lossyScale(), p = box->transform().position();
+        b2BodyDef gd;
+        gd.position.Set(p.x + box->offset().x * s.x, p.y + box->offset().y * s.y);
+        b2PolygonShape shape;
+        shape.SetAsBox(std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.friction = kFriction;
+        fd.filter.categoryBits = bit(box->gameObject().layer());
+        bare.CreateBody(&gd)->CreateFixture(&fd);
+    }
+    auto make = [&](MachineBody& c) {
+        b2BodyDef bd;
+        bd.type = c.kinematic ? b2_kinematicBody : b2_dynamicBody;
+        bd.position.Set(c.position.x, c.position.y);
+        bd.angle = c.angle * engine::kDeg2Rad;
+        bd.linearVelocity.Set(c.velocity.x, c.velocity.y);
+        bd.gravityScale = c.gravityScale;
+        bd.angularDamping = c.angularDamping;
+        b2Body* b = bare.CreateBody(&bd);
+        for (const auto& sh : c.shapes) {
+            b2PolygonShape poly;
+            b2CircleShape circle;
+            if (sh.circle) {
+                circle.m_radius = sh.half.x;
+                circle.m_p.Set(sh.centre.x, sh.centre.y);
+            } else {
+                poly.SetAsBox(sh.half.x, sh.half.y, b2Vec2(sh.centre.x, sh.centre.y), 0);
+            }
+            b2FixtureDef fd;
+            fd.shape = sh.circle ? static_cast<b2Shape*>(&circle) : &poly;
+            fd.density = 1;
+            fd.friction = kFriction;
+            fd.filter.categoryBits = bit(c.layer);
+            uint16_t mask = 0;
+            for (int l = 0; l < 32; ++l)
+                if (engine::Physics2D::layersCollide(c.layer, l) &&
+                    std::find(used.begin(), used.end(), l) != used.end())
+                    mask |= bit(l);
+            fd.filter.maskBits = mask;
+            b->CreateFixture(&fd);
+        }
+        if (!c.kinematic) {
+            b2MassData md;
+            b->GetMassData(&md);
+            float k = md.mass > 0 ? c.mass / md.mass : 1.f;
+            md.I *= k;
+            md.mass = c.mass;
+            b->SetMassData(&md);
+        }
+        c.bare = b;
+    };
+    for (int l : {0, 2, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) bit(l);
+    std::vector<b2WheelJoint*> bareWheels(wheels.size(), nullptr);
+    auto t0 = Clock::now();
+    for (auto& c : bodies)
+        if (c.from == 0) make(c);
+    for (size_t h = 0; h < hingePairs.size(); ++h) {
+        b2RevoluteJointDef jd;
+        jd.Initialize(bodies[hingePairs[h].second].bare, bodies[hingePairs[h].first].bare,
+                      b2Vec2(hingePoints[h].x, hingePoints[h].y));
+        bare.CreateJoint(&jd);
+    }
+    for (size_t n = 0; n < wheels.size(); ++n) {
+        const MachineWheel& w = wheels[n];
+        b2WheelJointDef jd;
+        jd.Initialize(bodies[w.own].bare, bodies[w.wheel].bare, b2Vec2(w.anchor.x, w.anchor.y), b2Vec2(0, 1));
+        b2LinearStiffness(jd.stiffness, jd.damping, w.frequency, w.damping, bodies[w.own].bare, bodies[w.wheel].bare);
+        jd.enableMotor = w.motor;
+        jd.maxMotorTorque = 10000;
+        bareWheels[n] = static_cast<b2WheelJoint*>(bare.CreateJoint(&jd));
+    }
+    std::vector<float> saved(bodies.size(), 0);
+    for (size_t s = 0; s < steps; ++s) {
+        for (auto& c : bodies) {
+            if (c.bare && c.to <= s) {
+                for (size_t n = 0; n < wheels.size(); ++n)
+                    if (bareWheels[n] && (&bodies[wheels[n].own] == &c || &bodies[wheels[n].wheel] == &c))
+                        bareWheels[n] = nullptr;
+                bare.DestroyBody(c.bare);
+                c.bare = nullptr;
+            } else if (!c.bare && c.from == s && s > 0 && c.to > s) {
+                make(c);
+            }
+        }
+        for (size_t n = 0; n < wheels.size(); ++n) {
+            if (!bareWheels[n]) continue;
+            float m = motors[s][n];
+            if (std::isnan(m)) {
+                bare.DestroyJoint(bareWheels[n]);
+                bareWheels[n] = nullptr;
+                continue;
+            }
+            // Degrees per second, positive toward +x: Box2D turns the other way round.
+            bareWheels[n]->SetMotorSpeed(-m * engine::kDeg2Rad);
+        }
+        for (size_t n = 0; n < bodies.size(); ++n) {
+            MachineBody& c = bodies[n];
+            if (!c.bare) continue;
+            saved[n] = c.bare->GetAngularVelocity();
+            if (!c.piece || n >= targets[s].size()) continue;
+            float a = c.bare->GetAngle() * engine::kRad2Deg;
+            float d = engine::mathf::wrapAngle(targets[s][n] - a);
+            float to = a + d * std::clamp(c.force * kFrame, 0.f, 1.f);
+            c.bare->SetAngularVelocity((to - a) * engine::kDeg2Rad / kStep);
+        }
+        bare.Step(kStep, 8, 3);
+        for (size_t n = 0; n < bodies.size(); ++n)
+            if (bodies[n].bare && bodies[n].piece) bodies[n].bare->SetAngularVelocity(saved[n]);
+    }
+    double bareMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
+    std::printf("machines: 5 kinds and 5 fighters a side, %.0f s: %zu bodies in all, %zu wheel joints\n", seconds,
+                bodies.size(), wheels.size());
+    std::printf("machines game frame: %.1f us/frame, bare Box2D: %.1f us/frame\n", gamePerFrame, barePerFrame);
+    return gamePerFrame / barePerFrame;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -357,6 +607,8 @@ int main(int argc, char** argv) {
     double idlePerFrame = idleMicros / frames;
     std::printf("idle frame:      %.1f us/frame (empty battle screen)\n", idlePerFrame);
     std::printf("idle frame/physics step: %.2f\n", idlePerFrame / barePerStep);
+    double machines = machineCase(seconds);
+    std::printf("machines game/physics ratio: %.2f\n", machines);
     std::printf("game/physics ratio: %.2f\n", bare);
     return 0;
 }

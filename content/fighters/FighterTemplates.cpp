@@ -51,8 +51,9 @@ constexpr BodyPart kChildOrder[game::kBodyPartCount] = {
     BodyPart::UpLegLeft,     BodyPart::LowerLegLeft,   BodyPart::UpLegRight,  BodyPart::LowerLegRight,
 };
 
-// Far limb behind the body, near limb in front of it.
-int sortingOrder(BodyPart p) {
+}  // namespace
+
+int pieceSortingOrder(BodyPart p) {
     switch (p) {
         case BodyPart::UpLegLeft:
         case BodyPart::LowerLegLeft: return kBaseOrder;
@@ -69,6 +70,8 @@ int sortingOrder(BodyPart p) {
     }
     return kBaseOrder;
 }
+
+namespace {
 
 // How far each hinge may bend once the fighter is dead (degrees, the piece against its parent;
 // facing +x, forward is positive).
@@ -197,7 +200,7 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
 
         auto* sr = go->addComponent<engine::SpriteRenderer>();
         sr->setSprite(engine::Sprite::create(tex, pa.rect, pa.pivot, ppu));
-        sr->setSortingOrder(sortingOrder(part));
+        sr->setSortingOrder(pieceSortingOrder(part));
 
         auto* rb = go->addComponent<engine::Rigidbody2D>();
         rb->setMass(pt.mass);
@@ -219,7 +222,7 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
             fo->transform().setLocalPosition(footCentre / ppu);
             auto* fr = fo->addComponent<engine::SpriteRenderer>();
             fr->setSprite(engine::Sprite::create(tex, foot.rect, foot.pivot, ppu));
-            fr->setSortingOrder(sortingOrder(part));
+            fr->setSortingOrder(pieceSortingOrder(part));
             auto* pc = fo->addComponent<game::PixelColor>();
             pc->red1a = tuning.red1a;
             pc->red2a = tuning.red2a;
@@ -307,13 +310,14 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
     cc->UpLegRight = body(BodyPart::UpLegRight);
     cc->LowerLegRight = body(BodyPart::LowerLegRight);
     cc->anim = animator;
-    cc->dataArmor = &gameData().armor.data;
+    cc->dataArmor = left ? &gameData().armor.data : &gameData().armorRight.data;
     cc->isPlayer_Left = left;
     cc->isRagdoll = kind == FighterKindId::Ragdoll;
     cc->isAndroid = kind == FighterKindId::Android;
     cc->isBambo = kind == FighterKindId::Bambo;
-    cc->layer_L = game::layer::bit(game::layer::PlayerLeft);
-    cc->layer_R = game::layer::bit(game::layer::PlayerRight);
+    // A side's machines and its dragon are its combatants too: the enemy search line stops at them.
+    cc->layer_L = game::layer::combatantMask(true);
+    cc->layer_R = game::layer::combatantMask(false);
     cc->speed = tuning.speed;
     cc->legWait = tuning.legWait;
     cc->limitX1 = tuning.limitX1;

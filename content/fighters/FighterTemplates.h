@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/fighters/FighterTuning.h"
+#include "fighters/BodyPart.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,8 @@ struct FighterBuild {
     bool controller = true;
 };
 
+// Drawing order of a body piece's picture: far limbs behind the body, near limbs in front.
+int pieceSortingOrder(game::BodyPart part);
 // Builds one fighter at the origin (what the registered template does).
 engine::GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how = {});
 // Registers the six templates, and the game's layers and collision matrix.

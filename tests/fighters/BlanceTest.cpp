@@ -25,8 +25,13 @@ struct FakePet : engine::Component, game::IPetDamage {
     int taken = 0;
     void TakeDamage(int damage) override { taken += damage; }
 };
-struct FakeShield : engine::Component, game::IShieldItem {};
-struct FakeArmor : engine::Component, game::IArmorItem {};
+// Kinds no table lists: the pick-up leaves the item where it lies, so its tag can be read after.
+struct FakeShield : engine::Component, game::IShieldItem {
+    game::ItemTypeShield shieldKind() const override { return static_cast<game::ItemTypeShield>(-1); }
+};
+struct FakeArmor : engine::Component, game::IArmorItem {
+    game::ItemTypeArmor armorKind() const override { return static_cast<game::ItemTypeArmor>(-1); }
+};
 
 }  // namespace
 

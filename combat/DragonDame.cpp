@@ -1,0 +1,21 @@
+#include "combat/DragonDame.h"
+
+#include "combat/PetManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "fighters/IBodyDamage.h"
+#include "state/GameLayers.h"
+
+namespace game {
+
+void DragonDame::onTriggerEnter(engine::Collider2D& other) {
+    engine::Ref<engine::GameObject> o(&other.gameObject());
+    if (auto* body = o->getComponent<IBodyDamage>()) body->TakeDamage(damage, force);
+    if (!o) return;
+    // Pets are told apart by tag: a taken horse (tagged as held) and the own side's are spared.
+    std::string_view enemyPets = isLeft ? tag::PetRight : tag::PetLeft;
+    if (o->tag() != enemyPets) return;
+    if (auto* pet = o->getComponent<PetManager>()) pet->TakeDamage(damage);
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+// Whole battles on the battle screen with machines placed as a tap places them.
+#include <gtest/gtest.h>
+
+#include "battle/BattleRun.h"
+#include "combat/MachineManager.h"
+
+using game::ItemKind;
+
+namespace {
+
+int countOf(const BattleRun& run, const std::string& line) {
+    return static_cast<int>(std::count(run.lines.begin(), run.lines.end(), line));
+}
+
+// Every machine that broke was gone 3 s later, and nothing went twice.
+void expectDeathThenDestroyed(const BattleRun& run) {
+    for (size_t k = 0; k < run.lines.size(); ++k) {
+        const std::string& l = run.lines[k];
+        if (l.rfind("death ", 0) != 0) continue;
+        std::string who = l.substr(6);
+        EXPECT_EQ(countOf(run, l), 1) << l;
+        auto it = std::find(run.lines.begin() + static_cast<long>(k), run.lines.end(), "destroyed " + who);
+        EXPECT_NE(it, run.lines.end()) << who;
+    }
+}
+
+}  // namespace
+
+class MachineSeeds : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(MachineSeeds, ABallistaAndACanonEachBesideAFighterFireBreakAndOneSideWins) {
+    BattleRun run(GetParam());
+    run.place(ItemKind::Ragdoll_Xam, true, -16);
+    run.place(ItemKind::MC_Ballisa, true, -22, 3);
+    run.place(ItemKind::Ragdoll_Xam, false, 16);
+    run.place(ItemKind::MC_Canon, false, 22, 3);
+    run.battle();
+    double wonAt = run.runUntilWin(90, 4);
+    EXPECT_GE(wonAt, 0) << "no side won";
+    EXPECT_EQ(run.wins(), 1);
+    EXPECT_GE(countOf(run, "fire Left isBallista"), 1);
+    EXPECT_GE(countOf(run, "fire Right isCanon"), 1);
+    expectDeathThenDestroyed(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MachineSeeds, ::testing::Values(1, 2, 3, 4));
+
+struct KindCase {
+    ItemKind kind;
+    const char* flag;
+};
+
+class MachineAgainstFighter : public ::testing::TestWithParam<std::tuple<KindCase, bool>> {};
+
+// 40 units from a bare-handed Ragdoll, each kind drives into reach, hits, and a side wins in a minute.
+TEST_P(MachineAgainstFighter, DrivesIntoReachHitsAndASideWinsWithinAMinute) {
+    auto [kc, left] = GetParam();
+    BattleRun run(5);
+    run.place(kc.kind, left, left ? -20.f : 20.f, 1);
+    run.place(ItemKind::Ragdoll_Xam, !left, left ? 20.f : -20.f);
+    run.battle();
+    double wonAt = run.runUntilWin(60, 4);
+    EXPECT_GE(wonAt, 0) << "no side won within a minute";
+    EXPECT_EQ(run.wins(), 1);
+    EXPECT_GE(countOf(run, std::string("fire ") + (left ? "Left " : "Right ") + kc.flag), 1);
+    expectDeathThenDestroyed(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MachineAgainstFighter,
+    ::testing::Combine(::testing::Values(KindCase{ItemKind::MC_Ballisa, "isBallista"},
+                                         KindCase{ItemKind::MC_Trebuechet, "isTrebuche"},
+                                         KindCase{ItemKind::MC_Canon, "isCanon"},
+                                         KindCase{ItemKind::MC_Hwacha, "isHwacha"},
+                                         KindCase{ItemKind::MC_Paner, "isPanzer"}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).flag) + (std::get<1>(info.param) ? "_Left" : "_Right");
+    });
+
+TEST(MachineBattle, AMachineWhoseEnemyIsBehindItDrivesOffTheEndAndBreaks) {
+    BattleRun run(1);
+    run.place(ItemKind::MC_Canon, true, 2, 3);
+    run.place(ItemKind::Ragdoll_Xam, false, -28);
+    run.battle();
+    double wonAt = run.runUntilWin(90, 4);
+    EXPECT_GE(wonAt, 0);
+    EXPECT_EQ(run.firstWith("win "), "win Right");
+    EXPECT_EQ(countOf(run, "death Left isCanon"), 1);
+    EXPECT_EQ(countOf(run, "destroyed Left isCanon"), 1);
+}
+
+TEST(MachineBattle, AMachineThatCanNeverReachIsBrokenByTheEnemyFighters) {
+    BattleRun run(2);
+    run.place(ItemKind::MC_Ballisa, true, -10, 3);
+    run.place(ItemKind::Ragdoll_Xam, false, 10);
+    run.place(ItemKind::Ragdoll_Xam, false, 14);
+    run.world().runFrame(BattleRun::kFrame);
+    for (auto* m : run.world().findObjectsOfType<game::MachineManager>()) m->farValue = 0.01f;
+    run.battle();
+    double wonAt = run.runUntilWin(90, 4);
+    EXPECT_GE(wonAt, 0);
+    EXPECT_EQ(run.firstWith("win "), "win Right");
+    EXPECT_EQ(countOf(run, "fire Left isBallista"), 0);
+    EXPECT_EQ(countOf(run, "death Left isBallista"), 1);
+}
+
+TEST(MachineBattle, MachineAgainstMachineOneSideWins) {
+    BattleRun run(3);
+    run.place(ItemKind::MC_Paner, true, -20, 3);
+    run.place(ItemKind::MC_Hwacha, false, 20, 3);
+    run.battle();
+    double wonAt = run.runUntilWin(90, 4);
+    EXPECT_GE(wonAt, 0);
+    EXPECT_EQ(run.wins(), 1);
+    expectDeathThenDestroyed(run);
+}
