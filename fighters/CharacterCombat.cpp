@@ -1,5 +1,6 @@
 // Enemy search, walking and attacks of a fighter.
 #include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -293,7 +294,13 @@ void CharacterController::recover(float armAngle, const char* next) {
     setMass(LowerLegRight, kLowLegMass);
     setMass(UpLegLeft, kUpLegMass);
     setMass(LowerLegLeft, kLowLegMass);
-    if (auto* a = anim.get()) a->setEnabled(true);
+    if (auto* a = anim.get()) {
+        // An animator starts over in its default (idle) state when enabled again: a fighter kicked
+        // while walking would stand and only creep toward its enemy on the nudges.
+        std::string state = a->currentState();
+        a->setEnabled(true);
+        if (!state.empty()) a->play(state);
+    }
     setTarget(UpHandRight, armAngle);
     setTarget(LowerHandRight, armAngle);
     setTarget(UpHandLeft, armAngle);

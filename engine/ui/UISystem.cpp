@@ -110,6 +110,9 @@ void UISystem::layoutAll() {
 
 Graphic* UISystem::raycast(Vec2 p) {
     Graphic* top = nullptr;
+    // Only what is on screen can be under the pointer: a rect hanging past an edge is cut there.
+    Vec2 screen = screenSize(world_);
+    if (!(p.x >= 0 && p.y >= 0 && p.x < screen.x && p.y < screen.y)) return nullptr;
     for (Canvas* c : canvases()) {
         c->fitToScreen();
         walk(c->transform(), [&](GameObject& go) {

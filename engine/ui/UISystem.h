@@ -9,6 +9,7 @@
 //   pointerUp(p)    the release; true when the UI owned the press. A button pressed and released
 //                   under the pointer is clicked here.
 //   pointerMove(p)  the pointer moved (held or not); isPointerOverUI() answers for this point.
+// A point outside the screen is over nothing.
 // A raycast target is an active, enabled Image or Text with raycastTarget on; the topmost (the last
 // drawn: higher canvas sort order, then later in the hierarchy) takes the pointer, and the first
 // enabled Button on it or above it is the one pressed. A shown Modal (engine/ui/Modal.h) takes

@@ -94,4 +94,36 @@ TEST(Standoff, TheMixedBattleOfSeed35EndsWithAWin) {
     EXPECT_EQ(run.linesStartingWith("win ").size(), 1u) << run.linesStartingWith("count ").back();
 }
 
+// A fighter kicked out of reach stood idle and only crept back: here the Right Android, knocked
+// off a mounted Bambo, took ~100 s to come back, and the battle stood still till then.
+TEST(Standoff, TheBattleWithTwoHorsesEndsWithinAMinute) {
+    TempFolder dir;
+    {
+        engine::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.dataDir = dir.str();
+        engine::World w(cfg);
+        game::GameSettings::SetTutorialDone(1);
+    }
+    const std::string script =
+        "click Item_People\n"
+        "click Android_Xam\n"
+        "tap 10 2\n"
+        "click Bambo_Xam\n"
+        "tap 12 2\n"
+        "tap -12 2\n"
+        "click Ragdoll_Xam\n"
+        "tap -10 2\n"
+        "click Item_Pet\n"
+        "click Pet_Horse\n"
+        "tap 14 2\n"
+        "tap -14 2\n"
+        "wait 3\n"
+        "click Btn_Battle\n"
+        "wait 60\n";
+    testutil::GameRun run = testutil::runGame(dir.str(), script, "--scene Battle");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.linesStartingWith("win ").size(), 1u) << run.linesStartingWith("count ").back();
+}
+
 }  // namespace

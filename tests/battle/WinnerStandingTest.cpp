@@ -41,7 +41,9 @@ TEST(WinnerStanding, MostOneAgainstOneBattlesEndWithTheWinnerStanding) {
         standing += stands;
     }
     std::printf("winner standing at the win panel: %d of %d\n", standing, kSeeds);
-    EXPECT_GE(standing, 13);  // 9 of 20 before the health values were tuned
+    // 9 of 20 before the health values were tuned; about 3 in 5 over 80 seeds since kicked
+    // fighters walk on (12 of these 20)
+    EXPECT_GE(standing, 12);
 }
 
 }  // namespace

@@ -162,6 +162,42 @@ TEST_F(CombatTest, BareHandedSwingsPoseWithinTheirRanges) {
     }
 }
 
+// A kick switches the animator off; switched on again it would stand idle, and a fighter knocked
+// out of reach by the blow only crept back on its nudges (a battle with a horse stalled ~100 s).
+TEST_F(CombatTest, AKickKeepsTheWalkOrTheStandItInterrupted) {
+    for (bool walking : {true, false}) {
+        auto* c = place(Kind::Ragdoll, true, 0);
+        frames(1);
+        engine::Vec2 pelvis = c->Body3->position();
+        auto* o = obstacle({pelvis.x + 2, pelvis.y});
+        frames(1);
+        c->HaveR = true;
+        c->HaveL = false;
+        c->i = 1;
+        if (walking) c->WalkToEnemy();
+        const std::string before = c->anim->currentState();
+        const float speed = c->anim->speed();
+        EXPECT_EQ(before, walking ? game::names::kWalkRightState : game::names::kIdleState);
+        bool kicked = false;
+        for (int seed = 1; seed <= 60 && !kicked; ++seed) {
+            engine::Random::seed(seed);
+            c->SwingAttack_R();
+            kicked = !c->anim->enabled();
+            if (!kicked) c->cancelInvoke();
+        }
+        ASSERT_TRUE(kicked);
+        c->RecoverSwing_R();
+        EXPECT_TRUE(c->anim->enabled());
+        EXPECT_EQ(c->anim->currentState(), before) << "walking " << walking;
+        EXPECT_EQ(c->anim->speed(), speed);
+        c->cancelInvoke();
+        c->stopAllRoutines();
+        engine::destroy(&c->gameObject());
+        engine::destroy(o);
+        frames(1);
+    }
+}
+
 TEST_F(CombatTest, ASwingOutOfReachPosesNothingYetTheChainGoesOn) {
     auto* c = place(Kind::Android, true, 0);
     frames(1);

@@ -62,3 +62,22 @@ TEST_F(PointerTest, ThePressOverTheUIStaysThere) {
     ASSERT_EQ(pointerLog(box).size(), 2u);
     EXPECT_EQ(pointerLog(box)[0], "14 pointer down");
 }
+
+// A world point out of view shows at a pixel beyond the window: no UI takes the press there, not
+// even a button hanging past the edge, and the field gets the exact point.
+TEST_F(PointerTest, ATapOutOfViewSkipsTheUIAndReachesTheField) {
+    InputProbe* box = target("box", {12, 0});  // the view ends at x = 8.9
+    InputProbe* seen = target("seen", {7.5f, 0});
+    int clicks = 0;
+    Button* edge = makeButton("BtnOnItem");
+    auto* rt = edge->gameObject().getComponent<RectTransform>();
+    rt->setAnchorMin({1, 0.5f});
+    rt->setAnchorMax({1, 0.5f});
+    rt->setSizeDelta({800, 300});  // from x = 5.2 to 12.6 in world units, half off the screen
+    edge->onClick.add([&] { ++clicks; });
+
+    runToEnd(world, playScript(world, "tap 12 0\nwait 0.1\ntap 7.5 0\n"));
+    EXPECT_EQ(pointerLog(box), (std::vector<std::string>{"2 pointer down", "8 pointer up"}));
+    EXPECT_TRUE(pointerLog(seen).empty());  // on screen the button covers it and takes the tap
+    EXPECT_EQ(clicks, 1);
+}

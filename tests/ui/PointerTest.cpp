@@ -35,6 +35,30 @@ TEST_F(UITest, PointerOverUIHitsATargetAndMissesADecoration) {
     EXPECT_EQ(ui().raycast(kCentre + Vec2{-500, 0}), panel);
 }
 
+// A button hanging past the right and bottom edges: presses at pixels beyond the screen (a script
+// tap at a world point out of view) must not press it, nor its panel behind it.
+TEST_F(UITest, APressOutsideTheScreenReachesNoButton) {
+    Canvas* canvas = makeCanvas();
+    makeImage("panel", &canvas->transform(), {2400, 1400}, {0, 0});
+    Button* hide = makeButton("BtnHide", &canvas->transform(), {960, -540}, {400, 200});
+    int clicks = 0;
+    hide->onClick.add([&] { ++clicks; });
+    for (Vec2 at : {Vec2{2000, 40}, Vec2{1920, 40}, Vec2{1900, -1}, Vec2{2100, -60}, Vec2{-5, 540}, Vec2{960, 1080}}) {
+        SCOPED_TRACE(testing::Message() << at.x << " " << at.y);
+        EXPECT_FALSE(UISystem::isPointerOverUI(at));
+        EXPECT_FALSE(ui().pointerDown(at));
+        EXPECT_FALSE(ui().pointerUp(at));
+    }
+    EXPECT_EQ(clicks, 0);
+    // The part on screen still works, and a release dragged off the screen cancels the tap.
+    EXPECT_TRUE(ui().pointerDown({1900, 40}));
+    EXPECT_TRUE(ui().pointerUp({1900, 40}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ui().pointerDown({1900, 40}));
+    ui().pointerUp({1950, 40});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UITest, HiddenOrDisabledGraphicsAreNotHit) {
     Canvas* canvas = makeCanvas();
     Image* img = makeImage("img", &canvas->transform(), {100, 100}, {0, 0});
