@@ -283,6 +283,7 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
         size_t n = comps.size();
         for (size_t k = 0; k < n && k < comps.size(); ++k) {
             Component* c = comps[k].get();
+            if (!(trigger ? c->hearsTriggers() : c->hearsCollisions())) continue;
             if (trigger) {
                 switch (kind) {
                     case ContactEvent::Kind::Enter: c->onTriggerEnter(*other); break;
