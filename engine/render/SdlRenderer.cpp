@@ -163,6 +163,10 @@ SdlRenderer::Uploaded* SdlRenderer::upload(Texture2D& t) {
     return &u;
 }
 
+void SdlRenderer::prepare(Texture2D* texture) {
+    if (texture) upload(*texture);
+}
+
 void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) {
     Uploaded* up = texture ? upload(*texture) : nullptr;
     if ((texture && (!up || !up->texture)) || !finiteQuad(pos)) return;
