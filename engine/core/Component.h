@@ -75,6 +75,10 @@ public:
     void cancelInvoke(std::string_view name);
     bool isInvoking(std::string_view name) const;
 
+    // Whether its class handles collision or trigger messages (components added by type).
+    bool hearsCollisions() const { return messages_ & kHearsCollisions; }
+    bool hearsTriggers() const { return messages_ & kHearsTriggers; }
+
 protected:
     Component() = default;
     // For engine components with no per-frame steps (as transforms): the frame's passes skip
@@ -95,6 +99,8 @@ private:
     bool callbacks_ = true;      // takes part in per-frame callbacks (transforms do not)
     bool destroyRequested_ = false;
     uint8_t lists_ = 0xff;       // the update passes it overrides (set when added), as FrameList bits
+    static constexpr uint8_t kHearsCollisions = 1, kHearsTriggers = 2;
+    uint8_t messages_ = 0xff;    // the physics messages it overrides (set when added)
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     size_t slots_[kFrameListCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each list
 };

@@ -42,6 +42,7 @@ public:
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
         raw->lists_ = framePassesOf<T>();
+        raw->messages_ = contactMessagesOf<T>();
         attach(std::move(c));
         return raw;
     }
@@ -95,6 +96,22 @@ private:
         if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), Step>) m |= 1u << kFixedUpdateList;
         if constexpr (!std::is_same_v<decltype(&T::update), Step>) m |= 1u << kUpdateList;
         if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Step>) m |= 1u << kLateUpdateList;
+        return m;
+    }
+    // The physics messages T overrides: dispatch calls no handler that does nothing.
+    template <class T>
+    static constexpr uint8_t contactMessagesOf() {
+        using Hit = void (Component::*)(const Collision2D&);
+        using Touch = void (Component::*)(Collider2D&);
+        uint8_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), Hit> ||
+                      !std::is_same_v<decltype(&T::onCollisionStay), Hit> ||
+                      !std::is_same_v<decltype(&T::onCollisionExit), Hit>)
+            m |= Component::kHearsCollisions;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), Touch> ||
+                      !std::is_same_v<decltype(&T::onTriggerStay), Touch> ||
+                      !std::is_same_v<decltype(&T::onTriggerExit), Touch>)
+            m |= Component::kHearsTriggers;
         return m;
     }
     GameObject(World& w, std::string name);

@@ -154,6 +154,7 @@ void World::destroy(GameObject* go, float delay) {
     if (!go) return;
     if (delay <= 0) return destroy(go);
     timedDestroys_.push_back({Ref<GameObject>(go), time_ + delay});
+    nextTimedDestroy_ = std::min(nextTimedDestroy_, time_ + delay);
 }
 
 void World::destroy(Component* c) {
@@ -511,13 +512,19 @@ void World::advance(double seconds, float frameDt) {
 }
 
 void World::runTimedDestroys() {
-    if (timedDestroys_.empty()) return;
+    // Most frames nothing is due: the list is walked only when the earliest time comes.
+    if (timedDestroys_.empty() || time_ + 1e-9 < nextTimedDestroy_) return;
     auto due = std::move(timedDestroys_);
     timedDestroys_.clear();
+    nextTimedDestroy_ = std::numeric_limits<double>::infinity();
     for (auto& d : due) {
         if (!d.target) continue;
-        if (d.at <= time_ + 1e-9) destroy(d.target.get());
-        else timedDestroys_.push_back(std::move(d));
+        if (d.at <= time_ + 1e-9) {
+            destroy(d.target.get());
+        } else {
+            nextTimedDestroy_ = std::min(nextTimedDestroy_, d.at);
+            timedDestroys_.push_back(std::move(d));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // templates. One world is current at a time; the game reaches it through World::current().
 #include <functional>
 #include <map>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -233,6 +234,7 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
+    double nextTimedDestroy_ = std::numeric_limits<double>::infinity();
     bool tearingDown_ = false;
     bool flushing_ = false;
 

@@ -49,8 +49,10 @@ public:
 private:
     unsigned mask_;
 };
-// Whether a segment meets any collider of the mask. Walks the broad phase itself so that colliders
-// outside the mask are passed over before their shapes are tested, and stops at the first hit.
+// Whether a segment meets any collider of the mask, or starts inside one (Box2D's ray passes
+// over a shape around its start). Walks the broad phase itself so that colliders outside the mask
+// are passed over before their shapes are tested, and stops at the first hit. Every box that
+// holds the start meets the segment, so the walk reaches each collider the start may lie in.
 class AnyRay {
 public:
     AnyRay(const b2BroadPhase& broadPhase, unsigned mask) : broadPhase_(broadPhase), mask_(mask) {}
@@ -61,29 +63,13 @@ public:
         Collider2D* c = colliderOf(f);
         if (!c || !inMask(c, mask_)) return input.maxFraction;
         b2RayCastOutput out;
-        if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        if (!f->RayCast(&out, input, proxy->childIndex) && !f->TestPoint(input.p1)) return input.maxFraction;
         hit = true;
         return 0;
     }
 
 private:
     const b2BroadPhase& broadPhase_;
-    unsigned mask_;
-};
-// Whether a point lies inside any collider of the mask; stops at the first.
-class AnyPoint final : public b2QueryCallback {
-public:
-    AnyPoint(b2Vec2 p, unsigned mask) : p_(p), mask_(mask) {}
-    bool hit = false;
-    bool ReportFixture(b2Fixture* f) override {
-        Collider2D* c = colliderOf(f);
-        if (!c || !inMask(c, mask_) || !f->TestPoint(p_)) return true;
-        hit = true;
-        return false;
-    }
-
-private:
-    b2Vec2 p_;
     unsigned mask_;
 };
 }  // namespace
@@ -283,6 +269,7 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
         size_t n = comps.size();
         for (size_t k = 0; k < n && k < comps.size(); ++k) {
             Component* c = comps[k].get();
+            if (!(trigger ? c->hearsTriggers() : c->hearsCollisions())) continue;
             if (trigger) {
                 switch (kind) {
                     case ContactEvent::Kind::Enter: c->onTriggerEnter(*other); break;
@@ -419,14 +406,7 @@ bool PhysicsSystem::linecastHits(Vec2 from, Vec2 to, unsigned mask) const {
     AnyRay ray(broadPhase, mask);
     b2RayCastInput input{toB2(from), toB2(to), 1};
     broadPhase.RayCast(&ray, input);
-    if (ray.hit) return true;
-    // A collider around the start counts too (Box2D's ray skips it).
-    AnyPoint inside(toB2(from), mask);
-    b2AABB box;
-    box.lowerBound = {from.x - 1e-4f, from.y - 1e-4f};
-    box.upperBound = {from.x + 1e-4f, from.y + 1e-4f};
-    world_->QueryAABB(&inside, box);
-    return inside.hit;
+    return ray.hit;
 }
 
 RaycastHit2D PhysicsSystem::raycast(Vec2 origin, Vec2 direction, float distance, unsigned mask) const {

@@ -115,6 +115,10 @@ void OffscreenRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Ve
     if (renderer_) renderer_->drawQuad(texture, pos, uv, tint);
 }
 
+void OffscreenRenderer::prepare(Texture2D* texture) {
+    if (renderer_) renderer_->prepare(texture);
+}
+
 void OffscreenRenderer::end() {
     if (renderer_) renderer_->end();
 }

@@ -27,6 +27,9 @@ public:
     // The texture is uploaded first when the back end's copy is older than it. Corners that are not
     // finite draw nothing.
     virtual void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) = 0;
+    // Sends a texture the frame will draw before its first quad (where uploading between draws
+    // would make the renderer finish what it was given so far); drawQuad would upload it anyway.
+    virtual void prepare(Texture2D* /*texture*/) {}
     // Shows the frame (a window presents it; memory keeps it).
     virtual void end() = 0;
     // The frame drawn since begin(), rows top to bottom, each left to right; false when it cannot

@@ -159,6 +159,14 @@ void RenderSystem::saveScreenshotAtFrameEnd(std::string path, std::function<void
 void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen, bool finish) {
     Camera* cam = mainCamera();
     target.begin(cam ? cam->background() : Color::black());
+    // Every texture goes up before the first quad: OpenGL finishes what it was given before it
+    // changes a texture that a queued quad samples (small textures share one).
+    if (cam)
+        for (auto& ref : renderers_)
+            if (SpriteRenderer* r = ref.get(); r && r->isActiveAndEnabled() && r->sprite() && r->drawnTexture())
+                target.prepare(r->drawnTexture());
+    for (auto& c : screen)
+        if (c.texture) target.prepare(c.texture.get());
     if (cam) drawWorld(target);
     drawScreen(target, screen);
     if (finish) target.end();

@@ -36,6 +36,10 @@ int clipAgainst(const Corner* in, int n, Corner* out, int axis, double limit, bo
     }
     return m;
 }
+
+constexpr int kPageSize = 1024;
+constexpr int kMaxPages = 8;
+constexpr int kWhite = 3;  // a white block at each page's corner: flat quads sample its middle
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, bool countUploads)
@@ -46,12 +50,47 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, bool countUploads
         glPixelStorei_ = reinterpret_cast<PixelStoreFn>(SDL_GL_GetProcAddress("glPixelStorei"));
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // SDL's software renderer draws each quad on its own anyway.
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
+        atlas_ = std::make_unique<AtlasPacker>(kPageSize, kMaxPages, kWhite);
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, u] : textures_)
-        if (u.texture) SDL_DestroyTexture(u.texture);
+        if (u.texture && u.place.page < 0) SDL_DestroyTexture(u.texture);
+    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderer::forget(Uploaded& u) {
+    if (u.place.page >= 0) atlas_->release(u.place);
+    else if (u.texture) SDL_DestroyTexture(u.texture);
+    u.texture = nullptr;
+    u.place = {};
+}
+
+bool SdlRenderer::pack(Texture2D& t, Uploaded& u) {
+    // One texel of border, a copy of the edge, keeps the clamp of a texture of its own.
+    AtlasPacker::Place place = atlas_->allocate(t.width() + 2, t.height() + 2);
+    if (place.page < 0) return false;
+    while (static_cast<int>(pages_.size()) <= place.page) {
+        SDL_Texture* page =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        if (!page) {
+            atlas_->release(place);
+            return false;
+        }
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(page, SDL_ScaleModeNearest);
+        std::vector<Color32> clear(static_cast<size_t>(kPageSize) * kPageSize);
+        for (int y = 0; y < kWhite; ++y)
+            for (int x = 0; x < kWhite; ++x) clear[static_cast<size_t>(y) * kPageSize + x] = {255, 255, 255, 255};
+        SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
+        pages_.push_back(page);
+    }
+    u.texture = pages_[place.page];
+    u.place = place;
+    return true;
 }
 
 int SdlRenderer::width() const {
@@ -67,22 +106,28 @@ int SdlRenderer::height() const {
 }
 
 void SdlRenderer::begin(Color clear) {
-    std::erase_if(textures_, [](auto& kv) {
-        if (!kv.second.owner.expired()) return false;
-        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
-        return true;
-    });
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            forget(it->second);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    lastPage_ = -1;
     Color32 c(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderer::upload(Texture2D& t) {
+SdlRenderer::Uploaded* SdlRenderer::upload(Texture2D& t) {
     Uploaded& u = textures_[t.id()];
-    if (u.texture && u.version == t.version() && !u.owner.expired()) return u.texture;
-    if (u.texture && (u.w != t.width() || u.h != t.height())) {
-        SDL_DestroyTexture(u.texture);
-        u.texture = nullptr;
+    if (u.texture && u.version == t.version() && !u.owner.expired()) return &u;
+    if (u.texture && (u.w != t.width() || u.h != t.height())) forget(u);
+    const int w = t.width(), h = t.height();
+    if (!u.texture && atlas_ && pack(t, u)) {
+        u.w = w;
+        u.h = h;
     }
     if (!u.texture) {
         u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
@@ -96,16 +141,36 @@ SDL_Texture* SdlRenderer::upload(Texture2D& t) {
         u.h = t.height();
     }
     // Rows go up bottom first, so v counts from the bottom row as in the texture.
-    SDL_UpdateTexture(u.texture, nullptr, t.pixels().data(), t.width() * 4);
+    if (u.place.page >= 0) {
+        const int pw = w + 2, ph = h + 2;
+        padded_.resize(static_cast<size_t>(pw) * ph);
+        const Color32* src = t.pixels().data();
+        for (int y = 0; y < ph; ++y) {
+            const Color32* row = src + static_cast<size_t>(std::clamp(y - 1, 0, h - 1)) * w;
+            Color32* out = &padded_[static_cast<size_t>(y) * pw];
+            out[0] = row[0];
+            std::memcpy(out + 1, row, static_cast<size_t>(w) * 4);
+            out[pw - 1] = row[w - 1];
+        }
+        SDL_Rect at{u.place.x, u.place.y, pw, ph};
+        SDL_UpdateTexture(u.texture, &at, padded_.data(), pw * 4);
+    } else {
+        SDL_UpdateTexture(u.texture, nullptr, t.pixels().data(), w * 4);
+    }
     u.owner = t.weak_from_this();
     u.version = t.version();
     if (countUploads_) t.noteUploaded();
-    return u.texture;
+    return &u;
+}
+
+void SdlRenderer::prepare(Texture2D* texture) {
+    if (texture) upload(*texture);
 }
 
 void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) {
-    SDL_Texture* tex = texture ? upload(*texture) : nullptr;
-    if ((texture && !tex) || !finiteQuad(pos)) return;
+    Uploaded* up = texture ? upload(*texture) : nullptr;
+    if ((texture && (!up || !up->texture)) || !finiteQuad(pos)) return;
+    SDL_Texture* tex = up ? up->texture : nullptr;
     Color32 c(tint);
     const float w = static_cast<float>(width()), h = static_cast<float>(height());
     // GPUs lose a quad whose corners lie far outside the target (a body flung away, scaled up):
@@ -117,6 +182,20 @@ void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[
     Corner a[8], b[8];
     int n = 4;
     for (int i = 0; i < 4; ++i) a[i] = {pos[i].x, pos[i].y, uv[i].x, uv[i].y};
+    if (up && up->place.page >= 0) {
+        // Into the texture's place on its page, past the border.
+        const double s = 1.0 / kPageSize;
+        for (int i = 0; i < 4; ++i) {
+            a[i].u = (up->place.x + 1 + a[i].u * up->w) * s;
+            a[i].v = (up->place.y + 1 + a[i].v * up->h) * s;
+        }
+        lastPage_ = up->place.page;
+    } else if (!texture && !pages_.empty()) {
+        // White times the tint is the tint: a flat quad joins the page drawn before it.
+        tex = pages_[lastPage_ >= 0 ? lastPage_ : 0];
+        const double mid = kWhite * 0.5 / kPageSize;
+        for (int i = 0; i < 4; ++i) a[i].u = a[i].v = mid;
+    }
     if (far) {
         n = clipAgainst(a, n, b, 0, -1.0, false);
         n = clipAgainst(b, n, a, 0, w + 1.0, true);
@@ -157,6 +236,15 @@ bool SdlRenderer::readPixels(std::vector<Color32>& out) {
         if (SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &one, 4) == 0) {
             glPixelStorei_(GL_PACK_ALIGNMENT, 4);
             glPixelStorei_(GL_PACK_ROW_LENGTH, 0);
+            // Mesa can hand the rows over top first, which spares a copy of the frame.
+            if (packInvert_ < 0) packInvert_ = SDL_GL_ExtensionSupported("GL_MESA_pack_invert") ? 1 : 0;
+            if (packInvert_ == 1) {
+                constexpr unsigned kPackInvert = 0x8758;  // GL_PACK_INVERT_MESA
+                glPixelStorei_(kPackInvert, 1);
+                glReadPixels_(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+                glPixelStorei_(kPackInvert, 0);
+                return true;
+            }
             bottomUp_.resize(out.size());
             glReadPixels_(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp_.data());
             for (int y = 0; y < h; ++y)

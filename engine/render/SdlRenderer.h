@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -23,29 +24,42 @@ public:
     int height() const override;
     void begin(Color clear) override;
     void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) override;
+    void prepare(Texture2D* texture) override;
     void end() override;
     bool readPixels(std::vector<Color32>& out) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Pages of the shared texture the small textures are packed into (0 when packing is off).
+    int atlasPages() const { return static_cast<int>(pages_.size()); }
 
 private:
     struct Uploaded {
         std::weak_ptr<const Texture2D> owner;
         uint64_t version = 0;
         int w = 0, h = 0;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // its own texture, or the page that holds it
+        AtlasPacker::Place place;         // page -1: not packed
     };
-    SDL_Texture* upload(Texture2D& t);
+    Uploaded* upload(Texture2D& t);
+    bool pack(Texture2D& t, Uploaded& u);
+    void forget(Uploaded& u);
 
     using ReadPixelsFn = void (*)(int, int, int, int, unsigned, unsigned, void*);
     using PixelStoreFn = void (*)(unsigned, int);
     ReadPixelsFn glReadPixels_ = nullptr;  // set for SDL's OpenGL renderer
     PixelStoreFn glPixelStorei_ = nullptr;
     std::vector<Color32> bottomUp_;
+    int packInvert_ = -1;  // GL_MESA_pack_invert: -1 not asked yet
     SDL_Renderer* renderer_;
     bool present_;
     bool countUploads_;
     std::unordered_map<uint64_t, Uploaded> textures_;
+    // On an OpenGL renderer each change of texture costs as much as drawing a large quad, and
+    // SDL joins consecutive draws of one texture into one call: small textures share pages.
+    std::unique_ptr<AtlasPacker> atlas_;
+    std::vector<SDL_Texture*> pages_;
+    std::vector<Color32> padded_;
+    int lastPage_ = -1;  // page of the last packed quad drawn this frame
 };
 
 }  // namespace engine

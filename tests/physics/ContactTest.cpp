@@ -165,3 +165,25 @@ TEST_F(PhysicsTest, StepAndItsMessagesComeBeforeTheFramesUpdates) {
     EXPECT_EQ(w->updatesAfterEnter, 1) << "the landing is known to the update of its own frame";
     EXPECT_EQ(w->mismatches, 0) << "updates see the object where this frame's step left its body";
 }
+
+// Messages reach handlers a class inherits, and only the kind it handles.
+TEST_F(PhysicsTest, InheritedHandlersHearTheirMessages) {
+    struct Hits : Component {
+        int enters = 0;
+        void onCollisionEnter(const Collision2D&) override { ++enters; }
+    };
+    struct LaterHits : Hits {};
+    struct Touches : Component {
+        int enters = 0;
+        void onTriggerEnter(Collider2D&) override { ++enters; }
+    };
+    floor(0);
+    GameObject* zone = box("zone", {0, 1}, {4, 2}, BodyType::Static);
+    zone->getComponent<Collider2D>()->setTrigger(true);
+    GameObject* crate = box("crate", {0, 0.5f});
+    auto* hits = crate->addComponent<LaterHits>();
+    auto* touches = crate->addComponent<Touches>();
+    frames(10);
+    EXPECT_EQ(hits->enters, 1) << "the floor";
+    EXPECT_EQ(touches->enters, 1) << "the zone";
+}

@@ -350,3 +350,24 @@ TEST_F(RenderTest, OffscreenDrawsThroughSdlsRendererAndFallsBackWithoutEgl) {
         frames(1);
     }
 }
+
+TEST_F(RenderTest, PackedTexturesKeepTheirEdgesAndFollowChangesOfSize) {
+    render().useOffscreen(kView, kView);
+    camera();
+    // Two sprites side by side, each a texture of its own: neither samples its neighbour's texels.
+    sprite(kRed, {-0.5f, 0});
+    auto* right = sprite(kBlue, {0.5f, 0});
+    frames(1);
+    const int columns[] = {39, 40, 49, 50, 59, 60};
+    const Color32 expected[] = {kBlack, kRed, kRed, kBlue, kBlue, kBlack};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(render().pixel(columns[i], 50), expected[i]) << columns[i];
+    // A texture replaced by a larger one of another colour is drawn anew (one texel a pixel).
+    auto bigger = Texture2D::create(20, 20, kGreen);
+    bigger->setPixel(19, 19, kRed);
+    right->setSprite(Sprite::create(bigger, RectInt{0, 0, 20, 20}, {0.5f, 0.5f}, 10));
+    frames(1);
+    EXPECT_EQ(render().pixel(45, 40), kGreen);
+    EXPECT_EQ(render().pixel(63, 59), kGreen);
+    EXPECT_EQ(render().pixel(64, 59), kRed);
+    EXPECT_EQ(render().pixel(44, 50), kRed) << "the left sprite shows beside it";
+}
