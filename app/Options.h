@@ -16,7 +16,7 @@ struct Options {
     std::string screenshot;
     std::string dataDir;
     std::string scene;  // empty: the game's first scene
-    std::string ads;  // "fill", "nofill", "off", or empty: the settings file and the machine decide
+    std::string ads;    // "fill", "nofill", "off", or empty: the settings file and the machine decide
     bool debugKeys = false;
     bool verbose = false;
     bool help = false;

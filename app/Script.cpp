@@ -89,8 +89,9 @@ bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& message) 
     }
     if (name == "drag-screen") {
         cmd.kind = Kind::DragScreen;
-        if (w.size() != 6 || !number(w[1], cmd.point.x) || !number(w[2], cmd.point.y) || !number(w[3], cmd.endPoint.x) ||
-            !number(w[4], cmd.endPoint.y) || !number(w[5], cmd.seconds) || cmd.seconds < 0) {
+        if (w.size() != 6 || !number(w[1], cmd.point.x) || !number(w[2], cmd.point.y) ||
+            !number(w[3], cmd.endPoint.x) || !number(w[4], cmd.endPoint.y) || !number(w[5], cmd.seconds) ||
+            cmd.seconds < 0) {
             message = "drag-screen needs four pixel numbers and seconds, 0 or more: drag-screen X1 Y1 X2 Y2 S";
             return false;
         }

@@ -29,7 +29,7 @@ struct ScriptCommand {
     engine::Vec2 point;
     engine::Vec2 endPoint;  // drag-screen: where the drag ends
     int steps = 0;          // scroll: wheel steps, up positive
-    std::string text;  // click: the object's name; screenshot: the file
+    std::string text;       // click: the object's name; screenshot: the file
     engine::Key key = engine::Key::None;
 };
 

@@ -87,9 +87,7 @@ void ScriptPlayer::screenButton(engine::Vec2 px, bool down) {
 bool ScriptPlayer::run(const ScriptCommand& c) {
     auto& in = input_->script();
     switch (c.kind) {
-    case Kind::Wait:
-        waitUntil_ = world().realtime() + c.seconds;
-        return true;
+    case Kind::Wait: waitUntil_ = world().realtime() + c.seconds; return true;
     case Kind::Tap:
     case Kind::TapScreen:
         if (c.kind == Kind::Tap) in.pressAt(c.point);

@@ -13,11 +13,11 @@
 namespace game {
 
 namespace {
-constexpr float kPlainLife = 4;       // a plain bullet that touches nothing
-constexpr float kLinger = 3;          // a machine-gun round or magic shot after a contact
+constexpr float kPlainLife = 4;  // a plain bullet that touches nothing
+constexpr float kLinger = 3;     // a machine-gun round or magic shot after a contact
 constexpr float kEffectLife = 1;
 constexpr int kArmourLoss = 3000;
-constexpr int kForceRolls = 4;        // 0 and 2 pass the force, 1 and 3 do not
+constexpr int kForceRolls = 4;  // 0 and 2 pass the force, 1 and 3 do not
 
 }  // namespace
 

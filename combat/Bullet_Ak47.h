@@ -18,8 +18,8 @@ public:
     int force = 0;       // knock-back passed to body pieces; 3000 less after each armoured hit
     bool isFlame = false;
     engine::Ref<engine::EdgeCollider2D> edgeCollider;  // switched on by Elictric
-    engine::Template effect;      // hit effect where the touched object carries the hit-effect tag
-    engine::Template effectRock;  // rocket blast
+    engine::Template effect;                           // hit effect where the touched object carries the hit-effect tag
+    engine::Template effectRock;                       // rocket blast
     bool isMachine = false;
     bool isMagic = false;
     bool isRocket = false;

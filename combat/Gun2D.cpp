@@ -56,11 +56,11 @@ void Gun2D::Battle() {
         return;
     }
     switch (kind) {
-        case ItemTypeRanged::Machine:
-        case ItemTypeRanged::Rifle: repeat(combat::kFireBurst, &Gun2D::FireBurst, time, kBurstStep); break;
-        case ItemTypeRanged::Flame:
-        case ItemTypeRanged::Tesla: repeat(combat::kFireStream, &Gun2D::FireStream, kFirstShot, time); break;
-        default: repeat(combat::kFireShot, &Gun2D::FireShot, kFirstShot, time); break;  // the magic staff among them
+    case ItemTypeRanged::Machine:
+    case ItemTypeRanged::Rifle: repeat(combat::kFireBurst, &Gun2D::FireBurst, time, kBurstStep); break;
+    case ItemTypeRanged::Flame:
+    case ItemTypeRanged::Tesla: repeat(combat::kFireStream, &Gun2D::FireStream, kFirstShot, time); break;
+    default: repeat(combat::kFireShot, &Gun2D::FireShot, kFirstShot, time); break;  // the magic staff among them
     }
 }
 
@@ -102,10 +102,10 @@ bool Gun2D::thrownKind() const {
     const RangedManager* rg = RangGun.get();
     if (!rg) return false;
     switch (rg->itemTypeRanged) {
-        case ItemTypeRanged::Stone:
-        case ItemTypeRanged::Javalin:
-        case ItemTypeRanged::Ninja: return true;
-        default: return false;
+    case ItemTypeRanged::Stone:
+    case ItemTypeRanged::Javalin:
+    case ItemTypeRanged::Ninja: return true;
+    default: return false;
     }
 }
 
@@ -243,7 +243,9 @@ engine::Routine Gun2D::counter(float c, float step, int lim, void (Gun2D::*actio
 
 void Gun2D::EffectOffBurst(float from) { startRoutine(counter(from, kEffectStep, kEffectLimit, &Gun2D::hideEffect)); }
 void Gun2D::EffectOffShot(float from) { startRoutine(counter(from, kEffectStep, kEffectLimit, &Gun2D::hideEffect)); }
-void Gun2D::NinjaOnShot(float from) { startRoutine(counter(from, kNinjaShotStep, kNinjaShotLimit, &Gun2D::unhideNinja)); }
+void Gun2D::NinjaOnShot(float from) {
+    startRoutine(counter(from, kNinjaShotStep, kNinjaShotLimit, &Gun2D::unhideNinja));
+}
 void Gun2D::NinjaOnThrow(float from) {
     startRoutine(counter(from, kNinjaThrowStep, kNinjaThrowLimit, &Gun2D::unhideNinja));
 }

@@ -31,22 +31,32 @@ constexpr int kVolleys = 6;
 constexpr float kToppingDrop = 1;
 constexpr const char* kFindEnemy = "FindEnemy";
 
-
 // What each kind's template must carry (the fields its steps use).
 enum Field : unsigned {
-    kBullet = 1u << 0, kPoint = 1u << 1, kPoints234 = 1u << 2, kPSpawn = 1u << 3, kWheelL = 1u << 4,
-    kWheelR = 1u << 5, kArow = 1u << 6, kArows = 1u << 7, kAnim = 1u << 8, kAudio = 1u << 9,
-    kPanzerClips = 1u << 10, kWheelPanzer = 1u << 11, kBulletTre = 1u << 12, kEffect = 1u << 13,
+    kBullet = 1u << 0,
+    kPoint = 1u << 1,
+    kPoints234 = 1u << 2,
+    kPSpawn = 1u << 3,
+    kWheelL = 1u << 4,
+    kWheelR = 1u << 5,
+    kArow = 1u << 6,
+    kArows = 1u << 7,
+    kAnim = 1u << 8,
+    kAudio = 1u << 9,
+    kPanzerClips = 1u << 10,
+    kWheelPanzer = 1u << 11,
+    kBulletTre = 1u << 12,
+    kEffect = 1u << 13,
 };
 
 }  // namespace
 
 struct MachineManager::Kind {
     MachineType type;
-    ItemKind item;          // names it in the event lines
-    const char* shotName;   // the repeated call
+    ItemKind item;         // names it in the event lines
+    const char* shotName;  // the repeated call
     float firstDelay;
-    bool periodIsTime;      // else every second (the hwacha, whose `time` is its pause)
+    bool periodIsTime;               // else every second (the hwacha, whose `time` is its pause)
     void (MachineManager::*fire)();  // the shot once an enemy is in reach
     Drive drive;
     unsigned fields;
@@ -56,15 +66,14 @@ const MachineManager::Kind* MachineManager::kindOf(MachineType t) {
     static const Kind kinds[] = {
         {MachineType::Ballista, ItemKind::MC_Ballisa, "ShootBallista", 1, true, &MachineManager::ShootBallista,
          Drive::Cart, kBullet | kPoint | kPSpawn | kWheelL | kWheelR | kArow | kAudio | kEffect},
-        {MachineType::Hwacha, ItemKind::MC_Hwacha, "ShootHwacha", 1, false, &MachineManager::ShootHwacha,
-         Drive::Hwacha, kBullet | kPoint | kPoints234 | kWheelL | kArows | kAudio | kEffect},
+        {MachineType::Hwacha, ItemKind::MC_Hwacha, "ShootHwacha", 1, false, &MachineManager::ShootHwacha, Drive::Hwacha,
+         kBullet | kPoint | kPoints234 | kWheelL | kArows | kAudio | kEffect},
         {MachineType::Canon, ItemKind::MC_Canon, "ShootCanon", 1, true, &MachineManager::ShootCanon, Drive::Canon,
          kBullet | kPoint | kWheelL | kAudio | kEffect},
-        {MachineType::Panzer, ItemKind::MC_Paner, "ShootPanzer", 1, true, &MachineManager::ShootPanzer,
-         Drive::Panzer, kBullet | kPoint | kAnim | kAudio | kPanzerClips | kWheelPanzer | kEffect},
-        {MachineType::Trebuchet, ItemKind::MC_Trebuechet, "ShootTrebuchet", 0.5f, true,
-         &MachineManager::ShootTrebuchet, Drive::Cart,
-         kBullet | kPoint | kAnim | kBulletTre | kWheelL | kWheelR | kAudio | kEffect},
+        {MachineType::Panzer, ItemKind::MC_Paner, "ShootPanzer", 1, true, &MachineManager::ShootPanzer, Drive::Panzer,
+         kBullet | kPoint | kAnim | kAudio | kPanzerClips | kWheelPanzer | kEffect},
+        {MachineType::Trebuchet, ItemKind::MC_Trebuechet, "ShootTrebuchet", 0.5f, true, &MachineManager::ShootTrebuchet,
+         Drive::Cart, kBullet | kPoint | kAnim | kBulletTre | kWheelL | kWheelR | kAudio | kEffect},
     };
     for (const Kind& k : kinds)
         if (k.type == t) return &k;
@@ -142,9 +151,7 @@ void MachineManager::scheduleShots() {
     invokeRepeating(k->shotName, k->firstDelay, k->periodIsTime ? time : kHwachaPeriod, [this] { shotCall(); });
 }
 
-engine::Transform* MachineManager::aimPoint(engine::GameObject* o) {
-    return o ? o->transform().child(1) : nullptr;
-}
+engine::Transform* MachineManager::aimPoint(engine::GameObject* o) { return o ? o->transform().child(1) : nullptr; }
 
 bool MachineManager::hasEnemy() const { return aimPoint(Enemy.get()) != nullptr; }
 
@@ -186,7 +193,8 @@ engine::GameObject* MachineManager::launch(engine::GameObject* from, float launc
     engine::Transform& p = from->transform();
     engine::GameObject* shot = world().instantiate(t, p.position(), p.rotation());
     if (!shot) return nullptr;
-    if (auto* rb = shot->getComponent<engine::Rigidbody2D>()) rb->setVelocity(p.right() * (isLeft ? -launchSpeed : launchSpeed));
+    if (auto* rb = shot->getComponent<engine::Rigidbody2D>())
+        rb->setVelocity(p.right() * (isLeft ? -launchSpeed : launchSpeed));
     announce("fire");
     return shot;
 }
@@ -299,15 +307,15 @@ void MachineManager::writeMotor(Drive drive, JointMotor2D motor) {
         j->setMotor(motor.motorSpeed, motor.maxMotorTorque);
     };
     switch (drive) {
-        case Drive::Cart:
-            write(wheelL.get());
-            write(wheelR.get());
-            break;
-        case Drive::Canon:
-        case Drive::Hwacha: write(wheelL.get()); break;
-        case Drive::Panzer:
-            for (auto& w : wheel_Panzer) write(w.get());
-            break;
+    case Drive::Cart:
+        write(wheelL.get());
+        write(wheelR.get());
+        break;
+    case Drive::Canon:
+    case Drive::Hwacha: write(wheelL.get()); break;
+    case Drive::Panzer:
+        for (auto& w : wheel_Panzer) write(w.get());
+        break;
     }
 }
 
@@ -401,21 +409,21 @@ void MachineManager::DestroyMachine() {
         if (engine::WheelJoint2D* w = j.get()) w->setEnabled(false);
     };
     switch (itemTypeMachine) {
-        case MachineType::Ballista:
-            off(wheelL);
-            off(wheelR);
-            if (engine::GameObject* a = arow.get()) a->setActive(false);
-            break;
-        case MachineType::Hwacha:
-        case MachineType::Canon: off(wheelL); break;
-        case MachineType::Panzer:
-            for (auto& w : wheel_Panzer) off(w);
-            break;
-        case MachineType::Trebuchet:
-            off(wheelL);
-            off(wheelR);
-            break;
-        default: break;
+    case MachineType::Ballista:
+        off(wheelL);
+        off(wheelR);
+        if (engine::GameObject* a = arow.get()) a->setActive(false);
+        break;
+    case MachineType::Hwacha:
+    case MachineType::Canon: off(wheelL); break;
+    case MachineType::Panzer:
+        for (auto& w : wheel_Panzer) off(w);
+        break;
+    case MachineType::Trebuchet:
+        off(wheelL);
+        off(wheelR);
+        break;
+    default: break;
     }
     // Nothing of the shot stays lit or swinging on a wreck.
     if (engine::Animator* a = anim.get()) a->setEnabled(false);

@@ -46,16 +46,16 @@ public:
     bool isStop = false;  // kept with the template; the machine never reads it
     engine::Template bullet_L, bullet_R;
     bool isLeft = true;
-    engine::Ref<engine::GameObject> point;  // launch point of the first (or only) projectile
+    engine::Ref<engine::GameObject> point;                   // launch point of the first (or only) projectile
     engine::Ref<engine::GameObject> point2, point3, point4;  // the hwacha's arrows 2 to 4
-    engine::Ref<engine::GameObject> pSpawn;  // the ballista bolt's launch reference
-    int Damage = 0;  // kept with the template; the machine never reads it
+    engine::Ref<engine::GameObject> pSpawn;                  // the ballista bolt's launch reference
+    int Damage = 0;                                          // kept with the template; the machine never reads it
     engine::Ref<engine::WheelJoint2D> wheelL, wheelR;
-    float time = 3;  // shot period; the hwacha's pause after six volleys
+    float time = 3;                        // shot period; the hwacha's pause after six volleys
     engine::Ref<engine::GameObject> arow;  // the ballista's loaded bolt
-    std::string str;  // tag of what this machine attacks
+    std::string str;                       // tag of what this machine attacks
     int numberHawcha = 0;
-    float speed = 0;  // launch speed
+    float speed = 0;                         // launch speed
     engine::Ref<engine::GameObject> effect;  // muzzle flash (optional)
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::GameObject> Enemy;

@@ -37,7 +37,7 @@ public:
 
     // --- template data and state (names as the rest of the game reads them) ---
     PetType itemTypePet = PetType::Dragon;
-    bool isPicked = false;  // taken by a fighter; never cleared
+    bool isPicked = false;                        // taken by a fighter; never cleared
     engine::Ref<engine::SkeletonAnimation> anim;  // ride states and every kind's death
     bool isLeft = false;
     float speedMove = 0;  // units a second of one mover
@@ -51,8 +51,8 @@ public:
     engine::Ref<engine::Transform> parent2;  // the rider's seat
     std::vector<engine::Ref<engine::GameObject>> enemyList;
     int closestStabbIndex = 0;
-    int i = 0;  // length of the horse's look-ahead cast
-    int a = 0;  // toward the nearest enemy: -1 left, +1 right; 0 until a search finds one
+    int i = 0;           // length of the horse's look-ahead cast
+    int a = 0;           // toward the nearest enemy: -1 left, +1 right; 0 until a search finds one
     unsigned layer = 0;  // what the look-ahead cast can hit
     bool isDie = false;
     engine::Ref<engine::AudioSource> audioShoot;

@@ -8,11 +8,11 @@ inline constexpr const char* kFindEnemyGame = "FindEnemyGame";
 inline constexpr const char* kActionHorse = "Action_Horse";
 
 // Animations.
-inline constexpr const char* kDragonLoop = "breathe";      // loops from the first frame; fire comes and goes
+inline constexpr const char* kDragonLoop = "breathe";  // loops from the first frame; fire comes and goes
 inline constexpr const char* kHorseFirst = "idle";
-inline constexpr const char* kHorseMove = "gallop";        // the cast found the enemy in range
-inline constexpr const char* kHorseOutOfRange = "stamp";   // the cast hit something too near or too far
-inline constexpr const char* kHorseNothingHit = "look";    // the cast hit nothing
+inline constexpr const char* kHorseMove = "gallop";       // the cast found the enemy in range
+inline constexpr const char* kHorseOutOfRange = "stamp";  // the cast hit something too near or too far
+inline constexpr const char* kHorseNothingHit = "look";   // the cast hit nothing
 inline constexpr const char* kDeath = "death";
 
 // The dragon's fire events as the templates name them.

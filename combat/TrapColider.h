@@ -15,7 +15,7 @@ class TrapColider : public engine::Component {
 public:
     static constexpr int kDefaultDamage = 10;
 
-    int force = 0;                      // knock-back passed with the damage
+    int force = 0;                       // knock-back passed with the damage
     engine::Ref<engine::Animator> anim;  // the snap; switched on at a body contact
 
     void setDamage(int d) { damage = d; }

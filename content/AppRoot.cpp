@@ -36,11 +36,10 @@ GameObject* overlay(const char* name, const std::string& message, bool modal) {
     }
     // A modal card leaves room for its spinner under the message; a notice is one line.
     // A notice sits low, clear of the popup that asked for the video.
-    GameObject* card = ui::node("Card", &go->transform(),
-                                modal ? ui::at(0.5f, 0.5f, {820, 300}) : ui::at(0.5f, 0.22f, {820, 140}));
+    GameObject* card =
+        ui::node("Card", &go->transform(), modal ? ui::at(0.5f, 0.5f, {820, 300}) : ui::at(0.5f, 0.22f, {820, 140}));
     ui::image("Back", &card->transform(), ui::fill(), kCard, modal);
-    ui::text("Message", &card->transform(), ui::at(0.5f, modal ? 0.62f : 0.5f, {780, 90}), message, 48,
-             Color::white());
+    ui::text("Message", &card->transform(), ui::at(0.5f, modal ? 0.62f : 0.5f, {780, 90}), message, 48, Color::white());
     go->addComponent<OpenEvent>(std::string("panel ") + name);
     go->setActive(false);
     return go;

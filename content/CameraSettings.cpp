@@ -24,11 +24,11 @@ bool loadCameraSettings(CameraSettings& out, const std::string& path, const std:
         auto f = o.find(name);
         return f == o.end() ? nullptr : &*f;
     };
-    for (auto [name, value] : {std::pair{"maxDistanceForTap", &s.maxDistanceForTap},
-                               std::pair{"maxDurationForTap", &s.maxDurationForTap},
-                               std::pair{"mouseScrollSpeed", &s.mouseScrollSpeed}, std::pair{"boundMinX", &s.boundMinX},
-                               std::pair{"boundMaxX", &s.boundMaxX}, std::pair{"boundMinY", &s.boundMinY},
-                               std::pair{"boundMaxY", &s.boundMaxY}}) {
+    for (auto [name, value] :
+         {std::pair{"maxDistanceForTap", &s.maxDistanceForTap}, std::pair{"maxDurationForTap", &s.maxDurationForTap},
+          std::pair{"mouseScrollSpeed", &s.mouseScrollSpeed}, std::pair{"boundMinX", &s.boundMinX},
+          std::pair{"boundMaxX", &s.boundMaxX}, std::pair{"boundMinY", &s.boundMinY},
+          std::pair{"boundMaxY", &s.boundMaxY}}) {
         const nlohmann::json* f = field(name);
         if (!f || !f->is_number() || !std::isfinite(f->get<double>())) {
             error = path + ": field '" + entry + "." + name + "' is missing or not a number";

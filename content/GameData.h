@@ -24,9 +24,9 @@ struct GameData {
     game::DataText texts;
     RootSettings root;
     game::NotificationData notifications;  // the coming days' reminders
-    CameraSettings battleCamera;        // the battle scene's main camera
-    CameraSettings keyboardTestCamera;  // the keyboard test scene's camera
-    game::AdMediationSettings ads;  // the ad stand-in's delays and revenue (ads.json)
+    CameraSettings battleCamera;           // the battle scene's main camera
+    CameraSettings keyboardTestCamera;     // the keyboard test scene's camera
+    game::AdMediationSettings ads;         // the ad stand-in's delays and revenue (ads.json)
 };
 
 // Where the data files are (assets/data of the source tree).

@@ -48,8 +48,7 @@ constexpr Vec2 kRifleGrip{0.9f, 0};
 constexpr Vec2 kAxeGrip{0.2f, 0};
 constexpr float kAxeTurn = -35;
 
-constexpr const char* kHelp =
-    "A / D or arrows: walk    G: slow walk    K / L: mirror    P / O: grip / drop the rifle";
+constexpr const char* kHelp = "A / D or arrows: walk    G: slow walk    K / L: mirror    P / O: grip / drop the rifle";
 constexpr Color kPanelColor{0.10f, 0.12f, 0.16f, 0.80f}, kButtonColor{0.55f, 0.40f, 0.30f, 1};
 
 // A rifle lying flat: stock, body, magazine, barrel.

@@ -29,8 +29,8 @@ struct Look {
     Color32 groundTop, ground;  // surface strip and soil
 };
 
-GameObject* spriteObject(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> s,
-                         Vec2 at, int order, Vec2 scale = {1, 1}) {
+GameObject* spriteObject(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> s, Vec2 at,
+                         int order, Vec2 scale = {1, 1}) {
     GameObject* go = GameObject::create(name, parent);
     auto* r = go->addComponent<engine::SpriteRenderer>();
     r->setSprite(std::move(s));
@@ -53,7 +53,9 @@ GameObject* buildField(const Look& look, const std::function<void(engine::Transf
     auto soil = engine::Texture2D::create(w, h, look.ground);
     art::fillRect(*soil, 0, h - 6, w, 6, look.groundTop);
     // A few darker flecks so the soil does not read as a flat block.
-    for (int i = 0; i < w; i += 23) art::fillRect(*soil, i, (i * 7) % (h - 10), 3, 2, Color32(look.ground.r * 4 / 5, look.ground.g * 4 / 5, look.ground.b * 4 / 5));
+    for (int i = 0; i < w; i += 23)
+        art::fillRect(*soil, i, (i * 7) % (h - 10), 3, 2,
+                      Color32(look.ground.r * 4 / 5, look.ground.g * 4 / 5, look.ground.b * 4 / 5));
     GameObject* ground = spriteObject("Ground", &t, art::sprite(soil, kPpu, {0.5f, 1}), {0, 0}, kGroundOrder);
     ground->setTag(std::string(game::tag::Ground));
     ground->setLayer(game::layer::Ground);
@@ -178,27 +180,27 @@ std::shared_ptr<engine::Sprite> mapPicture(int index) {
     art::fillRect(*tex, 0, 0, w, groundTop, look.ground);
     art::fillRect(*tex, 0, groundTop - 4, w, 4, look.groundTop);
     switch (index) {
-        case 1:  // desert: sun, pyramids, cacti
-            art::fillCircle(*tex, 50, 72, 9, Color32(255, 200, 90));
-            art::fillTriangle(*tex, {8, groundTop}, {62, groundTop}, {35, groundTop + 27}, Color32(214, 176, 110));
-            art::fillTriangle(*tex, {110, groundTop}, {150, groundTop}, {130, groundTop + 20}, Color32(190, 150, 92));
-            for (int x : {78, 96}) art::fillRect(*tex, x, groundTop, 4, 16, Color32(74, 140, 70));
-            break;
-        case 2:  // winter: moon, pines, drifts
-            art::fillCircle(*tex, 110, 74, 7, Color32(236, 240, 250));
-            for (int x : {14, 34, 126, 146})
-                art::fillTriangle(*tex, {float(x - 9), float(groundTop)}, {float(x + 9), float(groundTop)},
-                                  {float(x), float(groundTop + 30)}, Color32(40, 92, 70));
-            art::fillCircle(*tex, 70, groundTop, 8, Color32(230, 236, 246));
-            break;
-        default:  // grassland: sun, trees, rocks
-            art::fillCircle(*tex, 112, 72, 9, Color32(255, 230, 120));
-            for (int x : {16, 38, 124, 146}) {
-                art::fillRect(*tex, x - 2, groundTop, 4, 10, Color32(110, 72, 40));
-                art::fillCircle(*tex, x, groundTop + 16, 9, Color32(60, 150, 60));
-            }
-            art::fillCircle(*tex, 72, groundTop, 6, Color32(130, 130, 130));
-            break;
+    case 1:  // desert: sun, pyramids, cacti
+        art::fillCircle(*tex, 50, 72, 9, Color32(255, 200, 90));
+        art::fillTriangle(*tex, {8, groundTop}, {62, groundTop}, {35, groundTop + 27}, Color32(214, 176, 110));
+        art::fillTriangle(*tex, {110, groundTop}, {150, groundTop}, {130, groundTop + 20}, Color32(190, 150, 92));
+        for (int x : {78, 96}) art::fillRect(*tex, x, groundTop, 4, 16, Color32(74, 140, 70));
+        break;
+    case 2:  // winter: moon, pines, drifts
+        art::fillCircle(*tex, 110, 74, 7, Color32(236, 240, 250));
+        for (int x : {14, 34, 126, 146})
+            art::fillTriangle(*tex, {float(x - 9), float(groundTop)}, {float(x + 9), float(groundTop)},
+                              {float(x), float(groundTop + 30)}, Color32(40, 92, 70));
+        art::fillCircle(*tex, 70, groundTop, 8, Color32(230, 236, 246));
+        break;
+    default:  // grassland: sun, trees, rocks
+        art::fillCircle(*tex, 112, 72, 9, Color32(255, 230, 120));
+        for (int x : {16, 38, 124, 146}) {
+            art::fillRect(*tex, x - 2, groundTop, 4, 10, Color32(110, 72, 40));
+            art::fillCircle(*tex, x, groundTop + 16, 9, Color32(60, 150, 60));
+        }
+        art::fillCircle(*tex, 72, groundTop, 6, Color32(130, 130, 130));
+        break;
     }
     tex->apply();
     return art::sprite(tex);

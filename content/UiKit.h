@@ -24,9 +24,7 @@ inline Place at(float ax, float ay, engine::Vec2 size, engine::Vec2 position = {
     return {{ax, ay}, {ax, ay}, size, position, {0.5f, 0.5f}};
 }
 // Stretched over the whole parent, inset by `margin`.
-inline Place fill(float margin = 0) {
-    return {{0, 0}, {1, 1}, {-2 * margin, -2 * margin}, {0, 0}, {0.5f, 0.5f}};
-}
+inline Place fill(float margin = 0) { return {{0, 0}, {1, 1}, {-2 * margin, -2 * margin}, {0, 0}, {0.5f, 0.5f}}; }
 
 engine::RectTransform* place(engine::GameObject* go, const Place& p);
 engine::GameObject* node(const std::string& name, engine::Transform* parent, const Place& p);

@@ -45,27 +45,27 @@ const ShieldSet kShields[] = {
 // clang-format on
 
 constexpr BodyPart kOrder[] = {
-    BodyPart::Head,      BodyPart::UpHandLeft, BodyPart::UpHandRight, BodyPart::LowerHandLeft,
-    BodyPart::LowerHandRight, BodyPart::Body1,  BodyPart::Body2,      BodyPart::Body3,
-    BodyPart::UpLegLeft, BodyPart::UpLegRight, BodyPart::LowerLegLeft, BodyPart::LowerLegRight,
+    BodyPart::Head,           BodyPart::UpHandLeft, BodyPart::UpHandRight,  BodyPart::LowerHandLeft,
+    BodyPart::LowerHandRight, BodyPart::Body1,      BodyPart::Body2,        BodyPart::Body3,
+    BodyPart::UpLegLeft,      BodyPart::UpLegRight, BodyPart::LowerLegLeft, BodyPart::LowerLegRight,
 };
 
 }  // namespace
 
 PieceGroup pieceGroup(BodyPart part) {
     switch (part) {
-        case BodyPart::Head: return PieceGroup::Head;
-        case BodyPart::Body1: return PieceGroup::Body1;
-        case BodyPart::Body2: return PieceGroup::Body2;
-        case BodyPart::Body3: return PieceGroup::Body3;
-        case BodyPart::UpHandLeft:
-        case BodyPart::UpHandRight: return PieceGroup::UpHand;
-        case BodyPart::LowerHandLeft:
-        case BodyPart::LowerHandRight: return PieceGroup::LowerHand;
-        case BodyPart::UpLegLeft:
-        case BodyPart::UpLegRight: return PieceGroup::UpLeg;
-        case BodyPart::LowerLegLeft:
-        case BodyPart::LowerLegRight: return PieceGroup::LowerLeg;
+    case BodyPart::Head: return PieceGroup::Head;
+    case BodyPart::Body1: return PieceGroup::Body1;
+    case BodyPart::Body2: return PieceGroup::Body2;
+    case BodyPart::Body3: return PieceGroup::Body3;
+    case BodyPart::UpHandLeft:
+    case BodyPart::UpHandRight: return PieceGroup::UpHand;
+    case BodyPart::LowerHandLeft:
+    case BodyPart::LowerHandRight: return PieceGroup::LowerHand;
+    case BodyPart::UpLegLeft:
+    case BodyPart::UpLegRight: return PieceGroup::UpLeg;
+    case BodyPart::LowerLegLeft:
+    case BodyPart::LowerLegRight: return PieceGroup::LowerLeg;
     }
     return PieceGroup::Head;
 }
@@ -91,18 +91,18 @@ std::span<const BodyPart> armorOrder() { return kOrder; }
 
 std::string_view armorRoleName(BodyPart part) {
     switch (part) {
-        case BodyPart::Head: return "Head";
-        case BodyPart::Body1: return "Body1";
-        case BodyPart::Body2: return "Body2";
-        case BodyPart::Body3: return "Body3";
-        case BodyPart::UpHandLeft: return "Uphandleft";
-        case BodyPart::UpHandRight: return "UphandRight";
-        case BodyPart::LowerHandLeft: return "LowerHandLeft";
-        case BodyPart::LowerHandRight: return "LowerHandRight";
-        case BodyPart::UpLegLeft: return "Uplegleft";
-        case BodyPart::UpLegRight: return "UplegRight";
-        case BodyPart::LowerLegLeft: return "Lowerlegleft";
-        case BodyPart::LowerLegRight: return "LowerlegRight";
+    case BodyPart::Head: return "Head";
+    case BodyPart::Body1: return "Body1";
+    case BodyPart::Body2: return "Body2";
+    case BodyPart::Body3: return "Body3";
+    case BodyPart::UpHandLeft: return "Uphandleft";
+    case BodyPart::UpHandRight: return "UphandRight";
+    case BodyPart::LowerHandLeft: return "LowerHandLeft";
+    case BodyPart::LowerHandRight: return "LowerHandRight";
+    case BodyPart::UpLegLeft: return "Uplegleft";
+    case BodyPart::UpLegRight: return "UplegRight";
+    case BodyPart::LowerLegLeft: return "Lowerlegleft";
+    case BodyPart::LowerLegRight: return "LowerlegRight";
     }
     return {};
 }

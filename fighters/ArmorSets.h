@@ -36,11 +36,11 @@ PieceGroup pieceGroup(BodyPart part);
 
 struct ArmorSet {
     ItemTypeArmor kind;
-    std::string_view operation;  // the set's operation as the fighter names it
-    std::string_view prefix;     // of its templates' fields in the armour record
-    bool upperLegs;              // the Roman set has none
+    std::string_view operation;                         // the set's operation as the fighter names it
+    std::string_view prefix;                            // of its templates' fields in the armour record
+    bool upperLegs;                                     // the Roman set has none
     std::array<PieceOffset, kPieceGroupCount> offsets;  // by PieceGroup
-    std::optional<KindSpeeds> speeds;                    // none: the walk keeps its speed
+    std::optional<KindSpeeds> speeds;                   // none: the walk keeps its speed
 
     bool has(BodyPart part) const;
     PieceOffset offset(BodyPart part) const { return offsets[static_cast<int>(pieceGroup(part))]; }

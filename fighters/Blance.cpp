@@ -35,12 +35,12 @@ struct SideTags {
     std::string_view contactDamage, armorItem, heldArmor;
 };
 const SideTags& sideTags(bool left) {
-    static const SideTags l{tag::RangedItemLeft, tag::HeldRangedLeft,  tag::MeleeItemLeft,
-                            tag::HeldMeleeLeft,  tag::ShieldItemLeft,  tag::HeldShieldLeft,
-                            tag::ContactDamageLeft, tag::ArmorItemLeft, tag::HeldArmorLeft};
-    static const SideTags r{tag::RangedItemRight, tag::HeldRangedRight,  tag::MeleeItemRight,
-                            tag::HeldMeleeRight,  tag::ShieldItemRight,  tag::HeldShieldRight,
-                            tag::ContactDamageRight, tag::ArmorItemRight, tag::HeldArmorRight};
+    static const SideTags l{tag::RangedItemLeft,    tag::HeldRangedLeft, tag::MeleeItemLeft,
+                            tag::HeldMeleeLeft,     tag::ShieldItemLeft, tag::HeldShieldLeft,
+                            tag::ContactDamageLeft, tag::ArmorItemLeft,  tag::HeldArmorLeft};
+    static const SideTags r{tag::RangedItemRight,    tag::HeldRangedRight, tag::MeleeItemRight,
+                            tag::HeldMeleeRight,     tag::ShieldItemRight, tag::HeldShieldRight,
+                            tag::ContactDamageRight, tag::ArmorItemRight,  tag::HeldArmorRight};
     return left ? l : r;
 }
 
@@ -121,16 +121,16 @@ void Blance::playHitSound() {
 
 void Blance::hitIntake(int damage, int force_) {
     switch (body) {
-        case BodyPart::Head:
-        case BodyPart::Body1:
-        case BodyPart::Body2:
-        case BodyPart::Body3:
-            knockBack(force_);
-            paint(damage);
-            break;
-        default:
-            if (isLeftLimb(body) || isRightLimb(body)) paint(damage);
-            break;
+    case BodyPart::Head:
+    case BodyPart::Body1:
+    case BodyPart::Body2:
+    case BodyPart::Body3:
+        knockBack(force_);
+        paint(damage);
+        break;
+    default:
+        if (isLeftLimb(body) || isRightLimb(body)) paint(damage);
+        break;
     }
 }
 
@@ -150,48 +150,48 @@ void Blance::paint(int damage) {
     bool left = isLeftLimb(body);
     if (isHead_Android) {
         switch (body) {
-            case BodyPart::Head: Head_Anroid(damage); break;
-            case BodyPart::Body1: Body1_Anroid(damage); break;
-            case BodyPart::Body2: Body2_Anroid(damage); break;
-            case BodyPart::Body3: Body3_Anroid(damage); break;
-            case BodyPart::UpHandLeft:
-            case BodyPart::UpHandRight: UpHand_Android(damage, left); break;
-            case BodyPart::LowerHandLeft:
-            case BodyPart::LowerHandRight: LowHand_Androi(damage, left); break;
-            case BodyPart::UpLegLeft:
-            case BodyPart::UpLegRight: UpLeg_Android(damage, left); break;
-            case BodyPart::LowerLegLeft:
-            case BodyPart::LowerLegRight: LowLeg_Android(damage, left); break;
+        case BodyPart::Head: Head_Anroid(damage); break;
+        case BodyPart::Body1: Body1_Anroid(damage); break;
+        case BodyPart::Body2: Body2_Anroid(damage); break;
+        case BodyPart::Body3: Body3_Anroid(damage); break;
+        case BodyPart::UpHandLeft:
+        case BodyPart::UpHandRight: UpHand_Android(damage, left); break;
+        case BodyPart::LowerHandLeft:
+        case BodyPart::LowerHandRight: LowHand_Androi(damage, left); break;
+        case BodyPart::UpLegLeft:
+        case BodyPart::UpLegRight: UpLeg_Android(damage, left); break;
+        case BodyPart::LowerLegLeft:
+        case BodyPart::LowerLegRight: LowLeg_Android(damage, left); break;
         }
     } else if (isHead_BamBo) {
         switch (body) {
-            case BodyPart::Head: Head_BamBo(damage); break;
-            case BodyPart::Body1: Body1_Bambo(damage); break;
-            case BodyPart::Body2: Body2_Bambo(damage); break;
-            case BodyPart::Body3: Body3_Bambo(damage); break;
-            case BodyPart::UpHandLeft:
-            case BodyPart::UpHandRight: UpHand_Bambo(damage, left); break;
-            case BodyPart::LowerHandLeft:
-            case BodyPart::LowerHandRight: LowHand_Bambo(damage, left); break;
-            case BodyPart::UpLegLeft:
-            case BodyPart::UpLegRight: UpLeg_Bambo(damage, left); break;
-            case BodyPart::LowerLegLeft:
-            case BodyPart::LowerLegRight: LowLeg_Bambo(damage, left); break;
+        case BodyPart::Head: Head_BamBo(damage); break;
+        case BodyPart::Body1: Body1_Bambo(damage); break;
+        case BodyPart::Body2: Body2_Bambo(damage); break;
+        case BodyPart::Body3: Body3_Bambo(damage); break;
+        case BodyPart::UpHandLeft:
+        case BodyPart::UpHandRight: UpHand_Bambo(damage, left); break;
+        case BodyPart::LowerHandLeft:
+        case BodyPart::LowerHandRight: LowHand_Bambo(damage, left); break;
+        case BodyPart::UpLegLeft:
+        case BodyPart::UpLegRight: UpLeg_Bambo(damage, left); break;
+        case BodyPart::LowerLegLeft:
+        case BodyPart::LowerLegRight: LowLeg_Bambo(damage, left); break;
         }
     } else {
         switch (body) {
-            case BodyPart::Head: Head_Ragdoll(damage); break;
-            case BodyPart::Body1: Body1_Ragdoll(damage); break;
-            case BodyPart::Body2: Body2_Ragdoll(damage); break;
-            case BodyPart::Body3: Body3_Ragdoll(damage); break;
-            case BodyPart::UpHandLeft:
-            case BodyPart::UpHandRight: UpHand_Ragdoll(damage, left); break;
-            case BodyPart::LowerHandLeft:
-            case BodyPart::LowerHandRight: LowerHand_Ragdoll(damage, left); break;
-            case BodyPart::UpLegLeft:
-            case BodyPart::UpLegRight: UpLeg_Ragdoll(damage, left); break;
-            case BodyPart::LowerLegLeft:
-            case BodyPart::LowerLegRight: LowLeg_Ragdoll(damage, left); break;
+        case BodyPart::Head: Head_Ragdoll(damage); break;
+        case BodyPart::Body1: Body1_Ragdoll(damage); break;
+        case BodyPart::Body2: Body2_Ragdoll(damage); break;
+        case BodyPart::Body3: Body3_Ragdoll(damage); break;
+        case BodyPart::UpHandLeft:
+        case BodyPart::UpHandRight: UpHand_Ragdoll(damage, left); break;
+        case BodyPart::LowerHandLeft:
+        case BodyPart::LowerHandRight: LowerHand_Ragdoll(damage, left); break;
+        case BodyPart::UpLegLeft:
+        case BodyPart::UpLegRight: UpLeg_Ragdoll(damage, left); break;
+        case BodyPart::LowerLegLeft:
+        case BodyPart::LowerLegRight: LowLeg_Ragdoll(damage, left); break;
         }
     }
 }

@@ -47,9 +47,9 @@ public:
         PixelColor* f = (left_ ? b_.pixel_L : b_.pixel_R).get();
         if (!f) return;
         switch (kind_) {
-            case WoundKind::Ragdoll: f->LowLeg_Ragdoll(broken); break;
-            case WoundKind::Android: f->Leg_Android(broken); break;
-            case WoundKind::Bambo: f->Leg_Bambo(broken); break;
+        case WoundKind::Ragdoll: f->LowLeg_Ragdoll(broken); break;
+        case WoundKind::Android: f->Leg_Android(broken); break;
+        case WoundKind::Bambo: f->Leg_Bambo(broken); break;
         }
     }
     void dead() override { b_.Dead(); }
@@ -153,7 +153,7 @@ struct BreakRow {
     bool left;
     engine::Ref<Blance> Blance::*limp;
     engine::Ref<Blance> Blance::*limpBelow;  // null for a lower limb
-    int listedAnchor;                         // -1: use `anchor`
+    int listedAnchor;                        // -1: use `anchor`
     engine::Ref<Blance> Blance::*anchor;
     void (CharacterController::*hook)();
 };

@@ -30,18 +30,18 @@ constexpr engine::Vec2 kShieldBelowHand{0, -1};
 engine::Ref<engine::Rigidbody2D> CharacterController::*pieceField(BodyPart part) {
     using C = CharacterController;
     switch (part) {
-        case BodyPart::Head: return &C::Head;
-        case BodyPart::Body1: return &C::Body1;
-        case BodyPart::Body2: return &C::Body2;
-        case BodyPart::Body3: return &C::Body3;
-        case BodyPart::UpHandLeft: return &C::UpHandLeft;
-        case BodyPart::UpHandRight: return &C::UpHandRight;
-        case BodyPart::LowerHandLeft: return &C::LowerHandLeft;
-        case BodyPart::LowerHandRight: return &C::LowerHandRight;
-        case BodyPart::UpLegLeft: return &C::UpLegLeft;
-        case BodyPart::UpLegRight: return &C::UpLegRight;
-        case BodyPart::LowerLegLeft: return &C::LowerLegLeft;
-        case BodyPart::LowerLegRight: return &C::LowerLegRight;
+    case BodyPart::Head: return &C::Head;
+    case BodyPart::Body1: return &C::Body1;
+    case BodyPart::Body2: return &C::Body2;
+    case BodyPart::Body3: return &C::Body3;
+    case BodyPart::UpHandLeft: return &C::UpHandLeft;
+    case BodyPart::UpHandRight: return &C::UpHandRight;
+    case BodyPart::LowerHandLeft: return &C::LowerHandLeft;
+    case BodyPart::LowerHandRight: return &C::LowerHandRight;
+    case BodyPart::UpLegLeft: return &C::UpLegLeft;
+    case BodyPart::UpLegRight: return &C::UpLegRight;
+    case BodyPart::LowerLegLeft: return &C::LowerLegLeft;
+    case BodyPart::LowerLegRight: return &C::LowerLegRight;
     }
     return &C::Head;
 }
@@ -116,13 +116,27 @@ void CharacterController::Pick_Armor(engine::GameObject* item) {
     finishPickUp(FetchGroup::Armor, item);
 }
 
-void CharacterController::Military_Leather(engine::GameObject* item) { wearSet(*this, *armorSet(ItemTypeArmor::MilitaryArmor), item); }
-void CharacterController::Armor_Iron(engine::GameObject* item) { wearSet(*this, *armorSet(ItemTypeArmor::IronArmor), item); }
-void CharacterController::Armor_Letaher(engine::GameObject* item) { wearSet(*this, *armorSet(ItemTypeArmor::LeatherArmor), item); }
-void CharacterController::Armor_Samurai(engine::GameObject* item) { wearSet(*this, *armorSet(ItemTypeArmor::SamuraiArmor), item); }
-void CharacterController::Armor_Roman(engine::GameObject* item) { wearSet(*this, *armorSet(ItemTypeArmor::RomanArmor), item); }
-void CharacterController::Armor_Persiden(engine::GameObject* item) { wearSet(*this, *armorSet(ItemTypeArmor::PersidenArmor), item); }
-void CharacterController::Armor_Star(engine::GameObject* item) { wearSet(*this, *armorSet(ItemTypeArmor::StarArmor), item); }
+void CharacterController::Military_Leather(engine::GameObject* item) {
+    wearSet(*this, *armorSet(ItemTypeArmor::MilitaryArmor), item);
+}
+void CharacterController::Armor_Iron(engine::GameObject* item) {
+    wearSet(*this, *armorSet(ItemTypeArmor::IronArmor), item);
+}
+void CharacterController::Armor_Letaher(engine::GameObject* item) {
+    wearSet(*this, *armorSet(ItemTypeArmor::LeatherArmor), item);
+}
+void CharacterController::Armor_Samurai(engine::GameObject* item) {
+    wearSet(*this, *armorSet(ItemTypeArmor::SamuraiArmor), item);
+}
+void CharacterController::Armor_Roman(engine::GameObject* item) {
+    wearSet(*this, *armorSet(ItemTypeArmor::RomanArmor), item);
+}
+void CharacterController::Armor_Persiden(engine::GameObject* item) {
+    wearSet(*this, *armorSet(ItemTypeArmor::PersidenArmor), item);
+}
+void CharacterController::Armor_Star(engine::GameObject* item) {
+    wearSet(*this, *armorSet(ItemTypeArmor::StarArmor), item);
+}
 
 engine::GameObject* CharacterController::Spawn_BodyArmor(const engine::Template& armor, engine::Vec3 position,
                                                          engine::GameObject* piece) {
@@ -153,12 +167,24 @@ void CharacterController::Pick_Shield(engine::GameObject* item) {
     finishPickUp(FetchGroup::Shield, item);
 }
 
-void CharacterController::Shield_Iron(engine::GameObject* item) { holdShield(*this, *shieldSet(ItemTypeShield::Shield_Iron), item); }
-void CharacterController::Shield_Magic(engine::GameObject* item) { holdShield(*this, *shieldSet(ItemTypeShield::Shield_Magic), item); }
-void CharacterController::Shield_Police(engine::GameObject* item) { holdShield(*this, *shieldSet(ItemTypeShield::Shield_Police), item); }
-void CharacterController::Shield_Power(engine::GameObject* item) { holdShield(*this, *shieldSet(ItemTypeShield::Shield_Power), item); }
-void CharacterController::Shield_Roman(engine::GameObject* item) { holdShield(*this, *shieldSet(ItemTypeShield::Shield_Roman), item); }
-void CharacterController::Shield_Wooden(engine::GameObject* item) { holdShield(*this, *shieldSet(ItemTypeShield::Shield_Wooden), item); }
+void CharacterController::Shield_Iron(engine::GameObject* item) {
+    holdShield(*this, *shieldSet(ItemTypeShield::Shield_Iron), item);
+}
+void CharacterController::Shield_Magic(engine::GameObject* item) {
+    holdShield(*this, *shieldSet(ItemTypeShield::Shield_Magic), item);
+}
+void CharacterController::Shield_Police(engine::GameObject* item) {
+    holdShield(*this, *shieldSet(ItemTypeShield::Shield_Police), item);
+}
+void CharacterController::Shield_Power(engine::GameObject* item) {
+    holdShield(*this, *shieldSet(ItemTypeShield::Shield_Power), item);
+}
+void CharacterController::Shield_Roman(engine::GameObject* item) {
+    holdShield(*this, *shieldSet(ItemTypeShield::Shield_Roman), item);
+}
+void CharacterController::Shield_Wooden(engine::GameObject* item) {
+    holdShield(*this, *shieldSet(ItemTypeShield::Shield_Wooden), item);
+}
 
 engine::GameObject* CharacterController::Spawn_Shield(const engine::Template& shield, engine::Vec3 position,
                                                       engine::GameObject* hand) {

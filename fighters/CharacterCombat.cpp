@@ -322,12 +322,12 @@ void CharacterController::AttackRanged() {
     if (auto* rm = gun->getComponent<IRangedWeapon>()) {
         float angle = 0;
         switch (rm->rangedKind()) {
-            case ItemTypeRanged::Piston:
-            case ItemTypeRanged::Bow: angle = 90; break;
-            case ItemTypeRanged::Javalin:
-            case ItemTypeRanged::Ninja:
-            case ItemTypeRanged::Stone: angle = 120; break;
-            default: break;
+        case ItemTypeRanged::Piston:
+        case ItemTypeRanged::Bow: angle = 90; break;
+        case ItemTypeRanged::Javalin:
+        case ItemTypeRanged::Ninja:
+        case ItemTypeRanged::Stone: angle = 120; break;
+        default: break;
         }
         if (angle != 0) {
             if (isPlayer_Left ? HaveL : !HaveR) angle = -angle;

@@ -118,8 +118,7 @@ void CharacterController::battleStart(bool leftList) {
     if (!isPetMounts) {
         if (isPlayer_Left)
             invokeRepeating(names::kFindEnemyRayCastXanh, 0, kSearchPeriod, [this] { FindEnemyRayCastXanh(); });
-        else
-            invokeRepeating(names::kFindEnemyRayCastDo, 0, kSearchPeriod, [this] { FindEnemyRayCastDo(); });
+        else invokeRepeating(names::kFindEnemyRayCastDo, 0, kSearchPeriod, [this] { FindEnemyRayCastDo(); });
         invoke(names::kOnActionSound, kWalkSoundDelay, [this] { OnActionSound(); });
     }
     if (isShield) setTarget(LowerHandLeft, isPlayer_Left ? kShieldArm : -kShieldArm);
@@ -181,12 +180,12 @@ void CharacterController::ResetFace_Weapon() {
         auto* rm = item->getComponent<IRangedWeapon>();
         if (!rm) return;
         switch (rm->rangedKind()) {
-            case ItemTypeRanged::Bow:
-            case ItemTypeRanged::Javalin:
-            case ItemTypeRanged::Ninja:
-            case ItemTypeRanged::Piston:
-            case ItemTypeRanged::Stone: GrapRanged_Point(2, item); break;
-            default: GrapRanged_Point(1, item); break;
+        case ItemTypeRanged::Bow:
+        case ItemTypeRanged::Javalin:
+        case ItemTypeRanged::Ninja:
+        case ItemTypeRanged::Piston:
+        case ItemTypeRanged::Stone: GrapRanged_Point(2, item); break;
+        default: GrapRanged_Point(1, item); break;
         }
     }
 }
@@ -241,7 +240,9 @@ void CharacterController::AudioManagerStab() {
     if (sm && sm->stabbingKind() != ItemTypeStabbing::Point_2) sm->StabbAudioAtk();
 }
 
-void CharacterController::HitSoundOn() { invoke(names::kWaitHit, kHitWindow, [this] { WaitHit(); }); }
+void CharacterController::HitSoundOn() {
+    invoke(names::kWaitHit, kHitWindow, [this] { WaitHit(); });
+}
 
 void CharacterController::WaitHit() { isHit = false; }
 

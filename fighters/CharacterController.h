@@ -195,7 +195,8 @@ public:
     void Shield_Wooden(engine::GameObject* item);
     // A copy of `piece`'s armour template at `position` with the piece's rotation, mirrored with the
     // fighter's facing and kept on the piece; null (and an error) when the template is empty.
-    engine::GameObject* Spawn_BodyArmor(const engine::Template& armor, engine::Vec3 position, engine::GameObject* piece);
+    engine::GameObject* Spawn_BodyArmor(const engine::Template& armor, engine::Vec3 position,
+                                        engine::GameObject* piece);
     // The held shield on the shield hand, on the side's held layer; null when it cannot be made.
     engine::GameObject* Spawn_Shield(const engine::Template& shield, engine::Vec3 position, engine::GameObject* hand);
     // --- mounts: a pet taken, the ride-up onto a horse, and the fall when it dies ---

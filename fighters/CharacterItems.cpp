@@ -100,8 +100,7 @@ void CharacterController::waitFor(FetchGroup group, bool leftHandler) {
     if (r.guard && r.guard(*this)) return;
     invoke(r.search, kSearchDelay, [this, group] { searchItems(group); });
     // Checks are idempotent: one repeating check per group is enough however many items are placed.
-    if (!isInvoking(r.check))
-        invokeRepeating(r.check, 0, kCheckPeriod, [this, group] { checkTarget(group); });
+    if (!isInvoking(r.check)) invokeRepeating(r.check, 0, kCheckPeriod, [this, group] { checkTarget(group); });
 }
 
 // ---------------------------------------------------------------- searches
@@ -144,8 +143,8 @@ void CharacterController::searchItems(FetchGroup group) {
             FaceCharacter(!(itemX > legX));
             isBattle = false;
             auto id = identifyItem(*item);
-            engine::events::emit(engine::str("seek ", side(*this), " ", kindName(), " ",
-                                             id ? std::string(id->flagName) : item->name()));
+            engine::events::emit(
+                engine::str("seek ", side(*this), " ", kindName(), " ", id ? std::string(id->flagName) : item->name()));
         }
     }
     // The shield arm stays raised toward the facing side, found or not.

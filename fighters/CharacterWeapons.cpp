@@ -38,10 +38,10 @@ enum class Grip { None, OneHand, TwoHands };
 
 struct MeleeRow {
     ItemTypeStabbing kind;
-    float gravity;   // of the item's body
-    float armMass;   // of UpHandRight and LowerHandRight
-    float limitX1;   // reach
-    float speed;     // speed_Stabbing
+    float gravity;  // of the item's body
+    float armMass;  // of UpHandRight and LowerHandRight
+    float limitX1;  // reach
+    float speed;    // speed_Stabbing
     Grip grip;
     KindSpeeds anim;
 };
@@ -299,10 +299,10 @@ void CharacterController::startGrip(GripKind kind, engine::GameObject* item) {
     gripKind_ = kind;
     gripItem_ = item;
     switch (kind) {
-        case GripKind::StabOneHand: gripHandle_ = startRoutine(GrapStabbing_OneHand(0, true, item)); break;
-        case GripKind::StabTwoHand: gripHandle_ = startRoutine(GrapStabbing_TwoHand(0, true, item)); break;
-        case GripKind::RangedOneHand: gripHandle_ = startRoutine(GrapRanged_OneHand(0, 1, item)); break;
-        case GripKind::RangedTwoHand: gripHandle_ = startRoutine(GrapRanged_TwoHand(0, 1, item)); break;
+    case GripKind::StabOneHand: gripHandle_ = startRoutine(GrapStabbing_OneHand(0, true, item)); break;
+    case GripKind::StabTwoHand: gripHandle_ = startRoutine(GrapStabbing_TwoHand(0, true, item)); break;
+    case GripKind::RangedOneHand: gripHandle_ = startRoutine(GrapRanged_OneHand(0, 1, item)); break;
+    case GripKind::RangedTwoHand: gripHandle_ = startRoutine(GrapRanged_TwoHand(0, 1, item)); break;
     }
 }
 
@@ -352,70 +352,70 @@ void CharacterController::weldGrip(GripKind kind, engine::GameObject& item) {
     // The weld is the end of the grip: a stop of every routine from here on has nothing to resume.
     gripping_ = false;
     switch (kind) {
-        case GripKind::StabOneHand: {
-            joint1 = weldTo(item, LowerHandRight.get());
-            joint1->setAutoConfigureConnectedAnchor(false);
-            setTarget(UpHandLeft, 0);
-            setTarget(UpHandRight, 0);
-            setTarget(LowerHandRight, 0);
-            if (!isShield) setTarget(LowerHandLeft, 0);
-            if (!isPetMounts) {
-                setTarget(UpLegLeft, 0);
-                setTarget(UpLegRight, 0);
-                setTarget(LowerLegRight, 0);
-                setTarget(LowerLegLeft, 0);
-            }
-            engine::GameObject* held = stabbing.get();
-            auto* sm = held ? held->getComponent<IStabbingWeapon>() : nullptr;
-            ItemTypeStabbing k = sm ? sm->stabbingKind() : ItemTypeStabbing::Point_2;
-            if (held) {
-                if (k == S::Axe || k == S::Knife || k == S::Sword || k == S::Arbiter || k == S::Stormbreaker)
-                    scaleByFacing(*held);
-                if (k == S::Arbiter || k == S::Stormbreaker)
-                    held->transform().setEulerAngles({180, 0, held->transform().eulerAngles().z});
-            }
-            auto* own = item.getComponent<IStabbingWeapon>();
-            ItemTypeStabbing ownKind = own ? own->stabbingKind() : ItemTypeStabbing::Point_2;
-            if (ownKind != S::ChainSword && ownKind != S::Cerberus)
-                if (auto* box = boxOf(item)) box->setTrigger(true);
-            if (own) own->onGripped();
-            break;
+    case GripKind::StabOneHand: {
+        joint1 = weldTo(item, LowerHandRight.get());
+        joint1->setAutoConfigureConnectedAnchor(false);
+        setTarget(UpHandLeft, 0);
+        setTarget(UpHandRight, 0);
+        setTarget(LowerHandRight, 0);
+        if (!isShield) setTarget(LowerHandLeft, 0);
+        if (!isPetMounts) {
+            setTarget(UpLegLeft, 0);
+            setTarget(UpLegRight, 0);
+            setTarget(LowerLegRight, 0);
+            setTarget(LowerLegLeft, 0);
         }
-        case GripKind::StabTwoHand: {
-            joint1 = weldTo(item, LowerHandRight.get());
-            joint2 = weldTo(item, LowerHandLeft.get());
-            item.setActive(true);
-            item.setTag(std::string(isPlayer_Left ? tag::HeldMeleeLeft : tag::HeldMeleeRight));
-            joint1->setAutoConfigureConnectedAnchor(false);
-            joint2->setAutoConfigureConnectedAnchor(false);
-            scaleByFacing(item);
+        engine::GameObject* held = stabbing.get();
+        auto* sm = held ? held->getComponent<IStabbingWeapon>() : nullptr;
+        ItemTypeStabbing k = sm ? sm->stabbingKind() : ItemTypeStabbing::Point_2;
+        if (held) {
+            if (k == S::Axe || k == S::Knife || k == S::Sword || k == S::Arbiter || k == S::Stormbreaker)
+                scaleByFacing(*held);
+            if (k == S::Arbiter || k == S::Stormbreaker)
+                held->transform().setEulerAngles({180, 0, held->transform().eulerAngles().z});
+        }
+        auto* own = item.getComponent<IStabbingWeapon>();
+        ItemTypeStabbing ownKind = own ? own->stabbingKind() : ItemTypeStabbing::Point_2;
+        if (ownKind != S::ChainSword && ownKind != S::Cerberus)
             if (auto* box = boxOf(item)) box->setTrigger(true);
-            if (auto* own = item.getComponent<IStabbingWeapon>()) own->onGripped();
-            break;
-        }
-        case GripKind::RangedOneHand: {
-            joint1 = weldTo(item, LowerHandRight.get());
-            joint1->setAutoConfigureConnectedAnchor(false);
-            setConstraints(item, engine::RigidbodyConstraints2D::None);
-            auto* rm = item.getComponent<IRangedWeapon>();
-            ItemTypeRanged k = rm ? rm->rangedKind() : R::Cross;
-            if (rm && (k == R::Piston || k == R::Bow)) scaleByFacing(item);
-            if (rm && (k == R::Bow || k == R::Stone))
-                if (auto* box = boxOf(item)) box->setEnabled(false);
-            break;
-        }
-        case GripKind::RangedTwoHand: {
-            joint1 = weldTo(item, LowerHandRight.get());
-            joint2 = weldTo(item, LowerHandLeft.get());
-            setConstraints(item, engine::RigidbodyConstraints2D::None);
-            item.setActive(true);
-            item.setTag(std::string(isPlayer_Left ? tag::HeldRangedLeft : tag::HeldRangedRight));
+        if (own) own->onGripped();
+        break;
+    }
+    case GripKind::StabTwoHand: {
+        joint1 = weldTo(item, LowerHandRight.get());
+        joint2 = weldTo(item, LowerHandLeft.get());
+        item.setActive(true);
+        item.setTag(std::string(isPlayer_Left ? tag::HeldMeleeLeft : tag::HeldMeleeRight));
+        joint1->setAutoConfigureConnectedAnchor(false);
+        joint2->setAutoConfigureConnectedAnchor(false);
+        scaleByFacing(item);
+        if (auto* box = boxOf(item)) box->setTrigger(true);
+        if (auto* own = item.getComponent<IStabbingWeapon>()) own->onGripped();
+        break;
+    }
+    case GripKind::RangedOneHand: {
+        joint1 = weldTo(item, LowerHandRight.get());
+        joint1->setAutoConfigureConnectedAnchor(false);
+        setConstraints(item, engine::RigidbodyConstraints2D::None);
+        auto* rm = item.getComponent<IRangedWeapon>();
+        ItemTypeRanged k = rm ? rm->rangedKind() : R::Cross;
+        if (rm && (k == R::Piston || k == R::Bow)) scaleByFacing(item);
+        if (rm && (k == R::Bow || k == R::Stone))
             if (auto* box = boxOf(item)) box->setEnabled(false);
-            joint1->setAutoConfigureConnectedAnchor(false);
-            joint2->setAutoConfigureConnectedAnchor(false);
-            scaleByFacing(item);
-            break;
-        }
+        break;
+    }
+    case GripKind::RangedTwoHand: {
+        joint1 = weldTo(item, LowerHandRight.get());
+        joint2 = weldTo(item, LowerHandLeft.get());
+        setConstraints(item, engine::RigidbodyConstraints2D::None);
+        item.setActive(true);
+        item.setTag(std::string(isPlayer_Left ? tag::HeldRangedLeft : tag::HeldRangedRight));
+        if (auto* box = boxOf(item)) box->setEnabled(false);
+        joint1->setAutoConfigureConnectedAnchor(false);
+        joint2->setAutoConfigureConnectedAnchor(false);
+        scaleByFacing(item);
+        break;
+    }
     }
 }
 

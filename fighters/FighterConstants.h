@@ -3,9 +3,9 @@
 namespace game::fighter {
 
 // Set-up and life cycle.
-inline constexpr float kFaceScale = 10;     // local x scale of a piece facing +x (negative: -x)
-inline constexpr float kStandGravity = 6;   // gravity scale of the pieces while standing
-inline constexpr float kHitWindow = 3;      // seconds before the next hit sound may play
+inline constexpr float kFaceScale = 10;    // local x scale of a piece facing +x (negative: -x)
+inline constexpr float kStandGravity = 6;  // gravity scale of the pieces while standing
+inline constexpr float kHitWindow = 3;     // seconds before the next hit sound may play
 inline constexpr float kWalkSoundDelay = 0.5f;
 inline constexpr float kSearchPeriod = 0.3f;  // enemy search repeat
 inline constexpr float kAdvanceDelay = 0.1f;  // battle start to the first walk

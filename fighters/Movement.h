@@ -47,12 +47,12 @@ public:
 
     engine::Ref<engine::GameObject> leftLeg;
     engine::Ref<engine::GameObject> rightLeg;
-    engine::Ref<engine::Rigidbody2D> leftLegRB;   // fetched at the first frame
-    engine::Ref<engine::Rigidbody2D> rightLegRB;  // fetched at the first frame
-    engine::Ref<engine::Animator> anim;           // fetched at the first frame; not used otherwise
-    float speed = 2;       // step force scale
-    float jumpHeight = 2;  // not used
-    float legWait = 0.5f;  // seconds between the two pushes of a step
+    engine::Ref<engine::Rigidbody2D> leftLegRB;         // fetched at the first frame
+    engine::Ref<engine::Rigidbody2D> rightLegRB;        // fetched at the first frame
+    engine::Ref<engine::Animator> anim;                 // fetched at the first frame; not used otherwise
+    float speed = 2;                                    // step force scale
+    float jumpHeight = 2;                               // not used
+    float legWait = 0.5f;                               // seconds between the two pushes of a step
     std::vector<engine::Ref<engine::GameObject>> body;  // mirrored by K and L
     engine::Ref<engine::Animator> animTest;             // the walk the keys play
     engine::Ref<engine::GameObject> ak_47;              // the rifle

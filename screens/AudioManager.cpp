@@ -58,10 +58,10 @@ void AudioManager::Vib() {
 
 void AudioManager::playCue(SoundCue cue) {
     switch (cue) {
-        case SoundCue::keyButton: PlaySoundFX(keyButton); break;
-        case SoundCue::pressBattle: PlaySoundFX(pressBattle); break;
-        case SoundCue::dropCharacterItem: PlaySoundFX(dropCharacterItem); break;
-        case SoundCue::itemUser: PlaySoundFX(itemUser); break;
+    case SoundCue::keyButton: PlaySoundFX(keyButton); break;
+    case SoundCue::pressBattle: PlaySoundFX(pressBattle); break;
+    case SoundCue::dropCharacterItem: PlaySoundFX(dropCharacterItem); break;
+    case SoundCue::itemUser: PlaySoundFX(itemUser); break;
     }
 }
 

@@ -59,7 +59,8 @@ void CameraController::lateUpdate() {
 
 bool CameraController::tapFits(Vec2 endPosition) const {
     float held = static_cast<float>(engine::Time::time()) - touch0StartTime;
-    return held <= maxDurationForTap + kTapSlack && Vec2::distance(endPosition, touch0StartPosition) <= maxDistanceForTap;
+    return held <= maxDurationForTap + kTapSlack &&
+           Vec2::distance(endPosition, touch0StartPosition) <= maxDistanceForTap;
 }
 
 void CameraController::UpdateTouches() {
@@ -77,26 +78,26 @@ void CameraController::UpdateTouches() {
     if (count == 1) {
         engine::Touch t = engine::Input::getTouch(0);
         switch (t.phase) {
-            case engine::TouchPhase::Began:
-                if (!ignoreUI && IsPointerOverUIObject()) return;
-                touch0StartPosition = touch0LastPosition = t.position;
-                touch0StartTime = static_cast<float>(engine::Time::time());
-                isTouching_ = true;
-                onStartTouch.fire(t.position);
-                return;
-            case engine::TouchPhase::Moved:
-                touch0LastPosition = t.position;
-                if (t.deltaPosition.sqrLength() < kZeroDelta) return;
-                if (isTouching_) HandleSwipe(t.deltaPosition);
-                return;
-            case engine::TouchPhase::Ended:
-                if (isTouching_ && tapFits(t.position)) HandleTap(t.position);
-                onEndTouch.fire(t.position);
-                isTouching_ = false;
-                cameraControlEnabled = true;
-                return;
-            case engine::TouchPhase::Stationary:
-            case engine::TouchPhase::Canceled: return;
+        case engine::TouchPhase::Began:
+            if (!ignoreUI && IsPointerOverUIObject()) return;
+            touch0StartPosition = touch0LastPosition = t.position;
+            touch0StartTime = static_cast<float>(engine::Time::time());
+            isTouching_ = true;
+            onStartTouch.fire(t.position);
+            return;
+        case engine::TouchPhase::Moved:
+            touch0LastPosition = t.position;
+            if (t.deltaPosition.sqrLength() < kZeroDelta) return;
+            if (isTouching_) HandleSwipe(t.deltaPosition);
+            return;
+        case engine::TouchPhase::Ended:
+            if (isTouching_ && tapFits(t.position)) HandleTap(t.position);
+            onEndTouch.fire(t.position);
+            isTouching_ = false;
+            cameraControlEnabled = true;
+            return;
+        case engine::TouchPhase::Stationary:
+        case engine::TouchPhase::Canceled: return;
         }
         return;
     }
@@ -185,7 +186,8 @@ void CameraController::reportView() {
     engine::Camera* c = cam.get();
     if (!c) return;
     Vec2 p = c->transform().position();
-    std::string line = engine::str("camera ", oneDecimal(p.x), " ", oneDecimal(p.y), " ", oneDecimal(c->orthographicSize()));
+    std::string line =
+        engine::str("camera ", oneDecimal(p.x), " ", oneDecimal(p.y), " ", oneDecimal(c->orthographicSize()));
     if (line == lastReport_) return;
     lastReport_ = line;
     engine::events::emit(line);

@@ -30,8 +30,8 @@ std::string TextManager::*const kTabNames[PanelGameplay::kTabCount] = {
 }  // namespace
 
 const std::array<const char*, PanelGameplay::kTabCount>& PanelGameplay::tabHandlers() {
-    static const std::array<const char*, kTabCount> names = {"Item_People", "Item_Stabbing", "Item_Ranger",
-                                                             "Item_Colther", "Item_Bom", "Item_Pet"};
+    static const std::array<const char*, kTabCount> names = {"Item_People",  "Item_Stabbing", "Item_Ranger",
+                                                             "Item_Colther", "Item_Bom",      "Item_Pet"};
     return names;
 }
 

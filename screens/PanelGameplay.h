@@ -21,16 +21,16 @@ public:
 
     using ObjectRef = engine::Ref<engine::GameObject>;
 
-    ObjectRef panelItem;     // the tab contents and their item buttons
-    ObjectRef btnOnItem;     // folds the picker away
-    ObjectRef btnOffItem;    // brings it back
-    ObjectRef hand;          // the pointer the reset hides
-    ObjectRef panelSetting;  // the settings popup (may be none)
+    ObjectRef panelItem;                       // the tab contents and their item buttons
+    ObjectRef btnOnItem;                       // folds the picker away
+    ObjectRef btnOffItem;                      // brings it back
+    ObjectRef hand;                            // the pointer the reset hides
+    ObjectRef panelSetting;                    // the settings popup (may be none)
     std::array<ObjectRef, kTabCount> select;   // each tab's highlight, in tab order
     std::array<ObjectRef, kTabCount> content;  // each tab's item-button list
     engine::Template textOption;               // the label shown over a tab (carries a TextNameObj)
     const DataText* dataText = nullptr;
-    std::vector<ObjectRef> listLevelObject;    // labels shown and not yet cleared
+    std::vector<ObjectRef> listLevelObject;  // labels shown and not yet cleared
 
     // Every time the panel is shown: the first tab, unfolded.
     void onEnable() override;

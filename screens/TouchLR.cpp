@@ -60,47 +60,47 @@ void TouchLR::SpawnEquids() {
     bool tutorial = !tutorialDone();
 
     switch (kind.kind) {
-        case ItemKind::Ragdoll_Xam:
-            if (!tutorial) break;
-            // The tutorial's order: one Left ragdoll, then one Right ragdoll, nothing more.
-            if (isLeft) {
-                gc->Ac_Hint2();
-                if (gc->spawnLeftHint == 0) {
-                    placeFighter(kind);
-                    gc->spawnLeftHint = 1;
-                }
-            } else if (gc->spawnLeftHint == 1) {
-                gc->Ac_Hint3();
-                if (gc->spawnRightHint == 0) {
-                    placeFighter(kind);
-                    gc->spawnRightHint = 1;
-                }
+    case ItemKind::Ragdoll_Xam:
+        if (!tutorial) break;
+        // The tutorial's order: one Left ragdoll, then one Right ragdoll, nothing more.
+        if (isLeft) {
+            gc->Ac_Hint2();
+            if (gc->spawnLeftHint == 0) {
+                placeFighter(kind);
+                gc->spawnLeftHint = 1;
             }
-            return;
-        case ItemKind::Stab_Sword:
-            if (!tutorial) break;
-            // One sword in all during the tutorial, on whichever half comes first.
-            gc->Ac_Hint4c();
-            if (gc->spawnLeftWeponHint == 0) {
-                placeAndFind(kind);
-                gc->spawnLeftWeponHint = 1;
+        } else if (gc->spawnLeftHint == 1) {
+            gc->Ac_Hint3();
+            if (gc->spawnRightHint == 0) {
+                placeFighter(kind);
+                gc->spawnRightHint = 1;
             }
-            return;
-        case ItemKind::Rang_Pistol:
-            if (!tutorial) break;
-            gc->Ac_Hint5c();
-            if (gc->spawnRightWeponHint == 0) {
-                placeAndFind(kind);
-                gc->spawnRightWeponHint = 1;
-            }
-            return;
-        default: break;
+        }
+        return;
+    case ItemKind::Stab_Sword:
+        if (!tutorial) break;
+        // One sword in all during the tutorial, on whichever half comes first.
+        gc->Ac_Hint4c();
+        if (gc->spawnLeftWeponHint == 0) {
+            placeAndFind(kind);
+            gc->spawnLeftWeponHint = 1;
+        }
+        return;
+    case ItemKind::Rang_Pistol:
+        if (!tutorial) break;
+        gc->Ac_Hint5c();
+        if (gc->spawnRightWeponHint == 0) {
+            placeAndFind(kind);
+            gc->spawnRightWeponHint = 1;
+        }
+        return;
+    default: break;
     }
 
     switch (kind.placement) {
-        case Placement::SideLimit: placeFighter(kind); break;
-        case Placement::Always: placeAndFind(kind); break;
-        case Placement::Never: break;
+    case Placement::SideLimit: placeFighter(kind); break;
+    case Placement::Always: placeAndFind(kind); break;
+    case Placement::Never: break;
     }
 }
 
@@ -142,8 +142,8 @@ engine::GameObject* TouchLR::SpawnEntities(const engine::Template& templ, engine
     std::optional<ItemKind> selected;
     if (gm) selected = gm->selectedKind();
     std::string_view flagName = selected ? itemKind(*selected).flagName : std::string_view("none");
-    engine::events::emit(engine::str("place ", sideName(), " ", flagName, " ", oneDecimal(position.x), " ",
-                                     oneDecimal(position.y)));
+    engine::events::emit(
+        engine::str("place ", sideName(), " ", flagName, " ", oneDecimal(position.x), " ", oneDecimal(position.y)));
     Spawn_Effect(position);
     GameController* gc = GameController::Instance();
     if (!gc) return copy;

@@ -11,10 +11,10 @@ namespace {
 // The format text of the ad records, as the mediation platform writes it.
 const char* recordFormat(AdFormat f) {
     switch (f) {
-        case AdFormat::Banner: return "BANNER";
-        case AdFormat::Interstitial: return "INTER";
-        case AdFormat::Rewarded: return "REWARDED";
-        case AdFormat::AppOpen: return "APPOPEN";
+    case AdFormat::Banner: return "BANNER";
+    case AdFormat::Interstitial: return "INTER";
+    case AdFormat::Rewarded: return "REWARDED";
+    case AdFormat::AppOpen: return "APPOPEN";
     }
     return "UNKNOWN";
 }
@@ -151,9 +151,8 @@ void AdMediation::preFrame() {
             AdInfo info = infoFor(format, unit);
             due.push_back([this, format, unit, info] { events(format).OnAdLoadedEvent.fire(unit, info); });
         } else {
-            due.push_back([this, format, unit] {
-                events(format).OnAdLoadFailedEvent.fire(unit, AdError{AdErrorCode::NoFill});
-            });
+            due.push_back(
+                [this, format, unit] { events(format).OnAdLoadFailedEvent.fire(unit, AdError{AdErrorCode::NoFill}); });
         }
     }
     for (auto& event : due) {

@@ -98,10 +98,10 @@ public:
 
 private:
     struct FormatState {
-        std::string unit;       // the unit of the loaded or loading ad
+        std::string unit;  // the unit of the loaded or loading ad
         bool loading = false;
         bool ready = false;
-        double answerAt = 0;    // real time the load answers
+        double answerAt = 0;  // real time the load answers
         std::deque<bool> loadResults;
         int displayFailures = 0;
         int loadRequests = 0;

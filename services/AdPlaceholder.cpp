@@ -116,7 +116,8 @@ void AdPlaceholder::update() {
     if (rewardAt < 0) return;
     double left = rewardAt - world().realtime();
     if (left > 0) {
-        if (auto* t = countdown.get()) t->setText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
+        if (auto* t = countdown.get())
+            t->setText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
         return;
     }
     rewardAt = -1;

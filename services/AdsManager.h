@@ -114,8 +114,8 @@ private:
     engine::Routine HideNoVideo(double until);
     void stopWait();
 
-    bool sdkSetUp_ = false;   // the handlers are subscribed once, however often the SDK says it is ready
-    unsigned request_ = 0;    // counts ShowVideoReward calls, so a close drops only its own callback
+    bool sdkSetUp_ = false;  // the handlers are subscribed once, however often the SDK says it is ready
+    unsigned request_ = 0;   // counts ShowVideoReward calls, so a close drops only its own callback
     engine::RoutineHandle noVideo_;
 };
 

@@ -18,13 +18,13 @@ struct Armor {
     T Iron_Head, Iron_Body1, Iron_Body2, Iron_Body3, Iron_Uplegleft, Iron_UplegRight, Iron_Lowerlegleft,
         Iron_LowerlegRight, Iron_Uphandleft, Iron_UphandRight, Iron_LowerHandLeft, Iron_LowerHandRight;
     T Leather_Head, Leather_Body1, Leather_Body2, Leather_Body3, Leather_Uplegleft, Leather_UplegRight,
-        Leather_Lowerlegleft, Leather_LowerlegRight, Leather_Uphandleft, Leather_UphandRight,
-        Leather_LowerHandLeft, Leather_LowerHandRight;
+        Leather_Lowerlegleft, Leather_LowerlegRight, Leather_Uphandleft, Leather_UphandRight, Leather_LowerHandLeft,
+        Leather_LowerHandRight;
     T Samurai_Head, Samurai_Body1, Samurai_Body2, Samurai_Body3, Samurai_Uplegleft, Samurai_UplegRight,
-        Samurai_Lowerlegleft, Samurai_LowerlegRight, Samurai_Uphandleft, Samurai_UphandRight,
-        Samurai_LowerHandLeft, Samurai_LowerHandRight;
-    T Roman_Head, Roman_Body1, Roman_Body2, Roman_Body3, Roman_Lowerlegleft, Roman_LowerlegRight,
-        Roman_Uphandleft, Roman_UphandRight, Roman_LowerHandLeft, Roman_LowerHandRight;
+        Samurai_Lowerlegleft, Samurai_LowerlegRight, Samurai_Uphandleft, Samurai_UphandRight, Samurai_LowerHandLeft,
+        Samurai_LowerHandRight;
+    T Roman_Head, Roman_Body1, Roman_Body2, Roman_Body3, Roman_Lowerlegleft, Roman_LowerlegRight, Roman_Uphandleft,
+        Roman_UphandRight, Roman_LowerHandLeft, Roman_LowerHandRight;
     T Persiden_Head, Persiden_Body1, Persiden_Body2, Persiden_Body3, Persiden_Uplegleft, Persiden_UplegRight,
         Persiden_Lowerlegleft, Persiden_LowerlegRight, Persiden_Uphandleft, Persiden_UphandRight,
         Persiden_LowerHandLeft, Persiden_LowerHandRight;

@@ -34,10 +34,16 @@ bool reportsFor(engine::GameObject* counted, engine::GameObject* obj) {
 }  // namespace
 
 GameController::Side GameController::left() {
-    return {true, listObject_Left, counted_Left_, value_Left, txtNumberObj_Left, kEmptyCounter_Left, kClearedCounter_Left};
+    return {
+        true, listObject_Left, counted_Left_, value_Left, txtNumberObj_Left, kEmptyCounter_Left, kClearedCounter_Left};
 }
 GameController::Side GameController::right() {
-    return {false, listObject_Right, counted_Right_, value_Right, txtNumberObj_Right, kEmptyCounter_Right,
+    return {false,
+            listObject_Right,
+            counted_Right_,
+            value_Right,
+            txtNumberObj_Right,
+            kEmptyCounter_Right,
             kClearedCounter_Right};
 }
 
@@ -68,9 +74,7 @@ void GameController::Spawn_Map(const engine::Template& map) {
 
 // ---------------------------------------------------------------- counting
 
-void GameController::emitCount() const {
-    engine::events::emit(engine::str("count ", value_Left, " ", value_Right));
-}
+void GameController::emitCount() const { engine::events::emit(engine::str("count ", value_Left, " ", value_Right)); }
 
 void GameController::addPeople(Side s, engine::GameObject* obj, int count) {
     s.value += count;

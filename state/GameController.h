@@ -44,8 +44,7 @@ public:
     ObjectRef panelReward;
     bool isReward_LightRed = false, isReward_LightBlue = false, isRewardTesla = false, isRewardStar = false,
          isRewardDragon = false;
-    bool press_LightRed = false, press_LightBlue = false, press_Tesla = false, press_Star = false,
-         press_Dragon = false;
+    bool press_LightRed = false, press_LightBlue = false, press_Tesla = false, press_Star = false, press_Dragon = false;
     const DataMap* dataMap = nullptr;
     std::vector<ButtonRef> btnChose;           // [0] fighters, [1] melee, [2] ranged
     std::vector<ButtonRef> btnItemCharacter;   // [0] the Ragdoll

@@ -18,11 +18,13 @@ struct Row {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> r = {
-        {Default, {Default, IgnoreRaycast, Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, Item, MachineLeft,
-                   MachineRight, PetLeft, PetRight, BulletLeft, BulletRight, Hazard}},
+        {Default,
+         {Default, IgnoreRaycast, Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, Item, MachineLeft,
+          MachineRight, PetLeft, PetRight, BulletLeft, BulletRight, Hazard}},
         {IgnoreRaycast, {IgnoreRaycast, Ground, PlayerLeft, PlayerRight, Item}},
-        {Ground, {Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, Item, MachineLeft, MachineRight, PetLeft,
-                  PetRight, BulletLeft, BulletRight, Hazard}},
+        {Ground,
+         {Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, Item, MachineLeft, MachineRight, PetLeft, PetRight,
+          BulletLeft, BulletRight, Hazard}},
         {PlayerLeft, {PlayerRight, WeaponRight, Item, MachineRight, PetLeft, PetRight, BulletRight, Hazard}},
         {PlayerRight, {WeaponLeft, Item, MachineLeft, PetLeft, PetRight, BulletLeft, Hazard}},
         {WeaponLeft, {WeaponRight, MachineRight, PetRight, BulletRight, Hazard}},
@@ -50,9 +52,17 @@ bool layersTouch(int a, int b) {
 
 int sideOfLayer(int l) {
     switch (l) {
-        case PlayerLeft: case WeaponLeft: case MachineLeft: case PetLeft: case BulletLeft: return 1;
-        case PlayerRight: case WeaponRight: case MachineRight: case PetRight: case BulletRight: return -1;
-        default: return 0;
+    case PlayerLeft:
+    case WeaponLeft:
+    case MachineLeft:
+    case PetLeft:
+    case BulletLeft: return 1;
+    case PlayerRight:
+    case WeaponRight:
+    case MachineRight:
+    case PetRight:
+    case BulletRight: return -1;
+    default: return 0;
     }
 }
 

@@ -21,12 +21,12 @@ inline constexpr int WeaponRight = 12;
 inline constexpr int Item = 13;         // items lying on the field, either side
 inline constexpr int MachineLeft = 14;  // siege machines and the dragon
 inline constexpr int MachineRight = 15;
-inline constexpr int PetLeft = 16;      // pets and mounts not yet taken
+inline constexpr int PetLeft = 16;  // pets and mounts not yet taken
 inline constexpr int PetRight = 17;
-inline constexpr int BulletLeft = 18;   // projectiles fired by the Left side
+inline constexpr int BulletLeft = 18;  // projectiles fired by the Left side
 inline constexpr int BulletRight = 19;
-inline constexpr int Hazard = 20;       // traps, land mines, kill zones
-inline constexpr int TouchArea = 21;    // the two tap halves; touches nothing
+inline constexpr int Hazard = 20;     // traps, land mines, kill zones
+inline constexpr int TouchArea = 21;  // the two tap halves; touches nothing
 
 // Names, as the engine looks layers up.
 inline constexpr std::string_view DefaultName = "Default";

@@ -80,10 +80,10 @@ void GameManager::ItemHandler(ItemKind kind, engine::GameObject* button) {
 
     if (gc) {
         switch (k.tutorialStep) {
-            case TutorialStep::Hint1: gc->Ac_Hint1(); break;
-            case TutorialStep::Hint4b: gc->Ac_Hint4b(); break;
-            case TutorialStep::Hint5b: gc->Ac_Hint5b(); break;
-            case TutorialStep::None: break;
+        case TutorialStep::Hint1: gc->Ac_Hint1(); break;
+        case TutorialStep::Hint4b: gc->Ac_Hint4b(); break;
+        case TutorialStep::Hint5b: gc->Ac_Hint5b(); break;
+        case TutorialStep::None: break;
         }
     }
 

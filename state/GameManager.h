@@ -20,10 +20,10 @@ namespace game {
 
 // The six callback lists of a side: the start list, then the find lists in the order of FindList.
 enum class SideList { Start, Stab, Gun, Pet, Armor, Shield };
-inline constexpr std::array<SideList, 6> kSideLists = {SideList::Start, SideList::Stab, SideList::Gun,
-                                                       SideList::Pet, SideList::Armor, SideList::Shield};
-inline constexpr std::array<SideList, 5> kFindLists = {SideList::Stab, SideList::Gun, SideList::Pet,
-                                                       SideList::Armor, SideList::Shield};
+inline constexpr std::array<SideList, 6> kSideLists = {SideList::Start, SideList::Stab,  SideList::Gun,
+                                                       SideList::Pet,   SideList::Armor, SideList::Shield};
+inline constexpr std::array<SideList, 5> kFindLists = {SideList::Stab, SideList::Gun, SideList::Pet, SideList::Armor,
+                                                       SideList::Shield};
 // The side list an item kind's find list names (FindList::None has none).
 constexpr SideList sideListOf(FindList list) { return static_cast<SideList>(static_cast<int>(list)); }
 static_assert(sideListOf(FindList::Stab) == SideList::Stab && sideListOf(FindList::Shield) == SideList::Shield);
@@ -40,7 +40,7 @@ public:
     engine::Action<>& sideList(bool left, SideList which);
 
     std::vector<engine::Ref<engine::GameObject>> listLevelObject;  // markers now shown
-    engine::Template selectOn;                                      // the marker
+    engine::Template selectOn;                                     // the marker
     bool isBattle = false;
     engine::Ref<engine::Transform> pos;  // where the name popup shows
     engine::Template textItem;           // the name-popup label

@@ -147,13 +147,13 @@ const ItemKindInfo* findItemKind(std::string_view handler) {
 
 int categoryTab(ItemGroup group) {
     switch (group) {
-        case ItemGroup::Fighter: return 0;
-        case ItemGroup::Melee: return 1;
-        case ItemGroup::Ranged: return 2;
-        case ItemGroup::Armor:
-        case ItemGroup::Shield: return 3;
-        case ItemGroup::Machine: return 4;
-        case ItemGroup::Pet: return 5;
+    case ItemGroup::Fighter: return 0;
+    case ItemGroup::Melee: return 1;
+    case ItemGroup::Ranged: return 2;
+    case ItemGroup::Armor:
+    case ItemGroup::Shield: return 3;
+    case ItemGroup::Machine: return 4;
+    case ItemGroup::Pet: return 5;
     }
     return 0;
 }

@@ -15,17 +15,69 @@ namespace game {
 
 // Named after each kind's button handler (the button's object carries the same name).
 enum class ItemKind : int {
-    Ragdoll_Xam, Android_Xam, Bambo_Xam, Shield_Iron, Shield_Magic, Shield_Police,
-    Shield_Power, Shield_Roman, Shield_Wooden, Rang_Bow, Rang_Cross, Rang_Flame,
-    Rang_Javalin, Rang_Machine, Rang_Magic, Rang_Ninja, Rang_Pistol, Rang_Rifle,
-    Rang_Rocket, Rang_Shotgun, Rang_Sniper, Rang_Sonic, Rang_Stone, Rang_Tesla,
-    Rang_XM25, Armor_Miliki, Armor_Iron, Armor_Samurai, Armor_Persian, Armor_Star,
-    Armor_Roman, Armor_Leather, Stab_Woon, Stab_Arbiter, Stab_Axe, Stab_Cerberus,
-    Stab_ChainSword, Stab_ChainSaw, Stab_Hammer, Stab_Knife, Stab_LightBlue, Stab_LightRed,
-    Stab_Mace, Stab_Pike, Stab_PowerPan, Stab_Scissors, Stab_Shovel, Stab_Stormbreaker,
-    Stab_Sword, MC_Trap, MC_Landmine, MC_Ballisa, MC_Trebuechet, MC_Canon,
-    MC_Hwacha, MC_Paner, Pet_Dragon, Pet_Horse, Pet_Camel, Pet_Wolf,
-    Pet_Elephants, Pet_Saber, Pet_Eagle
+    Ragdoll_Xam,
+    Android_Xam,
+    Bambo_Xam,
+    Shield_Iron,
+    Shield_Magic,
+    Shield_Police,
+    Shield_Power,
+    Shield_Roman,
+    Shield_Wooden,
+    Rang_Bow,
+    Rang_Cross,
+    Rang_Flame,
+    Rang_Javalin,
+    Rang_Machine,
+    Rang_Magic,
+    Rang_Ninja,
+    Rang_Pistol,
+    Rang_Rifle,
+    Rang_Rocket,
+    Rang_Shotgun,
+    Rang_Sniper,
+    Rang_Sonic,
+    Rang_Stone,
+    Rang_Tesla,
+    Rang_XM25,
+    Armor_Miliki,
+    Armor_Iron,
+    Armor_Samurai,
+    Armor_Persian,
+    Armor_Star,
+    Armor_Roman,
+    Armor_Leather,
+    Stab_Woon,
+    Stab_Arbiter,
+    Stab_Axe,
+    Stab_Cerberus,
+    Stab_ChainSword,
+    Stab_ChainSaw,
+    Stab_Hammer,
+    Stab_Knife,
+    Stab_LightBlue,
+    Stab_LightRed,
+    Stab_Mace,
+    Stab_Pike,
+    Stab_PowerPan,
+    Stab_Scissors,
+    Stab_Shovel,
+    Stab_Stormbreaker,
+    Stab_Sword,
+    MC_Trap,
+    MC_Landmine,
+    MC_Ballisa,
+    MC_Trebuechet,
+    MC_Canon,
+    MC_Hwacha,
+    MC_Paner,
+    Pet_Dragon,
+    Pet_Horse,
+    Pet_Camel,
+    Pet_Wolf,
+    Pet_Elephants,
+    Pet_Saber,
+    Pet_Eagle
 };
 constexpr int kItemKindCount = 63;
 
@@ -57,7 +109,7 @@ struct ItemKindInfo {
     ItemGroup group;
     engine::Template Equids::*left;
     engine::Template Equids::*right;
-    std::string_view leftTemplate;   // the registered template names that fill `left` and `right`
+    std::string_view leftTemplate;  // the registered template names that fill `left` and `right`
     std::string_view rightTemplate;
     std::string TextManager::*displayName;
     Placement placement;

@@ -157,14 +157,14 @@ std::optional<engine::Color> PrefsUtil::ParseHtmlColor(const std::string& colour
         const char* name;
         engine::Color32 c;
     } kNamed[] = {
-        {"red", {255, 0, 0}},        {"cyan", {0, 255, 255}},    {"blue", {0, 0, 255}},
-        {"darkblue", {0, 0, 160}},   {"lightblue", {173, 216, 230}}, {"purple", {128, 0, 128}},
-        {"yellow", {255, 255, 0}},   {"lime", {0, 255, 0}},      {"fuchsia", {255, 0, 255}},
-        {"white", {255, 255, 255}},  {"silver", {192, 192, 192}}, {"grey", {128, 128, 128}},
-        {"gray", {128, 128, 128}},   {"black", {0, 0, 0}},       {"orange", {255, 165, 0}},
-        {"brown", {165, 42, 42}},    {"maroon", {128, 0, 0}},    {"green", {0, 128, 0}},
-        {"olive", {128, 128, 0}},    {"navy", {0, 0, 128}},      {"teal", {0, 128, 128}},
-        {"aqua", {0, 255, 255}},     {"magenta", {255, 0, 255}},
+        {"red", {255, 0, 0}},       {"cyan", {0, 255, 255}},        {"blue", {0, 0, 255}},
+        {"darkblue", {0, 0, 160}},  {"lightblue", {173, 216, 230}}, {"purple", {128, 0, 128}},
+        {"yellow", {255, 255, 0}},  {"lime", {0, 255, 0}},          {"fuchsia", {255, 0, 255}},
+        {"white", {255, 255, 255}}, {"silver", {192, 192, 192}},    {"grey", {128, 128, 128}},
+        {"gray", {128, 128, 128}},  {"black", {0, 0, 0}},           {"orange", {255, 165, 0}},
+        {"brown", {165, 42, 42}},   {"maroon", {128, 0, 0}},        {"green", {0, 128, 0}},
+        {"olive", {128, 128, 0}},   {"navy", {0, 0, 128}},          {"teal", {0, 128, 128}},
+        {"aqua", {0, 255, 255}},    {"magenta", {255, 0, 255}},
     };
     if (colour.empty()) return std::nullopt;
     if (colour[0] != '#') {
@@ -176,7 +176,10 @@ std::optional<engine::Color> PrefsUtil::ParseHtmlColor(const std::string& colour
     }
     std::string hex = colour.substr(1);
     if (!std::all_of(hex.begin(), hex.end(), [](unsigned char ch) { return std::isxdigit(ch); })) return std::nullopt;
-    auto nibble = [](char ch) { return static_cast<int>(std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : (std::tolower(ch) - 'a' + 10)); };
+    auto nibble = [](char ch) {
+        return static_cast<int>(std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
+                                                                             : (std::tolower(ch) - 'a' + 10));
+    };
     int ch[4] = {0, 0, 0, 255};
     if (hex.size() == 3 || hex.size() == 4) {
         for (size_t i = 0; i < hex.size(); ++i) ch[i] = nibble(hex[i]) * 17;
@@ -209,27 +212,29 @@ std::optional<DateTime> PrefsUtil::ParseDateTime(const std::string& text) {
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &t.year, &t.month, &t.day, &used) == 3 && whole(used)) {
         parsed = true;
     } else if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep, &t.hour,
-                           &t.minute, &t.second, &used) == 7 && whole(used) && (sep == ' ' || sep == 'T')) {
+                           &t.minute, &t.second, &used) == 7 &&
+               whole(used) && (sep == ' ' || sep == 'T')) {
         parsed = true;
-    } else if (t = DateTime{}, used = 0;
-               std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d%n", &t.year, &t.month, &t.day, &sep, &t.hour,
-                           &t.minute, &used) == 6 && whole(used) && (sep == ' ' || sep == 'T')) {
+    } else if (t = DateTime{}, used = 0; std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d%n", &t.year, &t.month, &t.day,
+                                                     &sep, &t.hour, &t.minute, &used) == 6 &&
+                                         whole(used) && (sep == ' ' || sep == 'T')) {
         parsed = true;
     } else if (t = DateTime{}, used = 0;
                std::sscanf(text.c_str(), "%2d/%2d/%4d%n", &t.month, &t.day, &t.year, &used) == 3 && whole(used)) {
         parsed = true;
-    } else if (t = DateTime{}, used = 0;
-               std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &t.month, &t.day, &t.year, &t.hour, &t.minute,
-                           &t.second, &used) == 6 && whole(used)) {
+    } else if (t = DateTime{}, used = 0; std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &t.month, &t.day,
+                                                     &t.year, &t.hour, &t.minute, &t.second, &used) == 6 &&
+                                         whole(used)) {
         parsed = true;
-    } else if (t = DateTime{}, used = 0;
-               std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d%n", &t.month, &t.day, &t.year, &t.hour, &t.minute,
-                           &used) == 5 && whole(used)) {
+    } else if (t = DateTime{}, used = 0; std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d%n", &t.month, &t.day, &t.year,
+                                                     &t.hour, &t.minute, &used) == 5 &&
+                                         whole(used)) {
         parsed = true;
     }
     if (!parsed) return std::nullopt;
     if (!validDate(t.year, t.month, t.day)) return std::nullopt;
-    if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) return std::nullopt;
+    if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+        return std::nullopt;
     return t;
 }
 
@@ -263,15 +268,21 @@ int PrefsUtil::SecondsUntil(int hour, int minute, int second, const DateTime& no
 DateTime PrefsUtil::AddMinutes(const DateTime& time, float minutes) {
     using namespace std::chrono;
     // A whole number of minutes, cut toward zero; anything not finite adds nothing.
-    long long add = std::isfinite(minutes) ? static_cast<long long>(std::clamp(std::trunc(static_cast<double>(minutes)), -1e12, 1e12)) : 0;
-    sys_days day = sys_days{year{time.year} / month{static_cast<unsigned>(time.month)} / static_cast<unsigned>(time.day)};
+    long long add = std::isfinite(minutes)
+                        ? static_cast<long long>(std::clamp(std::trunc(static_cast<double>(minutes)), -1e12, 1e12))
+                        : 0;
+    sys_days day =
+        sys_days{year{time.year} / month{static_cast<unsigned>(time.month)} / static_cast<unsigned>(time.day)};
     auto at = day + hours{time.hour} + std::chrono::minutes{time.minute} + std::chrono::minutes{add};
     sys_days resultDay = floor<days>(at);
     year_month_day ymd{resultDay};
     hh_mm_ss hms{floor<seconds>(at - resultDay)};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-            static_cast<int>(hms.minutes().count()), 0};
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()),
+            0};
 }
 
 }  // namespace game

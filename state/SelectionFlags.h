@@ -12,12 +12,11 @@ struct SelectionFlags {
          isSonic = false, isStone = false, isTesla = false, isXm25 = false;
     bool isArmor_Military = false, isArmor_Iron = false, isArmor_Samurai = false, isArmor_Persian = false,
          isArmor_Star = false, isArmor_Roman = false, isArmor_Leather = false;
-    bool isWoon = false, isArbiter = false, isAxe = false, isCerberus = false, isChainSword = false,
-         isChainSaw = false, isHammer = false, isKnife = false, isLightBlue = false, isLightRed = false,
-         isMace = false, isPike = false, isPowerPan = false, isScissors = false, isShovel = false,
-         isStormbreaker = false, isSword = false;
-    bool isTrap = false, isLandMine = false, isBallista = false, isTrebuche = false, isCanon = false,
-         isHwacha = false, isPanzer = false, isDragon = false;
+    bool isWoon = false, isArbiter = false, isAxe = false, isCerberus = false, isChainSword = false, isChainSaw = false,
+         isHammer = false, isKnife = false, isLightBlue = false, isLightRed = false, isMace = false, isPike = false,
+         isPowerPan = false, isScissors = false, isShovel = false, isStormbreaker = false, isSword = false;
+    bool isTrap = false, isLandMine = false, isBallista = false, isTrebuche = false, isCanon = false, isHwacha = false,
+         isPanzer = false, isDragon = false;
     bool isHorse = false, isCamel = false, isWolf = false, isElephants = false, isSaber = false, isEagle = false;
 };
 

@@ -106,8 +106,9 @@ bool loadTexts(TextManager& out, const std::string& path, std::string& error) {
         std::string text = it->get<std::string>();
         // A label is a line or two; a huge one would take seconds to draw.
         if (characterCount(text) > kMaxTextLength) {
-            if (ok) error = path + ": field '" + std::string(f.name) + "' is longer than " +
-                            std::to_string(kMaxTextLength) + " characters";
+            if (ok)
+                error = path + ": field '" + std::string(f.name) + "' is longer than " +
+                        std::to_string(kMaxTextLength) + " characters";
             ok = false;
             continue;
         }

@@ -8,12 +8,12 @@ namespace game {
 
 struct TextManager {
     std::string character, stabbing, ranged, equipment, machine, pet, magic;
-    std::string ragdoll, android, bamboo, Wooden, knife, sword, axe, pike, chainSword, hammer, scissors,
-        chainMace, shovel, chainSaw, Mace, lightRed, lightBlue, Arbiter, stormbreaker, cerber, bow, cross,
-        stone, ninja, javalin, magicStaff, pistol, shotgun, rifle, sniper, machineGun, rocket, tesla, flame,
-        sonic, xm25, a_leather, a_iron, a_samurai, a_roman, a_persian, a_military, a_star, s_wooden, s_iron,
-        s_roman, s_magic, s_police, s_power, m_trap, m_landmine, m_ballista, m_trebuchet, m_canon, m_hwacha,
-        m_panzer, m_dragon, p_Horse, p_Camel, p_Woft, p_Elephants, p_Saber, p_Eagle;
+    std::string ragdoll, android, bamboo, Wooden, knife, sword, axe, pike, chainSword, hammer, scissors, chainMace,
+        shovel, chainSaw, Mace, lightRed, lightBlue, Arbiter, stormbreaker, cerber, bow, cross, stone, ninja, javalin,
+        magicStaff, pistol, shotgun, rifle, sniper, machineGun, rocket, tesla, flame, sonic, xm25, a_leather, a_iron,
+        a_samurai, a_roman, a_persian, a_military, a_star, s_wooden, s_iron, s_roman, s_magic, s_police, s_power,
+        m_trap, m_landmine, m_ballista, m_trebuchet, m_canon, m_hwacha, m_panzer, m_dragon, p_Horse, p_Camel, p_Woft,
+        p_Elephants, p_Saber, p_Eagle;
 };
 
 struct TextField {

@@ -77,8 +77,8 @@ struct BodyCopy {
     game::Blance* piece;  // whose targets are replayed (null for no balance)
     float force;
     engine::Ref<engine::Rigidbody2D> body;  // the game's body, to see when it is removed
-    size_t madeAt = 0;         // first physics step with it
-    size_t removedAt = kNever;  // first physics step without it
+    size_t madeAt = 0;                      // first physics step with it
+    size_t removedAt = kNever;              // first physics step without it
 };
 struct JointCopy {
     int own, connected;
@@ -99,8 +99,17 @@ std::vector<ShapeCopy> shapesOf(const engine::Rigidbody2D* rb, const std::vector
 }
 
 BodyCopy copyOf(engine::Rigidbody2D& rb, const std::vector<engine::Collider2D*>& colliders) {
-    BodyCopy c{rb.position(), rb.rotation(), rb.bodyType(), rb.velocity(), rb.angularVelocity(), rb.mass(),
-               rb.gravityScale(), rb.angularDamping(), shapesOf(&rb, colliders), rb.getComponent<game::Blance>(), 0,
+    BodyCopy c{rb.position(),
+               rb.rotation(),
+               rb.bodyType(),
+               rb.velocity(),
+               rb.angularVelocity(),
+               rb.mass(),
+               rb.gravityScale(),
+               rb.angularDamping(),
+               shapesOf(&rb, colliders),
+               rb.getComponent<game::Blance>(),
+               0,
                engine::Ref<engine::Rigidbody2D>(&rb)};
     if (c.piece) c.force = c.piece->force;
     return c;
@@ -315,7 +324,8 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr) {
 
     size_t steps = targets.size();
     std::vector<float> flat(steps * copies.size(), 0);
-    for (size_t s = 0; s < steps; ++s) std::copy(targets[s].begin(), targets[s].end(), flat.begin() + s * copies.size());
+    for (size_t s = 0; s < steps; ++s)
+        std::copy(targets[s].begin(), targets[s].end(), flat.begin() + s * copies.size());
     BareBattle bare(copies, joints);
     auto t0 = Clock::now();
     for (size_t s = 0; s < steps; ++s) bare.step(s, flat.data() + s * copies.size());
@@ -324,11 +334,12 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr) {
     double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
     if (barePerStep) *barePerStep = bareMicros / static_cast<double>(std::max<size_t>(steps, 1));
     size_t removed = std::count_if(copies.begin(), copies.end(), [](const BodyCopy& c) { return !c.body; });
-    std::printf("%d v %d %s, %.0f s of game time: %d frames, %zu physics steps, %zu bodies at the start, %zu made "
-                "in the fight (%zu removed), %zu welds, %ld deaths\n",
-                kPerSide, kPerSide, armed ? "armed" : "bare-handed", seconds, frames, steps, fromStart,
-                copies.size() - fromStart, removed,
-                static_cast<size_t>(std::count_if(joints.begin(), joints.end(), [](auto& j) { return j.weld; })), deaths);
+    std::printf(
+        "%d v %d %s, %.0f s of game time: %d frames, %zu physics steps, %zu bodies at the start, %zu made "
+        "in the fight (%zu removed), %zu welds, %ld deaths\n",
+        kPerSide, kPerSide, armed ? "armed" : "bare-handed", seconds, frames, steps, fromStart,
+        copies.size() - fromStart, removed,
+        static_cast<size_t>(std::count_if(joints.begin(), joints.end(), [](auto& j) { return j.weld; })), deaths);
     std::printf("game frame:      %.1f us/frame\n", gamePerFrame);
     std::printf("bare Box2D:      %.1f us/frame\n", barePerFrame);
     (void)takes;
@@ -400,14 +411,25 @@ double machineCase(double seconds) {
     auto note = [&]() {
         for (engine::Rigidbody2D* rb : world.findObjectsOfType<engine::Rigidbody2D>()) {
             if (indexOf(rb) >= 0) continue;
-            MachineBody b{engine::Ref<engine::Rigidbody2D>(rb), rb->position(), rb->velocity(), rb->rotation(),
-                          rb->mass(), rb->gravityScale(), rb->angularDamping(), 0, rb->isKinematic(),
-                          rb->gameObject().layer(), {}, rb->getComponent<game::Blance>(), steps};
+            MachineBody b{engine::Ref<engine::Rigidbody2D>(rb),
+                          rb->position(),
+                          rb->velocity(),
+                          rb->rotation(),
+                          rb->mass(),
+                          rb->gravityScale(),
+                          rb->angularDamping(),
+                          0,
+                          rb->isKinematic(),
+                          rb->gameObject().layer(),
+                          {},
+                          rb->getComponent<game::Blance>(),
+                          steps};
             if (b.piece) b.force = b.piece->force;
             Vec2 s = rb->transform().lossyScale();
             for (auto* box : rb->gameObject().getComponents<engine::BoxCollider2D>())
                 if (!box->isTrigger())
-                    b.shapes.push_back({false, {box->offset().x * s.x, box->offset().y * s.y},
+                    b.shapes.push_back({false,
+                                        {box->offset().x * s.x, box->offset().y * s.y},
                                         {std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2}});
             for (auto* c : rb->gameObject().getComponents<engine::CircleCollider2D>())
                 if (!c->isTrigger()) b.shapes.push_back({true, c->offset(), {c->radius() * std::fabs(s.x), 0}});
@@ -427,13 +449,13 @@ double machineCase(double seconds) {
         for (auto* w : rb->gameObject().getComponents<engine::WheelJoint2D>())
             if (int c = indexOf(w->connectedBody()); c >= 0)
                 wheels.push_back({engine::Ref<engine::WheelJoint2D>(w), static_cast<int>(i), c,
-                                  w->connectedBody()->position(), w->suspensionFrequency(),
-                                  w->suspensionDampingRatio(), w->useMotor()});
+                                  w->connectedBody()->position(), w->suspensionFrequency(), w->suspensionDampingRatio(),
+                                  w->useMotor()});
     }
 
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
-    std::vector<std::vector<float>> targets;   // per step, per body (grows with the bodies)
-    std::vector<std::vector<float>> motors;    // per step, per wheel joint
+    std::vector<std::vector<float>> targets;  // per step, per body (grows with the bodies)
+    std::vector<std::vector<float>> motors;   // per step, per wheel joint
     double gameMicros = 0, stepClock = 0;
     for (int f = 0; f < frames; ++f) {
         auto t0 = Clock::now();

@@ -35,25 +35,25 @@ constexpr int kPieceLayer = 9, kGroundLayer = 8;
 
 struct Piece {
     Vec2 centre, half;
-    int parent;   // -1: none
-    Vec2 hinge;   // world point of the hinge to the parent
+    int parent;  // -1: none
+    Vec2 hinge;  // world point of the hinge to the parent
     float amplitude;
 };
 
 // A standing figure, torso at the origin (world units).
 const Piece kPieces[12] = {
-    {{0, 0}, {0.25f, 0.2f}, -1, {}, 0},                    // Body1
-    {{0, 0.45f}, {0.25f, 0.2f}, 0, {0, 0.225f}, 5},        // Body2
-    {{0, 0.9f}, {0.28f, 0.22f}, 1, {0, 0.675f}, 5},        // Body3
-    {{0, 1.45f}, {0.2f, 0.22f}, 2, {0, 1.15f}, 10},        // Head
-    {{0, 0.75f}, {0.08f, 0.25f}, 2, {0, 1.0f}, 40},        // UpHandLeft
-    {{0, 0.25f}, {0.07f, 0.25f}, 4, {0, 0.5f}, 30},        // LowerHandLeft
-    {{0, 0.75f}, {0.08f, 0.25f}, 2, {0, 1.0f}, 40},        // UpHandRight
-    {{0, 0.25f}, {0.07f, 0.25f}, 6, {0, 0.5f}, 30},        // LowerHandRight
-    {{0, -0.45f}, {0.1f, 0.25f}, 0, {0, -0.2f}, 20},       // UpLegLeft
-    {{0, -0.95f}, {0.09f, 0.25f}, 8, {0, -0.7f}, 15},      // LowerLegLeft
-    {{0, -0.45f}, {0.1f, 0.25f}, 0, {0, -0.2f}, 20},       // UpLegRight
-    {{0, -0.95f}, {0.09f, 0.25f}, 10, {0, -0.7f}, 15},     // LowerLegRight
+    {{0, 0}, {0.25f, 0.2f}, -1, {}, 0},                 // Body1
+    {{0, 0.45f}, {0.25f, 0.2f}, 0, {0, 0.225f}, 5},     // Body2
+    {{0, 0.9f}, {0.28f, 0.22f}, 1, {0, 0.675f}, 5},     // Body3
+    {{0, 1.45f}, {0.2f, 0.22f}, 2, {0, 1.15f}, 10},     // Head
+    {{0, 0.75f}, {0.08f, 0.25f}, 2, {0, 1.0f}, 40},     // UpHandLeft
+    {{0, 0.25f}, {0.07f, 0.25f}, 4, {0, 0.5f}, 30},     // LowerHandLeft
+    {{0, 0.75f}, {0.08f, 0.25f}, 2, {0, 1.0f}, 40},     // UpHandRight
+    {{0, 0.25f}, {0.07f, 0.25f}, 6, {0, 0.5f}, 30},     // LowerHandRight
+    {{0, -0.45f}, {0.1f, 0.25f}, 0, {0, -0.2f}, 20},    // UpLegLeft
+    {{0, -0.95f}, {0.09f, 0.25f}, 8, {0, -0.7f}, 15},   // LowerLegLeft
+    {{0, -0.45f}, {0.1f, 0.25f}, 0, {0, -0.2f}, 20},    // UpLegRight
+    {{0, -0.95f}, {0.09f, 0.25f}, 10, {0, -0.7f}, 15},  // LowerLegRight
 };
 
 float targetAngle(int piece, int ragdoll, long step) {
@@ -231,9 +231,9 @@ int main(int argc, char** argv) {
             long k = 0;
             EngineWorld w(&k);
             eng = std::min(eng, timePerStep(steps, [&](int) {
-                ++k;
-                w.step();
-            }));
+                               ++k;
+                               w.step();
+                           }));
             engHead = w.meanHeadHeight();
         }
     }

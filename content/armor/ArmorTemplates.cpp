@@ -70,12 +70,12 @@ game::ItemKind shieldItem(game::ItemTypeShield kind) {
     using K = game::ItemKind;
     using H = game::ItemTypeShield;
     switch (kind) {
-        case H::Shield_Iron: return K::Shield_Iron;
-        case H::Shield_Magic: return K::Shield_Magic;
-        case H::Shield_Police: return K::Shield_Police;
-        case H::Shield_Power: return K::Shield_Power;
-        case H::Shield_Roman: return K::Shield_Roman;
-        case H::Shield_Wooden: return K::Shield_Wooden;
+    case H::Shield_Iron: return K::Shield_Iron;
+    case H::Shield_Magic: return K::Shield_Magic;
+    case H::Shield_Police: return K::Shield_Police;
+    case H::Shield_Power: return K::Shield_Power;
+    case H::Shield_Roman: return K::Shield_Roman;
+    case H::Shield_Wooden: return K::Shield_Wooden;
     }
     return K::Shield_Iron;
 }
@@ -106,7 +106,8 @@ std::string armorTemplateName(std::string_view field, bool left) {
 }
 
 void fillArmorRecord(game::Armor& record, bool left) {
-    for (const game::ArmorField& f : game::armorFields()) record.*f.field = engine::Template(armorTemplateName(f.name, left));
+    for (const game::ArmorField& f : game::armorFields())
+        record.*f.field = engine::Template(armorTemplateName(f.name, left));
 }
 
 int registerArmor(engine::World& world) {

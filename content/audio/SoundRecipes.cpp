@@ -227,7 +227,8 @@ Buffer gunBurst() {
 Buffer rocket() {
     // A rising hiss as it leaves the tube, then a dull boom.
     Buffer b(0.9);
-    noise(b, 0, 0.5, 0.8f, 0.02, 0.4, 191, [](double t) { return 900 + 5000 * t; }, 300);
+    noise(
+        b, 0, 0.5, 0.8f, 0.02, 0.4, 191, [](double t) { return 900 + 5000 * t; }, 300);
     tone(b, 0, 0.5, 180, 420, 0.2f, 0.02, 0.5);
     noise(b, 0.45, 0.45, 1.0f, 0.002, 0.15, 192, 500);
     tone(b, 0.45, 0.45, 60, 35, 0.8f, 0.002, 0.15);
@@ -259,7 +260,8 @@ Buffer throwing() {
     // A short whoosh of a throw.
     Buffer b(0.25);
     const double dur = 0.25;
-    noise(b, 0, dur, 1.0f, 0.05, 0.08, 221, [dur](double t) { return 600 + 2400 * (t / dur); }, 250);
+    noise(
+        b, 0, dur, 1.0f, 0.05, 0.08, 221, [dur](double t) { return 600 + 2400 * (t / dur); }, 250);
     normalize(b, 0.7f);
     return b;
 }

@@ -32,8 +32,8 @@ Hud buildHud(engine::Transform* canvas, game::GameController& gc);
 // The picker panel: six tabs, their item buttons, the lock pictures of the reward kinds.
 struct Picker {
     game::PanelGameplay* panel = nullptr;
-    engine::Button* onItem = nullptr;   // "Hide"
-    engine::Button* offItem = nullptr;  // "Items"
+    engine::Button* onItem = nullptr;                   // "Hide"
+    engine::Button* offItem = nullptr;                  // "Items"
     std::array<engine::GameObject*, 5> lockPictures{};  // by game::RewardLock
 };
 Picker buildPicker(engine::Transform* canvas, const GameData& data, game::GameManager& gm, game::GameController& gc);

@@ -10,20 +10,18 @@
 namespace content::battle {
 
 Hud buildHud(engine::Transform* c, game::GameController& gc) {
-    gc.txtNumberObj_Left =
-        ui::text("txtNumberObj_Left", c, ui::at(0, 1, kCounterSize, {kCounterInset, kCounterY}), "0", kCounterFont,
-                 kGreen);
-    gc.txtNumberObj_Right =
-        ui::text("txtNumberObj_Right", c, ui::at(1, 1, kCounterSize, {-kCounterInset, kCounterY}), "0", kCounterFont,
-                 kRed);
-    gc.btnXoaL = ui::button("Btn_RemoveObject_L", c, ui::at(0, 1, kSmallButton, {kCounterInset, kClearY}), "Clear",
-                            kGreen);
-    gc.btnXoaR = ui::button("Btn_RemoveObject_R", c, ui::at(1, 1, kSmallButton, {-kCounterInset, kClearY}), "Clear",
-                            kRed);
+    gc.txtNumberObj_Left = ui::text("txtNumberObj_Left", c, ui::at(0, 1, kCounterSize, {kCounterInset, kCounterY}), "0",
+                                    kCounterFont, kGreen);
+    gc.txtNumberObj_Right = ui::text("txtNumberObj_Right", c, ui::at(1, 1, kCounterSize, {-kCounterInset, kCounterY}),
+                                     "0", kCounterFont, kRed);
+    gc.btnXoaL =
+        ui::button("Btn_RemoveObject_L", c, ui::at(0, 1, kSmallButton, {kCounterInset, kClearY}), "Clear", kGreen);
+    gc.btnXoaR =
+        ui::button("Btn_RemoveObject_R", c, ui::at(1, 1, kSmallButton, {-kCounterInset, kClearY}), "Clear", kRed);
     gc.btnReset = ui::button("Btn_Reset", c, ui::at(0.5f, 1, kSmallButton, {kResetX, kTopRowY}), "Reset", kTab);
     Hud hud;
-    hud.battle = ui::button("Btn_Battle", c, ui::at(0.5f, 1, kBattleSize, {0, kBattleY}), "Battle", kBattleButton,
-                            kBattleFont);
+    hud.battle =
+        ui::button("Btn_Battle", c, ui::at(0.5f, 1, kBattleSize, {0, kBattleY}), "Battle", kBattleButton, kBattleFont);
     gc.btn_Battle = gc.btnBattle = hud.battle;
     hud.setting = ui::button("Btn_Setting", c, ui::at(0.5f, 1, kSmallButton, {kSettingX, kTopRowY}), "Settings", kTab);
     gc.btnExit = ui::button("Btn_Exit", c, ui::at(0.5f, 1, kSmallButton, {kExitX, kTopRowY}), "Exit", kTab);

@@ -26,24 +26,24 @@ std::string game::TextManager::*const kTabTitles[kTabCount] = {
 
 const char* lockName(game::RewardLock lock) {
     switch (lock) {
-        case game::RewardLock::LightRed: return "lockLigh_Red";
-        case game::RewardLock::LightBlue: return "lockLigh_Blue";
-        case game::RewardLock::Tesla: return "lockTesla";
-        case game::RewardLock::Star: return "lockStar";
-        case game::RewardLock::None: break;
+    case game::RewardLock::LightRed: return "lockLigh_Red";
+    case game::RewardLock::LightBlue: return "lockLigh_Blue";
+    case game::RewardLock::Tesla: return "lockTesla";
+    case game::RewardLock::Star: return "lockStar";
+    case game::RewardLock::None: break;
     }
     return nullptr;
 }
 
 Color groupColor(ItemGroup g) {
     switch (g) {
-        case ItemGroup::Fighter: return {0.26f, 0.46f, 0.70f, 1};
-        case ItemGroup::Melee: return {0.55f, 0.40f, 0.30f, 1};
-        case ItemGroup::Ranged: return {0.38f, 0.42f, 0.48f, 1};
-        case ItemGroup::Armor: return {0.46f, 0.40f, 0.58f, 1};
-        case ItemGroup::Shield: return {0.36f, 0.52f, 0.54f, 1};
-        case ItemGroup::Machine: return {0.60f, 0.44f, 0.22f, 1};
-        case ItemGroup::Pet: return {0.42f, 0.56f, 0.30f, 1};
+    case ItemGroup::Fighter: return {0.26f, 0.46f, 0.70f, 1};
+    case ItemGroup::Melee: return {0.55f, 0.40f, 0.30f, 1};
+    case ItemGroup::Ranged: return {0.38f, 0.42f, 0.48f, 1};
+    case ItemGroup::Armor: return {0.46f, 0.40f, 0.58f, 1};
+    case ItemGroup::Shield: return {0.36f, 0.52f, 0.54f, 1};
+    case ItemGroup::Machine: return {0.60f, 0.44f, 0.22f, 1};
+    case ItemGroup::Pet: return {0.42f, 0.56f, 0.30f, 1};
     }
     return kTab;
 }
@@ -51,16 +51,16 @@ Color groupColor(ItemGroup g) {
 // The tutorial reaches the buttons of the first three tabs through these lists.
 std::vector<game::GameController::ButtonRef>* tutorialButtons(game::GameController& gc, int tab) {
     switch (tab) {
-        case 0: return &gc.btnItemCharacter;
-        case 1: return &gc.btnItemItemStabb;
-        case 2: return &gc.btnItemItemRanger;
-        default: return nullptr;
+    case 0: return &gc.btnItemCharacter;
+    case 1: return &gc.btnItemItemStabb;
+    case 2: return &gc.btnItemItemRanger;
+    default: return nullptr;
     }
 }
 
 // One tab's item buttons, row by row.
-void buildButtons(Transform* content, int tab, const GameData& data, game::GameManager& gm,
-                  game::GameController& gc, Picker& picker) {
+void buildButtons(Transform* content, int tab, const GameData& data, game::GameManager& gm, game::GameController& gc,
+                  Picker& picker) {
     auto kinds = pickerTab(tab);
     for (size_t i = 0; i < kinds.size(); ++i) {
         const auto& k = game::itemKind(kinds[i]);
@@ -102,10 +102,10 @@ Picker buildPicker(Transform* c, const GameData& data, game::GameManager& gm, ga
     GameObject* panelItem = ui::node("panelItem", pt, {{0, 0}, {1, 0}, {0, kPickerHeight}, {0, 0}, {0.5f, 0}});
     ui::image("Back", &panelItem->transform(), ui::fill(), kPanel, true);
     panel->panelItem = panelItem;
-    picker.onItem = ui::button("BtnOnItem", pt, ui::at(1, 0, kPickerToggleSize, kOnItemAt), "Hide", kTab,
-                               kPickerToggleFont);
-    picker.offItem = ui::button("BtnOffItem", pt, ui::at(1, 0, kPickerToggleSize, kOffItemAt), "Items", kTab,
-                                kPickerToggleFont);
+    picker.onItem =
+        ui::button("BtnOnItem", pt, ui::at(1, 0, kPickerToggleSize, kOnItemAt), "Hide", kTab, kPickerToggleFont);
+    picker.offItem =
+        ui::button("BtnOffItem", pt, ui::at(1, 0, kPickerToggleSize, kOffItemAt), "Items", kTab, kPickerToggleFont);
     panel->btnOnItem = &picker.onItem->gameObject();
     panel->btnOffItem = &picker.offItem->gameObject();
 
@@ -122,8 +122,8 @@ Picker buildPicker(Transform* c, const GameData& data, game::GameManager& gm, ga
         ui::Place hp = tp;
         hp.size = tp.size + kTabHighlightGrow;
         // The highlight sits behind its tab and shows as a frame around it.
-        GameObject* select = &ui::image("select" + std::to_string(tab), &panelItem->transform(), hp, kHighlight, false)
-                                  ->gameObject();
+        GameObject* select =
+            &ui::image("select" + std::to_string(tab), &panelItem->transform(), hp, kHighlight, false)->gameObject();
         engine::Button* tabButton =
             ui::button(handler, &panelItem->transform(), tp, data.texts.text.*kTabTitles[tab], kTab, kTabFont);
         tabButton->addListener(*panel, [p = engine::Ref<game::PanelGameplay>(panel), tab](GameObject&) {

@@ -57,8 +57,8 @@ void buildPopups(Transform* c, game::GameController& gc, const Picker& picker) {
     gc.panelRedWin = popup("panelRedWin", c, "Red wins!", kRed, "win Right");
     for (auto* win : {gc.panelGreenWin.get(), gc.panelRedWin.get()})
         win->addComponent<game::PanelWinAll>()->Time = kWinPanelSeconds;
-    gc.panelLimitHumanGreen = popup("panelLimitHumanGreen", c, "The green side is full", kGreen,
-                                    "panel panelLimitHumanGreen");
+    gc.panelLimitHumanGreen =
+        popup("panelLimitHumanGreen", c, "The green side is full", kGreen, "panel panelLimitHumanGreen");
     gc.panelLimitHumanRed = popup("panelLimitHumanRed", c, "The red side is full", kRed, "panel panelLimitHumanRed");
     for (auto* limit : {gc.panelLimitHumanGreen.get(), gc.panelLimitHumanRed.get()})
         limit->addComponent<game::PanelLimitHuman>();

@@ -30,8 +30,8 @@ void registerUiTemplates(engine::World& world) {
         // A frame over the selected button; taps pass through it.
         GameObject* go = GameObject::create(kSelectOnTemplate);
         ui::place(go, ui::fill(kMarkerInset));
-        for (auto [ax, ay, w, h] : {std::tuple{0.5f, 0.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}, {0.f, 0.5f, 0.f, 1.f},
-                                    {1.f, 0.5f, 0.f, 1.f}}) {
+        for (auto [ax, ay, w, h] :
+             {std::tuple{0.5f, 0.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}, {0.f, 0.5f, 0.f, 1.f}, {1.f, 0.5f, 0.f, 1.f}}) {
             ui::Place p{{ax - w / 2, ay - h / 2},
                         {ax + w / 2, ay + h / 2},
                         {w ? 0.f : kMarkerEdge, h ? 0.f : kMarkerEdge},

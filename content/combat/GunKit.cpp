@@ -28,24 +28,24 @@ constexpr float kAttackVolume = 0.7f;
 bool thrown(K k) { return k == K::Stone || k == K::Javalin || k == K::Ninja; }
 bool hasFlash(K k) {
     switch (k) {
-        case K::Piston:
-        case K::Shotgun:
-        case K::Sniper:
-        case K::Sonic:
-        case K::Rocket:
-        case K::XM25:
-        case K::Machine:
-        case K::Rifle:
-        case K::Magic: return true;
-        default: return false;
+    case K::Piston:
+    case K::Shotgun:
+    case K::Sniper:
+    case K::Sonic:
+    case K::Rocket:
+    case K::XM25:
+    case K::Machine:
+    case K::Rifle:
+    case K::Magic: return true;
+    default: return false;
     }
 }
 
 ProjectileLook handLook(K k) {
     switch (k) {
-        case K::Javalin: return ProjectileLook::Javelin;
-        case K::Ninja: return ProjectileLook::Star;
-        default: return ProjectileLook::Stone;
+    case K::Javalin: return ProjectileLook::Javelin;
+    case K::Ninja: return ProjectileLook::Star;
+    default: return ProjectileLook::Stone;
     }
 }
 
@@ -53,19 +53,19 @@ ProjectileLook handLook(K k) {
 
 std::string attackSoundName(K kind) {
     switch (kind) {
-        case K::Machine:
-        case K::Rifle: return "gun_burst";
-        case K::Rocket:
-        case K::XM25: return "rocket";
-        case K::Flame: return "fire";
-        case K::Tesla: return "tesla";
-        case K::Magic: return "magic";
-        case K::Bow:
-        case K::Cross: return "arrow";
-        case K::Stone:
-        case K::Javalin:
-        case K::Ninja: return "throw";
-        default: return "gun_shot";
+    case K::Machine:
+    case K::Rifle: return "gun_burst";
+    case K::Rocket:
+    case K::XM25: return "rocket";
+    case K::Flame: return "fire";
+    case K::Tesla: return "tesla";
+    case K::Magic: return "magic";
+    case K::Bow:
+    case K::Cross: return "arrow";
+    case K::Stone:
+    case K::Javalin:
+    case K::Ninja: return "throw";
+    default: return "gun_shot";
     }
 }
 
@@ -111,8 +111,7 @@ GunParts addGun(engine::GameObject& item, K kind, bool left) {
         auto* sr = flash->addComponent<engine::SpriteRenderer>();
         sr->setSprite(muzzleFlashSprite(left));
         sr->setSortingOrder(kFlashOrder);
-        flash->addComponent<engine::ParticleEmitter>()->setSettings(
-            effectPreset(effect::MuzzleFlash));
+        flash->addComponent<engine::ParticleEmitter>()->setSettings(effectPreset(effect::MuzzleFlash));
         flash->setActive(false);
         gun->effect = flash;
         parts.flash = flash;

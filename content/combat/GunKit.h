@@ -21,8 +21,8 @@ namespace content {
 struct GunParts {
     game::Gun2D* gun = nullptr;
     engine::Transform* muzzle = nullptr;
-    engine::GameObject* flash = nullptr;      // null for kinds without one
-    engine::SpriteRenderer* hand = nullptr;   // the held projectile of thrown kinds, else null
+    engine::GameObject* flash = nullptr;     // null for kinds without one
+    engine::SpriteRenderer* hand = nullptr;  // the held projectile of thrown kinds, else null
 };
 
 // The muzzle child's name; an item that has one keeps it.

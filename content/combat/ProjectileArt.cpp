@@ -25,8 +25,10 @@ constexpr Color32 kStoneGrey{125, 120, 112};
 constexpr Color32 kWhite{255, 255, 255};
 
 Color32 ink(bool left) { return left ? kLeftInk : kRightInk; }
-Color32 light(Color32 c) { return {static_cast<uint8_t>((c.r + 255) / 2), static_cast<uint8_t>((c.g + 255) / 2),
-                                   static_cast<uint8_t>((c.b + 255) / 2), c.a}; }
+Color32 light(Color32 c) {
+    return {static_cast<uint8_t>((c.r + 255) / 2), static_cast<uint8_t>((c.g + 255) / 2),
+            static_cast<uint8_t>((c.b + 255) / 2), c.a};
+}
 Color32 alpha(Color32 c, uint8_t a) { return {c.r, c.g, c.b, a}; }
 
 std::shared_ptr<engine::Sprite> finish(std::shared_ptr<Texture2D> t, Vec2 pivot = {0.5f, 0.5f}) {
@@ -50,103 +52,103 @@ std::shared_ptr<engine::Sprite> round(int w, int h, Color32 body, bool left) {
 std::shared_ptr<engine::Sprite> make(ProjectileLook look, bool left) {
     const Color32 side = ink(left);
     switch (look) {
-        case ProjectileLook::Bullet: return round(22, 6, kBrass, left);
-        case ProjectileLook::Pellet: return round(16, 6, kSteel, left);
-        case ProjectileLook::Slug: return round(30, 6, kBrass, left);
-        case ProjectileLook::Rocket: {
-            auto t = Texture2D::create(40, 14);
-            art::fillRect(*t, 0, 4, 6, 6, Color32{255, 170, 40});   // exhaust
-            art::fillRect(*t, 6, 3, 26, 8, kSteel);
-            art::fillTriangle(*t, {32, 2}, {32, 12}, {40, 7}, side);  // warhead
-            art::fillTriangle(*t, {6, 0}, {6, 14}, {14, 7}, side);    // fins
-            return finish(t);
-        }
-        case ProjectileLook::Grenade: {
-            auto t = Texture2D::create(18, 12);
-            art::fillRect(*t, 0, 4, 6, 4, alpha(side, 150));
-            art::fillCircle(*t, 11, 6, 5, kDark);
-            art::fillRect(*t, 8, 5, 6, 2, side);
-            return finish(t);
-        }
-        case ProjectileLook::Sonic: {
-            auto t = Texture2D::create(16, 30);
-            for (int k = 0; k < 3; ++k)
-                for (int y = 0; y < 30; ++y) {
-                    const double dy = (y - 14.5) / 15.0;
-                    const int x = 4 + 4 * k + static_cast<int>(std::lround(-5 * dy * dy));
-                    art::fillRect(*t, x, y, 2, 1, alpha(light(side), static_cast<uint8_t>(255 - 60 * k)));
-                }
-            return finish(t);
-        }
-        case ProjectileLook::Arrow:
-        case ProjectileLook::Bolt: {
-            const bool bolt = look == ProjectileLook::Bolt;
-            const int w = bolt ? 56 : 44, h = bolt ? 12 : 10;
-            auto t = Texture2D::create(w, h);
-            art::fillRect(*t, 4, h / 2 - (bolt ? 2 : 1), w - 12, bolt ? 4 : 2, kWood);
-            art::fillTriangle(*t, {static_cast<float>(w - 9), 0}, {static_cast<float>(w - 9), static_cast<float>(h)},
-                              {static_cast<float>(w), h / 2.f}, kSteel);
-            art::fillTriangle(*t, {0, 0}, {10, h / 2.f}, {0, h / 2.f}, side);  // fletching
-            art::fillTriangle(*t, {0, static_cast<float>(h)}, {10, h / 2.f}, {0, h / 2.f}, side);
-            return finish(t);
-        }
-        case ProjectileLook::Flame: {
-            // A tongue of fire from the muzzle (pivot at its root), tinted by the side.
-            auto t = Texture2D::create(90, 30);
-            for (int x = 0; x < 90; ++x) {
-                const double f = x / 90.0;
-                const int half = static_cast<int>(3 + 11 * std::sin(f * 2.6));
-                const Color32 hot{255, static_cast<uint8_t>(230 - 150 * f), static_cast<uint8_t>(90 - 80 * f),
-                                  static_cast<uint8_t>(235 - 140 * f)};
-                art::fillRect(*t, x, 15 - half, 1, 2 * half, hot);
-                art::fillRect(*t, x, 15 - half, 1, 2, alpha(side, 200));
+    case ProjectileLook::Bullet: return round(22, 6, kBrass, left);
+    case ProjectileLook::Pellet: return round(16, 6, kSteel, left);
+    case ProjectileLook::Slug: return round(30, 6, kBrass, left);
+    case ProjectileLook::Rocket: {
+        auto t = Texture2D::create(40, 14);
+        art::fillRect(*t, 0, 4, 6, 6, Color32{255, 170, 40});  // exhaust
+        art::fillRect(*t, 6, 3, 26, 8, kSteel);
+        art::fillTriangle(*t, {32, 2}, {32, 12}, {40, 7}, side);  // warhead
+        art::fillTriangle(*t, {6, 0}, {6, 14}, {14, 7}, side);    // fins
+        return finish(t);
+    }
+    case ProjectileLook::Grenade: {
+        auto t = Texture2D::create(18, 12);
+        art::fillRect(*t, 0, 4, 6, 4, alpha(side, 150));
+        art::fillCircle(*t, 11, 6, 5, kDark);
+        art::fillRect(*t, 8, 5, 6, 2, side);
+        return finish(t);
+    }
+    case ProjectileLook::Sonic: {
+        auto t = Texture2D::create(16, 30);
+        for (int k = 0; k < 3; ++k)
+            for (int y = 0; y < 30; ++y) {
+                const double dy = (y - 14.5) / 15.0;
+                const int x = 4 + 4 * k + static_cast<int>(std::lround(-5 * dy * dy));
+                art::fillRect(*t, x, y, 2, 1, alpha(light(side), static_cast<uint8_t>(255 - 60 * k)));
             }
-            return finish(t, {0, 0.5f});
+        return finish(t);
+    }
+    case ProjectileLook::Arrow:
+    case ProjectileLook::Bolt: {
+        const bool bolt = look == ProjectileLook::Bolt;
+        const int w = bolt ? 56 : 44, h = bolt ? 12 : 10;
+        auto t = Texture2D::create(w, h);
+        art::fillRect(*t, 4, h / 2 - (bolt ? 2 : 1), w - 12, bolt ? 4 : 2, kWood);
+        art::fillTriangle(*t, {static_cast<float>(w - 9), 0}, {static_cast<float>(w - 9), static_cast<float>(h)},
+                          {static_cast<float>(w), h / 2.f}, kSteel);
+        art::fillTriangle(*t, {0, 0}, {10, h / 2.f}, {0, h / 2.f}, side);  // fletching
+        art::fillTriangle(*t, {0, static_cast<float>(h)}, {10, h / 2.f}, {0, h / 2.f}, side);
+        return finish(t);
+    }
+    case ProjectileLook::Flame: {
+        // A tongue of fire from the muzzle (pivot at its root), tinted by the side.
+        auto t = Texture2D::create(90, 30);
+        for (int x = 0; x < 90; ++x) {
+            const double f = x / 90.0;
+            const int half = static_cast<int>(3 + 11 * std::sin(f * 2.6));
+            const Color32 hot{255, static_cast<uint8_t>(230 - 150 * f), static_cast<uint8_t>(90 - 80 * f),
+                              static_cast<uint8_t>(235 - 140 * f)};
+            art::fillRect(*t, x, 15 - half, 1, 2 * half, hot);
+            art::fillRect(*t, x, 15 - half, 1, 2, alpha(side, 200));
         }
-        case ProjectileLook::Tesla: {
-            // A jagged arc from the muzzle (pivot at its root) in the side's light colour.
-            auto t = Texture2D::create(100, 24);
-            const int ys[] = {12, 4, 18, 7, 20, 5, 16, 9, 19, 12};
-            for (int k = 0; k + 1 < 10; ++k) {
-                const int x0 = k * 11, x1 = (k + 1) * 11;
-                for (int x = x0; x <= x1 && x < 100; ++x) {
-                    const int y = ys[k] + (ys[k + 1] - ys[k]) * (x - x0) / 11;
-                    art::fillRect(*t, x, y - 2, 1, 5, alpha(side, 160));
-                    art::fillRect(*t, x, y - 1, 1, 2, kWhite);
-                }
+        return finish(t, {0, 0.5f});
+    }
+    case ProjectileLook::Tesla: {
+        // A jagged arc from the muzzle (pivot at its root) in the side's light colour.
+        auto t = Texture2D::create(100, 24);
+        const int ys[] = {12, 4, 18, 7, 20, 5, 16, 9, 19, 12};
+        for (int k = 0; k + 1 < 10; ++k) {
+            const int x0 = k * 11, x1 = (k + 1) * 11;
+            for (int x = x0; x <= x1 && x < 100; ++x) {
+                const int y = ys[k] + (ys[k + 1] - ys[k]) * (x - x0) / 11;
+                art::fillRect(*t, x, y - 2, 1, 5, alpha(side, 160));
+                art::fillRect(*t, x, y - 1, 1, 2, kWhite);
             }
-            return finish(t, {0, 0.5f});
         }
-        case ProjectileLook::MagicOrb: {
-            auto t = Texture2D::create(22, 22);
-            art::fillCircle(*t, 11, 11, 10, alpha(side, 90));
-            art::fillCircle(*t, 11, 11, 7, alpha(light(side), 200));
-            art::fillCircle(*t, 11, 11, 4, kWhite);
-            return finish(t);
-        }
-        case ProjectileLook::Stone: {
-            auto t = Texture2D::create(16, 16);
-            art::fillCircle(*t, 8, 8, 7, side);
-            art::fillCircle(*t, 8, 8, 6, kStoneGrey);
-            art::fillCircle(*t, 6, 10, 2, Color32{160, 155, 146});
-            return finish(t);
-        }
-        case ProjectileLook::Javelin: {
-            auto t = Texture2D::create(80, 8);
-            art::fillRect(*t, 0, 3, 70, 2, kWood);
-            art::fillRect(*t, 30, 2, 8, 4, side);  // grip band
-            art::fillTriangle(*t, {70, 0}, {70, 8}, {80, 4}, kSteel);
-            return finish(t);
-        }
-        case ProjectileLook::Star: {
-            auto t = Texture2D::create(18, 18);
-            art::fillTriangle(*t, {9, 0}, {6, 9}, {12, 9}, kSteel);
-            art::fillTriangle(*t, {9, 18}, {6, 9}, {12, 9}, kSteel);
-            art::fillTriangle(*t, {0, 9}, {9, 6}, {9, 12}, kSteel);
-            art::fillTriangle(*t, {18, 9}, {9, 6}, {9, 12}, kSteel);
-            art::fillCircle(*t, 9, 9, 3, side);
-            return finish(t);
-        }
+        return finish(t, {0, 0.5f});
+    }
+    case ProjectileLook::MagicOrb: {
+        auto t = Texture2D::create(22, 22);
+        art::fillCircle(*t, 11, 11, 10, alpha(side, 90));
+        art::fillCircle(*t, 11, 11, 7, alpha(light(side), 200));
+        art::fillCircle(*t, 11, 11, 4, kWhite);
+        return finish(t);
+    }
+    case ProjectileLook::Stone: {
+        auto t = Texture2D::create(16, 16);
+        art::fillCircle(*t, 8, 8, 7, side);
+        art::fillCircle(*t, 8, 8, 6, kStoneGrey);
+        art::fillCircle(*t, 6, 10, 2, Color32{160, 155, 146});
+        return finish(t);
+    }
+    case ProjectileLook::Javelin: {
+        auto t = Texture2D::create(80, 8);
+        art::fillRect(*t, 0, 3, 70, 2, kWood);
+        art::fillRect(*t, 30, 2, 8, 4, side);  // grip band
+        art::fillTriangle(*t, {70, 0}, {70, 8}, {80, 4}, kSteel);
+        return finish(t);
+    }
+    case ProjectileLook::Star: {
+        auto t = Texture2D::create(18, 18);
+        art::fillTriangle(*t, {9, 0}, {6, 9}, {12, 9}, kSteel);
+        art::fillTriangle(*t, {9, 18}, {6, 9}, {12, 9}, kSteel);
+        art::fillTriangle(*t, {0, 9}, {9, 6}, {9, 12}, kSteel);
+        art::fillTriangle(*t, {18, 9}, {9, 6}, {9, 12}, kSteel);
+        art::fillCircle(*t, 9, 9, 3, side);
+        return finish(t);
+    }
     }
     return finish(Texture2D::create(4, 4, kWhite));
 }

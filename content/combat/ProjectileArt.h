@@ -7,8 +7,22 @@
 
 namespace content {
 
-enum class ProjectileLook { Bullet, Pellet, Slug, Rocket, Grenade, Sonic, Arrow, Bolt, Flame, Tesla, MagicOrb,
-                            Stone, Javelin, Star };
+enum class ProjectileLook {
+    Bullet,
+    Pellet,
+    Slug,
+    Rocket,
+    Grenade,
+    Sonic,
+    Arrow,
+    Bolt,
+    Flame,
+    Tesla,
+    MagicOrb,
+    Stone,
+    Javelin,
+    Star
+};
 
 // Pixels per world unit of the projectile sprites.
 inline constexpr float kProjectilePixelsPerUnit = 50;

@@ -34,8 +34,8 @@ constexpr int kEffectOrder = 45;
 constexpr float kProjectileMass = 0.1f;
 constexpr float kThrownMass = 0.4f;
 constexpr float kEffectLife = 1.2f;
-constexpr float kArcAt = 0.15f;         // the tesla arc turns live this long after it appears
-constexpr float kStreamReach = 1.8f;    // length of a flame or arc from the muzzle
+constexpr float kArcAt = 0.15f;       // the tesla arc turns live this long after it appears
+constexpr float kStreamReach = 1.8f;  // length of a flame or arc from the muzzle
 constexpr const char* kArcState = "Arc";
 constexpr const char* kArcEvent = "Elictric";
 
@@ -44,49 +44,49 @@ enum class Recipe { Shot, Machine, Arrow, Stream, Magic, Thrown };
 
 Recipe recipe(K k) {
     switch (k) {
-        case K::Machine:
-        case K::Rifle: return Recipe::Machine;
-        case K::Cross:
-        case K::Bow: return Recipe::Arrow;
-        case K::Flame:
-        case K::Tesla: return Recipe::Stream;
-        case K::Magic: return Recipe::Magic;
-        case K::Stone:
-        case K::Javalin:
-        case K::Ninja: return Recipe::Thrown;
-        default: return Recipe::Shot;
+    case K::Machine:
+    case K::Rifle: return Recipe::Machine;
+    case K::Cross:
+    case K::Bow: return Recipe::Arrow;
+    case K::Flame:
+    case K::Tesla: return Recipe::Stream;
+    case K::Magic: return Recipe::Magic;
+    case K::Stone:
+    case K::Javalin:
+    case K::Ninja: return Recipe::Thrown;
+    default: return Recipe::Shot;
     }
 }
 
 ProjectileLook look(K k) {
     switch (k) {
-        case K::Cross: return ProjectileLook::Bolt;
-        case K::Bow: return ProjectileLook::Arrow;
-        case K::Flame: return ProjectileLook::Flame;
-        case K::Tesla: return ProjectileLook::Tesla;
-        case K::Javalin: return ProjectileLook::Javelin;
-        case K::Magic: return ProjectileLook::MagicOrb;
-        case K::Ninja: return ProjectileLook::Star;
-        case K::Stone: return ProjectileLook::Stone;
-        case K::Shotgun: return ProjectileLook::Pellet;
-        case K::Sniper:
-        case K::Rifle: return ProjectileLook::Slug;
-        case K::Rocket: return ProjectileLook::Rocket;
-        case K::Sonic: return ProjectileLook::Sonic;
-        case K::XM25: return ProjectileLook::Grenade;
-        default: return ProjectileLook::Bullet;
+    case K::Cross: return ProjectileLook::Bolt;
+    case K::Bow: return ProjectileLook::Arrow;
+    case K::Flame: return ProjectileLook::Flame;
+    case K::Tesla: return ProjectileLook::Tesla;
+    case K::Javalin: return ProjectileLook::Javelin;
+    case K::Magic: return ProjectileLook::MagicOrb;
+    case K::Ninja: return ProjectileLook::Star;
+    case K::Stone: return ProjectileLook::Stone;
+    case K::Shotgun: return ProjectileLook::Pellet;
+    case K::Sniper:
+    case K::Rifle: return ProjectileLook::Slug;
+    case K::Rocket: return ProjectileLook::Rocket;
+    case K::Sonic: return ProjectileLook::Sonic;
+    case K::XM25: return ProjectileLook::Grenade;
+    default: return ProjectileLook::Bullet;
     }
 }
 
 float gravity(K k) {
     switch (k) {
-        case K::Stone: return 1.0f;
-        case K::Javalin: return 0.6f;
-        case K::Ninja: return 0.2f;
-        case K::Bow:
-        case K::Cross: return 0.3f;
-        case K::XM25: return 0.4f;
-        default: return 0;
+    case K::Stone: return 1.0f;
+    case K::Javalin: return 0.6f;
+    case K::Ninja: return 0.2f;
+    case K::Bow:
+    case K::Cross: return 0.3f;
+    case K::XM25: return 0.4f;
+    default: return 0;
     }
 }
 
@@ -130,72 +130,72 @@ engine::GameObject* build(K kind, bool left) {
     go->addComponent<game::Lifetime>()->seconds = t.lifetime;
 
     switch (r) {
-        case Recipe::Shot:
-        case Recipe::Machine: {
-            const bool wide = kind == K::Sonic;
-            go->addComponent<engine::CircleCollider2D>()->setRadius(wide ? 0.25f : 0.08f);
-            auto* b = go->addComponent<game::Bullet_Ak47>();
-            bulletDamage(*b, t);
-            b->isMachine = r == Recipe::Machine;
-            b->isRocket = kind == K::Rocket || kind == K::XM25;
-            if (b->isRocket) b->effectRock = engine::Template(kBlastEffect);
-            break;
+    case Recipe::Shot:
+    case Recipe::Machine: {
+        const bool wide = kind == K::Sonic;
+        go->addComponent<engine::CircleCollider2D>()->setRadius(wide ? 0.25f : 0.08f);
+        auto* b = go->addComponent<game::Bullet_Ak47>();
+        bulletDamage(*b, t);
+        b->isMachine = r == Recipe::Machine;
+        b->isRocket = kind == K::Rocket || kind == K::XM25;
+        if (b->isRocket) b->effectRock = engine::Template(kBlastEffect);
+        break;
+    }
+    case Recipe::Arrow: {
+        go->addComponent<engine::BoxCollider2D>()->setSize({kind == K::Cross ? 1.0f : 0.8f, 0.1f});
+        go->addComponent<game::ArrowBullet>();
+        auto* b = go->addComponent<game::Bullet_Ak47>();
+        bulletDamage(*b, t);
+        b->isMachine = true;
+        break;
+    }
+    case Recipe::Stream: {
+        body->setBodyType(engine::BodyType::Kinematic);
+        auto* b = go->addComponent<game::Bullet_Ak47>();
+        bulletDamage(*b, t);
+        b->isFlame = true;
+        if (kind == K::Flame) {
+            auto* box = go->addComponent<engine::BoxCollider2D>();
+            box->setSize({kStreamReach, 0.45f});
+            box->setOffset({kStreamReach / 2, 0});
+        } else {
+            // The arc strikes a moment after it shows: its animation raises Elictric.
+            auto* edge = go->addComponent<engine::EdgeCollider2D>();
+            edge->setPoints({{0, 0}, {kStreamReach * 0.5f, 0.05f}, {kStreamReach, 0}});
+            edge->setEnabled(false);
+            b->edgeCollider = edge;
+            auto* anim = go->addComponent<engine::Animator>();
+            anim->addState(kArcState, engine::AnimationClip(2.0f, false).event(kArcAt, kArcEvent));
+            engine::Ref<game::Bullet_Ak47> ref(b);
+            anim->bindEvent(kArcEvent, [ref] {
+                if (game::Bullet_Ak47* bullet = ref.get()) bullet->Elictric();
+            });
         }
-        case Recipe::Arrow: {
-            go->addComponent<engine::BoxCollider2D>()->setSize({kind == K::Cross ? 1.0f : 0.8f, 0.1f});
-            go->addComponent<game::ArrowBullet>();
-            auto* b = go->addComponent<game::Bullet_Ak47>();
-            bulletDamage(*b, t);
-            b->isMachine = true;
-            break;
+        break;
+    }
+    case Recipe::Magic: {
+        go->addComponent<engine::CircleCollider2D>()->setRadius(0.18f);
+        go->addComponent<game::BulletMagic>()->Effect = engine::Template(kMagicBurstEffect);
+        auto* b = go->addComponent<game::Bullet_Ak47>();
+        bulletDamage(*b, t);
+        b->isMagic = true;
+        break;
+    }
+    case Recipe::Thrown: {
+        auto* s = go->addComponent<game::StoneObj>();
+        s->damage_Min = t.damageMin;
+        s->damage_Max = t.damageMax;
+        s->force = t.force;
+        s->isLeft = left;
+        if (kind == K::Javalin) {
+            go->addComponent<engine::BoxCollider2D>()->setSize({1.5f, 0.1f});
+            s->isJava = true;
+            go->addComponent<game::MoveJavan>();
+        } else {
+            go->addComponent<engine::CircleCollider2D>()->setRadius(kind == K::Ninja ? 0.17f : 0.14f);
         }
-        case Recipe::Stream: {
-            body->setBodyType(engine::BodyType::Kinematic);
-            auto* b = go->addComponent<game::Bullet_Ak47>();
-            bulletDamage(*b, t);
-            b->isFlame = true;
-            if (kind == K::Flame) {
-                auto* box = go->addComponent<engine::BoxCollider2D>();
-                box->setSize({kStreamReach, 0.45f});
-                box->setOffset({kStreamReach / 2, 0});
-            } else {
-                // The arc strikes a moment after it shows: its animation raises Elictric.
-                auto* edge = go->addComponent<engine::EdgeCollider2D>();
-                edge->setPoints({{0, 0}, {kStreamReach * 0.5f, 0.05f}, {kStreamReach, 0}});
-                edge->setEnabled(false);
-                b->edgeCollider = edge;
-                auto* anim = go->addComponent<engine::Animator>();
-                anim->addState(kArcState, engine::AnimationClip(2.0f, false).event(kArcAt, kArcEvent));
-                engine::Ref<game::Bullet_Ak47> ref(b);
-                anim->bindEvent(kArcEvent, [ref] {
-                    if (game::Bullet_Ak47* bullet = ref.get()) bullet->Elictric();
-                });
-            }
-            break;
-        }
-        case Recipe::Magic: {
-            go->addComponent<engine::CircleCollider2D>()->setRadius(0.18f);
-            go->addComponent<game::BulletMagic>()->Effect = engine::Template(kMagicBurstEffect);
-            auto* b = go->addComponent<game::Bullet_Ak47>();
-            bulletDamage(*b, t);
-            b->isMagic = true;
-            break;
-        }
-        case Recipe::Thrown: {
-            auto* s = go->addComponent<game::StoneObj>();
-            s->damage_Min = t.damageMin;
-            s->damage_Max = t.damageMax;
-            s->force = t.force;
-            s->isLeft = left;
-            if (kind == K::Javalin) {
-                go->addComponent<engine::BoxCollider2D>()->setSize({1.5f, 0.1f});
-                s->isJava = true;
-                go->addComponent<game::MoveJavan>();
-            } else {
-                go->addComponent<engine::CircleCollider2D>()->setRadius(kind == K::Ninja ? 0.17f : 0.14f);
-            }
-            break;
-        }
+        break;
+    }
     }
     return go;
 }
@@ -212,12 +212,10 @@ void registerProjectiles(engine::World& world) {
         for (bool left : {true, false})
             world.registerTemplate(projectileTemplateName(kind, left), [kind, left] { return build(kind, left); });
     }
-    world.registerTemplate(kSparkEffect, [] {
-        return effectObject(kSparkEffect, effectPreset(effect::Spark), nullptr);
-    });
-    world.registerTemplate(kBlastEffect, [] {
-        return effectObject(kBlastEffect, effectPreset(effect::Explosion), blastSprite());
-    });
+    world.registerTemplate(kSparkEffect,
+                           [] { return effectObject(kSparkEffect, effectPreset(effect::Spark), nullptr); });
+    world.registerTemplate(kBlastEffect,
+                           [] { return effectObject(kBlastEffect, effectPreset(effect::Explosion), blastSprite()); });
     world.registerTemplate(kMagicBurstEffect, [] {
         engine::ParticleSettings p = effectPreset(effect::Spark);
         p.count = 16;

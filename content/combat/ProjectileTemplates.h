@@ -14,8 +14,8 @@ namespace content {
 // "Shot_<Kind>_L" / "Shot_<Kind>_R".
 std::string projectileTemplateName(game::ItemTypeRanged kind, bool left);
 
-inline constexpr const char* kSparkEffect = "Fx_Spark";           // a hit where the hit-effect tag is
-inline constexpr const char* kBlastEffect = "Fx_Blast";           // a rocket's or grenade's blast
+inline constexpr const char* kSparkEffect = "Fx_Spark";            // a hit where the hit-effect tag is
+inline constexpr const char* kBlastEffect = "Fx_Blast";            // a rocket's or grenade's blast
 inline constexpr const char* kMagicBurstEffect = "Fx_MagicBurst";  // the magic orb on a body piece
 
 void registerProjectiles(engine::World& world);

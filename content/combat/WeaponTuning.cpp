@@ -13,14 +13,16 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kNames[kRangedKindCount] = {"Cross",  "Bow",    "Flame",   "Javalin", "Machine", "Magic",
-                                                  "Ninja",  "Piston", "Rifle",   "Rocket",  "Shotgun", "Sniper",
-                                                  "Sonic",  "Stone",  "Tesla",   "XM25"};
+constexpr const char* kNames[kRangedKindCount] = {"Cross", "Bow",    "Flame", "Javalin", "Machine", "Magic",
+                                                  "Ninja", "Piston", "Rifle", "Rocket",  "Shotgun", "Sniper",
+                                                  "Sonic", "Stone",  "Tesla", "XM25"};
 
 struct Reader {
     const std::string& file;
     std::vector<std::string>& errors;
-    void fail(const std::string& field, const std::string& what) { errors.push_back(file + ": " + field + ": " + what); }
+    void fail(const std::string& field, const std::string& what) {
+        errors.push_back(file + ": " + field + ": " + what);
+    }
 
     const json* field(const json& obj, const char* key, const std::string& path) {
         auto it = obj.find(key);

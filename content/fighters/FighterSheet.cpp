@@ -6,9 +6,9 @@ namespace content {
 
 namespace {
 
-using game::BodyPart;
 using engine::Color32;
 using engine::RectInt;
+using game::BodyPart;
 
 // Inclusive texel ranges to a rectangle.
 constexpr RectInt span(int x0, int x1, int y0, int y1) { return {x0, y0, x1 - x0 + 1, y1 - y0 + 1}; }
@@ -35,12 +35,12 @@ KindArt makeArt(RectInt head, engine::Vec2 headPivot, RectInt b1, RectInt b2, Re
 }
 
 // Head and torso at the left of the sheet, arms in the middle, legs and feet at the right.
-const KindArt kRagdoll = makeArt(span(0, 13, 41, 54), {0.5f, 0.5f}, span(1, 12, 28, 39), span(1, 12, 15, 26),
-                                 span(1, 12, 0, 13), span(19, 24, 22, 38), span(19, 24, 5, 22), span(31, 36, 26, 44),
-                                 span(31, 36, 5, 24), span(31, 40, 0, 5));
-const KindArt kAndroid = makeArt(span(4, 17, 41, 54), {0.6002179f, 0.3885452f}, span(5, 16, 28, 39),
-                                 span(5, 16, 15, 26), span(5, 16, 0, 13), span(23, 28, 22, 38), span(23, 28, 5, 20),
-                                 span(35, 40, 26, 44), span(35, 40, 5, 24), span(34, 49, 0, 3));
+const KindArt kRagdoll =
+    makeArt(span(0, 13, 41, 54), {0.5f, 0.5f}, span(1, 12, 28, 39), span(1, 12, 15, 26), span(1, 12, 0, 13),
+            span(19, 24, 22, 38), span(19, 24, 5, 22), span(31, 36, 26, 44), span(31, 36, 5, 24), span(31, 40, 0, 5));
+const KindArt kAndroid =
+    makeArt(span(4, 17, 41, 54), {0.6002179f, 0.3885452f}, span(5, 16, 28, 39), span(5, 16, 15, 26), span(5, 16, 0, 13),
+            span(23, 28, 22, 38), span(23, 28, 5, 20), span(35, 40, 26, 44), span(35, 40, 5, 24), span(34, 49, 0, 3));
 const KindArt kBambo = makeArt(span(22, 30, 41, 56), {0.7488154f, 0.3152731f}, span(23, 29, 30, 39),
                                span(22, 29, 15, 26), span(22, 29, 0, 9), span(37, 40, 22, 38), span(37, 40, 5, 20),
                                span(52, 55, 26, 43), span(50, 55, 5, 24), span(47, 60, 0, 3));
@@ -168,8 +168,8 @@ void drawBambo(Pen& pen, const Palette& c) {
     };
     RectInt head = at(a, BodyPart::Head);
     pen.round({head.x, head.y + 3, head.w, head.h - 3}, kBamboo, kEdge);
-    pen.band(head, head.y + head.h - 5, 2, c.side);      // headband
-    pen.px(head.x + 7, head.y + 8, kEdge);               // eye
+    pen.band(head, head.y + head.h - 5, 2, c.side);  // headband
+    pen.px(head.x + 7, head.y + 8, kEdge);           // eye
     pen.px(head.x + 7, head.y + 9, kEdge);
     pen.fill({head.x + 3, head.y, 3, 3}, kBambooRing);  // neck
     RectInt b1 = at(a, BodyPart::Body1), b2 = at(a, BodyPart::Body2), b3 = at(a, BodyPart::Body3);
@@ -191,9 +191,9 @@ void drawBambo(Pen& pen, const Palette& c) {
 
 const KindArt& kindArt(FighterKindId kind) {
     switch (kind) {
-        case FighterKindId::Android: return kAndroid;
-        case FighterKindId::Bambo: return kBambo;
-        case FighterKindId::Ragdoll: break;
+    case FighterKindId::Android: return kAndroid;
+    case FighterKindId::Bambo: return kBambo;
+    case FighterKindId::Ragdoll: break;
     }
     return kRagdoll;
 }
@@ -203,9 +203,9 @@ std::shared_ptr<engine::Texture2D> drawFighterSheet(FighterKindId kind, bool lef
     Pen pen{*tex};
     Palette c = palette(left);
     switch (kind) {
-        case FighterKindId::Ragdoll: drawRagdoll(pen, c); break;
-        case FighterKindId::Android: drawAndroid(pen, c); break;
-        case FighterKindId::Bambo: drawBambo(pen, c); break;
+    case FighterKindId::Ragdoll: drawRagdoll(pen, c); break;
+    case FighterKindId::Android: drawAndroid(pen, c); break;
+    case FighterKindId::Bambo: drawBambo(pen, c); break;
     }
     tex->apply();
     return tex;

@@ -19,8 +19,8 @@ namespace content {
 constexpr int kSheetSize = 64;
 
 struct PieceArt {
-    engine::RectInt rect;                // texels of the sheet, y from the bottom
-    engine::Vec2 pivot{0.5f, 0.5f};      // fraction of the rectangle
+    engine::RectInt rect;            // texels of the sheet, y from the bottom
+    engine::Vec2 pivot{0.5f, 0.5f};  // fraction of the rectangle
 };
 
 struct KindArt {

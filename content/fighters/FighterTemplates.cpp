@@ -46,27 +46,27 @@ constexpr float kOneHandGripTurn = -90;  // degrees from the forearm's axis to a
 
 // Child order of the root: index 1 is Body1, the point enemies measure their distance to.
 constexpr BodyPart kChildOrder[game::kBodyPartCount] = {
-    BodyPart::Head,          BodyPart::Body1,          BodyPart::Body2,     BodyPart::Body3,
-    BodyPart::UpHandLeft,    BodyPart::LowerHandLeft,  BodyPart::UpHandRight, BodyPart::LowerHandRight,
-    BodyPart::UpLegLeft,     BodyPart::LowerLegLeft,   BodyPart::UpLegRight,  BodyPart::LowerLegRight,
+    BodyPart::Head,       BodyPart::Body1,         BodyPart::Body2,       BodyPart::Body3,
+    BodyPart::UpHandLeft, BodyPart::LowerHandLeft, BodyPart::UpHandRight, BodyPart::LowerHandRight,
+    BodyPart::UpLegLeft,  BodyPart::LowerLegLeft,  BodyPart::UpLegRight,  BodyPart::LowerLegRight,
 };
 
 }  // namespace
 
 int pieceSortingOrder(BodyPart p) {
     switch (p) {
-        case BodyPart::UpLegLeft:
-        case BodyPart::LowerLegLeft: return kBaseOrder;
-        case BodyPart::UpHandLeft:
-        case BodyPart::LowerHandLeft: return kBaseOrder + 1;
-        case BodyPart::Body1:
-        case BodyPart::Body2:
-        case BodyPart::Body3: return kBaseOrder + 2;
-        case BodyPart::Head: return kBaseOrder + 3;
-        case BodyPart::UpLegRight:
-        case BodyPart::LowerLegRight: return kBaseOrder + 4;
-        case BodyPart::UpHandRight:
-        case BodyPart::LowerHandRight: return kBaseOrder + 5;
+    case BodyPart::UpLegLeft:
+    case BodyPart::LowerLegLeft: return kBaseOrder;
+    case BodyPart::UpHandLeft:
+    case BodyPart::LowerHandLeft: return kBaseOrder + 1;
+    case BodyPart::Body1:
+    case BodyPart::Body2:
+    case BodyPart::Body3: return kBaseOrder + 2;
+    case BodyPart::Head: return kBaseOrder + 3;
+    case BodyPart::UpLegRight:
+    case BodyPart::LowerLegRight: return kBaseOrder + 4;
+    case BodyPart::UpHandRight:
+    case BodyPart::LowerHandRight: return kBaseOrder + 5;
     }
     return kBaseOrder;
 }
@@ -80,18 +80,18 @@ struct Limits {
 };
 Limits deathLimits(BodyPart p) {
     switch (p) {
-        case BodyPart::Head: return {-40, 40};
-        case BodyPart::Body2:
-        case BodyPart::Body3: return {-20, 20};
-        case BodyPart::UpHandLeft:
-        case BodyPart::UpHandRight: return {-120, 150};
-        case BodyPart::LowerHandLeft:
-        case BodyPart::LowerHandRight: return {0, 140};
-        case BodyPart::UpLegLeft:
-        case BodyPart::UpLegRight: return {-40, 110};
-        case BodyPart::LowerLegLeft:
-        case BodyPart::LowerLegRight: return {-130, 0};
-        case BodyPart::Body1: break;
+    case BodyPart::Head: return {-40, 40};
+    case BodyPart::Body2:
+    case BodyPart::Body3: return {-20, 20};
+    case BodyPart::UpHandLeft:
+    case BodyPart::UpHandRight: return {-120, 150};
+    case BodyPart::LowerHandLeft:
+    case BodyPart::LowerHandRight: return {0, 140};
+    case BodyPart::UpLegLeft:
+    case BodyPart::UpLegRight: return {-40, 110};
+    case BodyPart::LowerLegLeft:
+    case BodyPart::LowerLegRight: return {-130, 0};
+    case BodyPart::Body1: break;
     }
     return {0, 0};
 }
@@ -127,10 +127,12 @@ std::array<Placement, game::kBodyPartCount> layout(const KindArt& art) {
     set(BodyPart::Head, headBottom, headBottom + 1, BodyPart::Body1, true);
     set(BodyPart::Body2, body2Bottom, body1Bottom + 0.5f, BodyPart::Body1, true);
     set(BodyPart::Body3, body3Bottom, body2Bottom + 0.5f, BodyPart::Body2, true);
-    for (BodyPart up : {BodyPart::UpHandLeft, BodyPart::UpHandRight}) set(up, upHandBottom, shoulder, BodyPart::Body1, true);
+    for (BodyPart up : {BodyPart::UpHandLeft, BodyPart::UpHandRight})
+        set(up, upHandBottom, shoulder, BodyPart::Body1, true);
     set(BodyPart::LowerHandLeft, lowHandBottom, upHandBottom + 1, BodyPart::UpHandLeft, true);
     set(BodyPart::LowerHandRight, lowHandBottom, upHandBottom + 1, BodyPart::UpHandRight, true);
-    for (BodyPart up : {BodyPart::UpLegLeft, BodyPart::UpLegRight}) set(up, upLegBottom, body3Bottom + 2, BodyPart::Body3, true);
+    for (BodyPart up : {BodyPart::UpLegLeft, BodyPart::UpLegRight})
+        set(up, upLegBottom, body3Bottom + 2, BodyPart::Body3, true);
     set(BodyPart::LowerLegLeft, lowLegBottom, upLegBottom + 1, BodyPart::UpLegLeft, true);
     set(BodyPart::LowerLegRight, lowLegBottom, upLegBottom + 1, BodyPart::UpLegRight, true);
     return at;
@@ -145,9 +147,9 @@ std::shared_ptr<engine::Texture2D> sheet(FighterKindId kind, bool left) {
 
 game::ItemKind itemKindOf(FighterKindId kind) {
     switch (kind) {
-        case FighterKindId::Android: return game::ItemKind::Android_Xam;
-        case FighterKindId::Bambo: return game::ItemKind::Bambo_Xam;
-        case FighterKindId::Ragdoll: break;
+    case FighterKindId::Android: return game::ItemKind::Android_Xam;
+    case FighterKindId::Bambo: return game::ItemKind::Bambo_Xam;
+    case FighterKindId::Ragdoll: break;
     }
     return game::ItemKind::Ragdoll_Xam;
 }

@@ -23,7 +23,9 @@ struct Reader {
     const std::string& file;
     std::vector<std::string>& errors;
 
-    void fail(const std::string& field, const std::string& what) { errors.push_back(file + ": " + field + ": " + what); }
+    void fail(const std::string& field, const std::string& what) {
+        errors.push_back(file + ": " + field + ": " + what);
+    }
 
     // A number at `key` of `obj` that must lie in [lo, hi]; anything else keeps `out`.
     void number(const json& obj, const char* key, const std::string& path, float& out, float lo, float hi) {
@@ -106,18 +108,44 @@ FighterTuning defaultFighterTuning() {
             int row = 0;
             pt.force = 40;
             switch (static_cast<game::BodyPart>(p)) {
-                case game::BodyPart::Head: row = 0; pt.mass = mass[k][0]; break;
-                case game::BodyPart::Body1: row = 1; pt.mass = mass[k][1]; break;
-                case game::BodyPart::Body2: row = 2; pt.mass = mass[k][1]; break;
-                case game::BodyPart::Body3: row = 3; pt.mass = mass[k][1]; break;
-                case game::BodyPart::UpHandLeft:
-                case game::BodyPart::UpHandRight: row = 4; pt.mass = 1; pt.force = 15; break;
-                case game::BodyPart::LowerHandLeft:
-                case game::BodyPart::LowerHandRight: row = 5; pt.mass = 1; pt.force = 15; break;
-                case game::BodyPart::UpLegLeft:
-                case game::BodyPart::UpLegRight: row = 6; pt.mass = 8; break;
-                case game::BodyPart::LowerLegLeft:
-                case game::BodyPart::LowerLegRight: row = 7; pt.mass = 6; break;
+            case game::BodyPart::Head:
+                row = 0;
+                pt.mass = mass[k][0];
+                break;
+            case game::BodyPart::Body1:
+                row = 1;
+                pt.mass = mass[k][1];
+                break;
+            case game::BodyPart::Body2:
+                row = 2;
+                pt.mass = mass[k][1];
+                break;
+            case game::BodyPart::Body3:
+                row = 3;
+                pt.mass = mass[k][1];
+                break;
+            case game::BodyPart::UpHandLeft:
+            case game::BodyPart::UpHandRight:
+                row = 4;
+                pt.mass = 1;
+                pt.force = 15;
+                break;
+            case game::BodyPart::LowerHandLeft:
+            case game::BodyPart::LowerHandRight:
+                row = 5;
+                pt.mass = 1;
+                pt.force = 15;
+                break;
+            case game::BodyPart::UpLegLeft:
+            case game::BodyPart::UpLegRight:
+                row = 6;
+                pt.mass = 8;
+                break;
+            case game::BodyPart::LowerLegLeft:
+            case game::BodyPart::LowerLegRight:
+                row = 7;
+                pt.mass = 6;
+                break;
             }
             pt.healthy = health[k][row];
         }

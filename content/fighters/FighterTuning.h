@@ -46,7 +46,8 @@ struct FighterTuning {
 FighterTuning defaultFighterTuning();
 // Reads the text of a tuning file over the defaults; every problem is added to `errors` as
 // "<file>: <field>: <what>".
-FighterTuning parseFighterTuning(const std::string& text, const std::string& fileName, std::vector<std::string>& errors);
+FighterTuning parseFighterTuning(const std::string& text, const std::string& fileName,
+                                 std::vector<std::string>& errors);
 // assets/data/fighters.json, read once; problems are logged as errors.
 // The file's values, or the built-in ones (with the reason in `errors`) when it cannot be read.
 FighterTuning loadFighterTuning(const std::string& path, std::vector<std::string>& errors);

@@ -455,7 +455,7 @@ std::shared_ptr<engine::Texture2D> military(const SideInk& s) {
     chest(p, olive, oliveDark);
     p.rect(5, 4, 5, 4, oliveDark);  // pockets
     p.rect(14, 4, 5, 4, oliveDark);
-    p.rect(14, 10, 4, 3, s.side);   // the side's patch
+    p.rect(14, 10, 4, 3, s.side);  // the side's patch
     p.disc(12, 22, 7.5f, olive);
     p.clear(0, 17, 24, 5);
     p.rect(3, 21, 18, 2, oliveDark);  // brim
@@ -536,8 +536,8 @@ std::shared_ptr<engine::Texture2D> persian(const SideInk& s) {
     chest(p, Color32{188, 150, 72}, kGoldDark);
     for (int y = 2; y < 14; y += 2)
         for (int x = 4 + (y / 2) % 2; x < 20; x += 2) p.px(x, y, kGoldDark);  // scales
-    p.line(4, 12, 19, 3, s.side, 2);  // sash
-    p.rect(6, 19, 12, 3, Color32{150, 150, 158});  // mail
+    p.line(4, 12, 19, 3, s.side, 2);                                          // sash
+    p.rect(6, 19, 12, 3, Color32{150, 150, 158});                             // mail
     for (int x = 6; x < 18; x += 2) p.px(x, 19, Color32{100, 100, 108});
     p.disc(12, 24, 5, kSteel);
     p.clear(0, 17, 24, 5);
@@ -608,8 +608,9 @@ std::shared_ptr<engine::Texture2D> powerShield(const SideInk& s) {
     Pen p(22, 24);
     V c{11, 12};
     V corner[6];
-    for (int k = 0; k < 6; ++k) corner[k] = {c.x + 11 * std::cos(k * kPi / 3 + kPi / 2 + kPi / 6),
-                                              c.y + 12 * std::sin(k * kPi / 3 + kPi / 2 + kPi / 6)};
+    for (int k = 0; k < 6; ++k)
+        corner[k] = {c.x + 11 * std::cos(k * kPi / 3 + kPi / 2 + kPi / 6),
+                     c.y + 12 * std::sin(k * kPi / 3 + kPi / 2 + kPi / 6)};
     for (int k = 0; k < 6; ++k) p.tri(c, corner[k], corner[(k + 1) % 6], s.side);
     for (int k = 0; k < 6; ++k)
         p.tri(c, {c.x + (corner[k].x - c.x) * 0.8f, c.y + (corner[k].y - c.y) * 0.8f},
@@ -684,55 +685,55 @@ using Draw = std::shared_ptr<engine::Texture2D> (*)(const SideInk&);
 
 Draw drawer(ItemKind k) {
     switch (k) {
-        case ItemKind::Stab_Woon: return woodenSword;
-        case ItemKind::Stab_Arbiter: return arbiter;
-        case ItemKind::Stab_Axe: return axe;
-        case ItemKind::Stab_Cerberus: return cerberus;
-        case ItemKind::Stab_ChainSword: return chainSword;
-        case ItemKind::Stab_ChainSaw: return chainSaw;
-        case ItemKind::Stab_Hammer: return hammer;
-        case ItemKind::Stab_Knife: return knife;
-        case ItemKind::Stab_LightBlue: return [](const SideInk& s) { return lightSaber(s, {110, 196, 255}); };
-        case ItemKind::Stab_LightRed: return [](const SideInk& s) { return lightSaber(s, {255, 84, 84}); };
-        case ItemKind::Stab_Mace: return mace;
-        case ItemKind::Stab_Pike: return pike;
-        case ItemKind::Stab_PowerPan: return powerPan;
-        case ItemKind::Stab_Scissors: return scissors;
-        case ItemKind::Stab_Shovel: return shovel;
-        case ItemKind::Stab_Stormbreaker: return stormbreaker;
-        case ItemKind::Stab_Sword: return sword;
-        case ItemKind::Rang_Bow: return bow;
-        case ItemKind::Rang_Cross: return crossbow;
-        case ItemKind::Rang_Flame: return flamethrower;
-        case ItemKind::Rang_Javalin: return javelin;
-        case ItemKind::Rang_Machine: return machineGun;
-        case ItemKind::Rang_Magic: return magicStaff;
-        case ItemKind::Rang_Ninja: return shuriken;
-        case ItemKind::Rang_Pistol: return pistol;
-        case ItemKind::Rang_Rifle: return rifle;
-        case ItemKind::Rang_Rocket: return rocketLauncher;
-        case ItemKind::Rang_Shotgun: return shotgun;
-        case ItemKind::Rang_Sniper: return sniper;
-        case ItemKind::Rang_Sonic: return sonicGun;
-        case ItemKind::Rang_Stone: return stone;
-        case ItemKind::Rang_Tesla: return teslaGun;
-        case ItemKind::Rang_XM25: return xm25;
-        case ItemKind::Armor_Miliki: return military;
-        case ItemKind::Armor_Iron: return iron;
-        case ItemKind::Armor_Samurai: return samurai;
-        case ItemKind::Armor_Persian: return persian;
-        case ItemKind::Armor_Star: return star;
-        case ItemKind::Armor_Roman: return roman;
-        case ItemKind::Armor_Leather: return leather;
-        case ItemKind::Shield_Iron: return ironShield;
-        case ItemKind::Shield_Magic: return magicShield;
-        case ItemKind::Shield_Police: return policeShield;
-        case ItemKind::Shield_Power: return powerShield;
-        case ItemKind::Shield_Roman: return romanShield;
-        case ItemKind::Shield_Wooden: return woodenShield;
-        case ItemKind::MC_Trap: return [](const SideInk& s) { return trap(s, false); };
-        case ItemKind::MC_Landmine: return landMine;
-        default: return nullptr;
+    case ItemKind::Stab_Woon: return woodenSword;
+    case ItemKind::Stab_Arbiter: return arbiter;
+    case ItemKind::Stab_Axe: return axe;
+    case ItemKind::Stab_Cerberus: return cerberus;
+    case ItemKind::Stab_ChainSword: return chainSword;
+    case ItemKind::Stab_ChainSaw: return chainSaw;
+    case ItemKind::Stab_Hammer: return hammer;
+    case ItemKind::Stab_Knife: return knife;
+    case ItemKind::Stab_LightBlue: return [](const SideInk& s) { return lightSaber(s, {110, 196, 255}); };
+    case ItemKind::Stab_LightRed: return [](const SideInk& s) { return lightSaber(s, {255, 84, 84}); };
+    case ItemKind::Stab_Mace: return mace;
+    case ItemKind::Stab_Pike: return pike;
+    case ItemKind::Stab_PowerPan: return powerPan;
+    case ItemKind::Stab_Scissors: return scissors;
+    case ItemKind::Stab_Shovel: return shovel;
+    case ItemKind::Stab_Stormbreaker: return stormbreaker;
+    case ItemKind::Stab_Sword: return sword;
+    case ItemKind::Rang_Bow: return bow;
+    case ItemKind::Rang_Cross: return crossbow;
+    case ItemKind::Rang_Flame: return flamethrower;
+    case ItemKind::Rang_Javalin: return javelin;
+    case ItemKind::Rang_Machine: return machineGun;
+    case ItemKind::Rang_Magic: return magicStaff;
+    case ItemKind::Rang_Ninja: return shuriken;
+    case ItemKind::Rang_Pistol: return pistol;
+    case ItemKind::Rang_Rifle: return rifle;
+    case ItemKind::Rang_Rocket: return rocketLauncher;
+    case ItemKind::Rang_Shotgun: return shotgun;
+    case ItemKind::Rang_Sniper: return sniper;
+    case ItemKind::Rang_Sonic: return sonicGun;
+    case ItemKind::Rang_Stone: return stone;
+    case ItemKind::Rang_Tesla: return teslaGun;
+    case ItemKind::Rang_XM25: return xm25;
+    case ItemKind::Armor_Miliki: return military;
+    case ItemKind::Armor_Iron: return iron;
+    case ItemKind::Armor_Samurai: return samurai;
+    case ItemKind::Armor_Persian: return persian;
+    case ItemKind::Armor_Star: return star;
+    case ItemKind::Armor_Roman: return roman;
+    case ItemKind::Armor_Leather: return leather;
+    case ItemKind::Shield_Iron: return ironShield;
+    case ItemKind::Shield_Magic: return magicShield;
+    case ItemKind::Shield_Police: return policeShield;
+    case ItemKind::Shield_Power: return powerShield;
+    case ItemKind::Shield_Roman: return romanShield;
+    case ItemKind::Shield_Wooden: return woodenShield;
+    case ItemKind::MC_Trap: return [](const SideInk& s) { return trap(s, false); };
+    case ItemKind::MC_Landmine: return landMine;
+    default: return nullptr;
     }
 }
 

@@ -35,9 +35,9 @@ namespace content::items {
 
 namespace {
 
-using game::ItemKind;
 using engine::GameObject;
 using engine::Vec2;
+using game::ItemKind;
 
 constexpr int kItemOrder = 8;
 constexpr int kTrapOrder = 20;  // a sprung trap shows over the leg it holds
@@ -113,11 +113,11 @@ std::string_view templateName(ItemKind kind, bool left) {
 
 std::string_view itemTag(game::ItemGroup g, bool left) {
     switch (g) {
-        case game::ItemGroup::Melee: return left ? game::tag::MeleeItemLeft : game::tag::MeleeItemRight;
-        case game::ItemGroup::Ranged: return left ? game::tag::RangedItemLeft : game::tag::RangedItemRight;
-        case game::ItemGroup::Armor: return left ? game::tag::ArmorItemLeft : game::tag::ArmorItemRight;
-        case game::ItemGroup::Shield: return left ? game::tag::ShieldItemLeft : game::tag::ShieldItemRight;
-        default: return game::tag::Untagged;
+    case game::ItemGroup::Melee: return left ? game::tag::MeleeItemLeft : game::tag::MeleeItemRight;
+    case game::ItemGroup::Ranged: return left ? game::tag::RangedItemLeft : game::tag::RangedItemRight;
+    case game::ItemGroup::Armor: return left ? game::tag::ArmorItemLeft : game::tag::ArmorItemRight;
+    case game::ItemGroup::Shield: return left ? game::tag::ShieldItemLeft : game::tag::ShieldItemRight;
+    default: return game::tag::Untagged;
     }
 }
 
@@ -257,7 +257,8 @@ int registerRows(engine::World& world, std::span<const Row> rows, Build build) {
     int n = 0;
     for (const Row& row : rows)
         for (bool left : {true, false}) {
-            world.registerTemplate(std::string(templateName(row.kind, left)), [&row, left, build] { return build(row, left); });
+            world.registerTemplate(std::string(templateName(row.kind, left)),
+                                   [&row, left, build] { return build(row, left); });
             ++n;
         }
     return n;

@@ -21,7 +21,9 @@ struct Reader {
     const std::string& file;
     std::vector<std::string>& errors;
 
-    void fail(const std::string& field, const std::string& what) { errors.push_back(file + ": " + field + ": " + what); }
+    void fail(const std::string& field, const std::string& what) {
+        errors.push_back(file + ": " + field + ": " + what);
+    }
 
     const json* find(const json& obj, const std::string& key, const std::string& path) {
         auto it = obj.find(key);
@@ -100,8 +102,8 @@ ItemValues parseItemValues(const std::string& text, const std::string& fileName,
         }
     }
     r.integer(doc, "cerberusBite", "", out.cerberusBite);
-    for (auto [group, names, dest] : {std::tuple{"armor", &kinds.armor, &out.armor},
-                                      std::tuple{"shield", &kinds.shield, &out.shield}}) {
+    for (auto [group, names, dest] :
+         {std::tuple{"armor", &kinds.armor, &out.armor}, std::tuple{"shield", &kinds.shield, &out.shield}}) {
         const json* obj = r.object(doc, group, "");
         if (!obj) continue;
         for (const std::string& kind : *names) {

@@ -24,8 +24,8 @@ namespace {
 using game::MachineType;
 
 constexpr int kShotOrder = 40;
-constexpr float kBoltSpeed = 16;   // along x, units per second
-constexpr float kLifetime = 8;     // the last word on a shot that hits nothing
+constexpr float kBoltSpeed = 16;  // along x, units per second
+constexpr float kLifetime = 8;    // the last word on a shot that hits nothing
 constexpr float kArrowGravity = 4, kBallGravity = 1.5f, kShellGravity = 0.3f, kStoneGravity = 1.5f;
 
 void damage(game::Bullet_Ak47& b, const ShotValues& v) {
@@ -45,61 +45,61 @@ engine::GameObject* build(MachineType kind, bool left) {
     rb->setMass(1);
     go->addComponent<game::Lifetime>()->seconds = kLifetime;
     switch (kind) {
-        case MachineType::Ballista: {
-            sr->setSprite(partSprite(Part::Bolt, true));
-            rb->setBodyType(engine::BodyType::Kinematic);
-            auto* box = go->addComponent<engine::BoxCollider2D>();
-            box->setSize({1.2f, 0.3f});
-            box->setOffset({2.4f, 0});  // the head: the picture starts at the tail
-            go->addComponent<game::ArrowBallisa>()->speed = kBoltSpeed;
-            auto* b = go->addComponent<game::Bullet_Ak47>();
-            damage(*b, values.shotOf("Bolt"));
-            b->isMachine = true;  // it stays in what it struck a while
-            break;
-        }
-        case MachineType::Hwacha: {
-            sr->setSprite(partSprite(Part::RackArrow, true));
-            rb->setGravityScale(kArrowGravity);
-            auto* box = go->addComponent<engine::BoxCollider2D>();
-            box->setSize({0.8f, 0.2f});
-            box->setOffset({1.8f, 0});
-            go->addComponent<game::ArrowHawa>();
-            auto* b = go->addComponent<game::Bullet_Ak47>();
-            damage(*b, values.shotOf("Arrow"));
-            b->isMachine = true;
-            break;
-        }
-        case MachineType::Canon: {
-            sr->setSprite(partSprite(Part::Ball, left));
-            rb->setGravityScale(kBallGravity);
-            go->addComponent<engine::CircleCollider2D>()->setRadius(0.35f);
-            damage(*go->addComponent<game::Bullet_Ak47>(), values.shotOf("Ball"));
-            break;
-        }
-        case MachineType::Panzer: {
-            sr->setSprite(partSprite(Part::Shell, true));
-            rb->setGravityScale(kShellGravity);
-            go->addComponent<engine::CircleCollider2D>()->setRadius(0.2f);
-            auto* b = go->addComponent<game::Bullet_Ak47>();
-            damage(*b, values.shotOf("Shell"));
-            b->isRocket = true;
-            b->effectRock = engine::Template(kBlastEffect);
-            break;
-        }
-        case MachineType::Trebuchet: {
-            sr->setSprite(partSprite(Part::Stone, left));
-            rb->setGravityScale(kStoneGravity);
-            rb->setMass(3);
-            go->addComponent<engine::CircleCollider2D>()->setRadius(0.45f);
-            auto* s = go->addComponent<game::StoneObj>();
-            ShotValues v = values.shotOf("Stone");
-            s->damage_Min = v.damageMin;
-            s->damage_Max = v.damageMax;
-            s->force = v.force;
-            s->isLeft = left;
-            break;
-        }
-        default: break;
+    case MachineType::Ballista: {
+        sr->setSprite(partSprite(Part::Bolt, true));
+        rb->setBodyType(engine::BodyType::Kinematic);
+        auto* box = go->addComponent<engine::BoxCollider2D>();
+        box->setSize({1.2f, 0.3f});
+        box->setOffset({2.4f, 0});  // the head: the picture starts at the tail
+        go->addComponent<game::ArrowBallisa>()->speed = kBoltSpeed;
+        auto* b = go->addComponent<game::Bullet_Ak47>();
+        damage(*b, values.shotOf("Bolt"));
+        b->isMachine = true;  // it stays in what it struck a while
+        break;
+    }
+    case MachineType::Hwacha: {
+        sr->setSprite(partSprite(Part::RackArrow, true));
+        rb->setGravityScale(kArrowGravity);
+        auto* box = go->addComponent<engine::BoxCollider2D>();
+        box->setSize({0.8f, 0.2f});
+        box->setOffset({1.8f, 0});
+        go->addComponent<game::ArrowHawa>();
+        auto* b = go->addComponent<game::Bullet_Ak47>();
+        damage(*b, values.shotOf("Arrow"));
+        b->isMachine = true;
+        break;
+    }
+    case MachineType::Canon: {
+        sr->setSprite(partSprite(Part::Ball, left));
+        rb->setGravityScale(kBallGravity);
+        go->addComponent<engine::CircleCollider2D>()->setRadius(0.35f);
+        damage(*go->addComponent<game::Bullet_Ak47>(), values.shotOf("Ball"));
+        break;
+    }
+    case MachineType::Panzer: {
+        sr->setSprite(partSprite(Part::Shell, true));
+        rb->setGravityScale(kShellGravity);
+        go->addComponent<engine::CircleCollider2D>()->setRadius(0.2f);
+        auto* b = go->addComponent<game::Bullet_Ak47>();
+        damage(*b, values.shotOf("Shell"));
+        b->isRocket = true;
+        b->effectRock = engine::Template(kBlastEffect);
+        break;
+    }
+    case MachineType::Trebuchet: {
+        sr->setSprite(partSprite(Part::Stone, left));
+        rb->setGravityScale(kStoneGravity);
+        rb->setMass(3);
+        go->addComponent<engine::CircleCollider2D>()->setRadius(0.45f);
+        auto* s = go->addComponent<game::StoneObj>();
+        ShotValues v = values.shotOf("Stone");
+        s->damage_Min = v.damageMin;
+        s->damage_Max = v.damageMax;
+        s->force = v.force;
+        s->isLeft = left;
+        break;
+    }
+    default: break;
     }
     return go;
 }
@@ -107,8 +107,8 @@ engine::GameObject* build(MachineType kind, bool left) {
 }  // namespace
 
 void registerMachineShots(engine::World& world) {
-    for (MachineType k : {MachineType::Ballista, MachineType::Trebuchet, MachineType::Canon, MachineType::Hwacha,
-                          MachineType::Panzer})
+    for (MachineType k :
+         {MachineType::Ballista, MachineType::Trebuchet, MachineType::Canon, MachineType::Hwacha, MachineType::Panzer})
         for (bool left : {true, false})
             world.registerTemplate(projectileTemplateName(k, left), [k, left] { return build(k, left); });
 }

@@ -55,7 +55,8 @@ Buffer panzerShot() {
 Buffer panzerMove() {
     Buffer b(1.6);
     // The engine: a low buzz that wavers, under the tracks' clatter.
-    for (int k = 0; k < 8; ++k) tone(b, 0.2 * k, 0.22, 46 + (k % 2) * 4, 48 + (k % 3) * 3, 0.6f, 0.02, 1e9, Shape::Brass);
+    for (int k = 0; k < 8; ++k)
+        tone(b, 0.2 * k, 0.22, 46 + (k % 2) * 4, 48 + (k % 3) * 3, 0.6f, 0.02, 1e9, Shape::Brass);
     noise(b, 0, 1.6, 0.35f, 0.05, 1e9, 341, 400);
     for (int k = 0; k < 20; ++k) {
         double at = 0.03 + 0.078 * k;

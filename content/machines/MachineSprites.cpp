@@ -10,9 +10,9 @@ namespace content::machines {
 
 namespace {
 
+using engine::Color32;
 using items::Pen;
 using items::SideInk;
-using engine::Color32;
 using V = engine::Vec2;
 
 constexpr float kPi = 3.14159265f;
@@ -48,7 +48,7 @@ void ballista(Pen& p, const SideInk& s) {
     bed(p, s, 3, 12, 58, 9);
     p.rect(28, 21, 6, 14, items::kWoodDark);  // the post
     p.rect(26, 21, 10, 2, items::kWoodDark);
-    p.rect(10, 35, 44, 4, items::kWood);      // the stock
+    p.rect(10, 35, 44, 4, items::kWood);  // the stock
     p.rect(10, 38, 44, 1, items::kWoodDark);
     p.rect(12, 35, 4, 4, s.side);
     // Bow limbs sweeping back from the front, and the drawn string.
@@ -96,7 +96,8 @@ void hwacha(Pen& p, const SideInk& s) {
     float a = 30 * kPi / 180, c = std::cos(a), sn = std::sin(a);
     V o{12, 21}, u{c, sn}, n{-sn, c};
     p.quad(o, o + u * 34.f, o + u * 34.f + n * 13.f, o + n * 13.f, items::kWoodDark);
-    p.quad(o + n * 1.f + u * 1.f, o + u * 33.f + n * 1.f, o + u * 33.f + n * 12.f, o + n * 12.f + u * 1.f, items::kWood);
+    p.quad(o + n * 1.f + u * 1.f, o + u * 33.f + n * 1.f, o + u * 33.f + n * 12.f, o + n * 12.f + u * 1.f,
+           items::kWood);
     for (int row = 0; row < 4; ++row)
         for (int k = 2; k < 32; k += 4) {
             V h = o + u * static_cast<float>(k) + n * (2.5f + 3 * row);
@@ -126,12 +127,12 @@ void panzer(Pen& p, const SideInk& s) {
 // Body picture size and origin, in texels (without the outline margin).
 BodyFrame frameOf(game::MachineType k) {
     switch (k) {
-        case game::MachineType::Ballista: return {64, 52, {32, 18}};
-        case game::MachineType::Trebuchet: return {60, 66, {30, 18}};
-        case game::MachineType::Canon: return {62, 44, {26, 18}};
-        case game::MachineType::Hwacha: return {56, 50, {28, 18}};
-        case game::MachineType::Panzer: return {84, 50, {42, 20}};
-        default: return {20, 20, {10, 10}};
+    case game::MachineType::Ballista: return {64, 52, {32, 18}};
+    case game::MachineType::Trebuchet: return {60, 66, {30, 18}};
+    case game::MachineType::Canon: return {62, 44, {26, 18}};
+    case game::MachineType::Hwacha: return {56, 50, {28, 18}};
+    case game::MachineType::Panzer: return {84, 50, {42, 20}};
+    default: return {20, 20, {10, 10}};
     }
 }
 
@@ -169,12 +170,12 @@ std::shared_ptr<engine::Sprite> bodySprite(game::MachineType kind, bool left) {
     Pen p(f.w, f.h);
     SideInk s = items::sideInk(left);
     switch (kind) {
-        case game::MachineType::Ballista: ballista(p, s); break;
-        case game::MachineType::Trebuchet: trebuchet(p, s); break;
-        case game::MachineType::Canon: canon(p, s); break;
-        case game::MachineType::Hwacha: hwacha(p, s); break;
-        case game::MachineType::Panzer: panzer(p, s); break;
-        default: p.rect(0, 0, f.w, f.h, s.side); break;
+    case game::MachineType::Ballista: ballista(p, s); break;
+    case game::MachineType::Trebuchet: trebuchet(p, s); break;
+    case game::MachineType::Canon: canon(p, s); break;
+    case game::MachineType::Hwacha: hwacha(p, s); break;
+    case game::MachineType::Panzer: panzer(p, s); break;
+    default: p.rect(0, 0, f.w, f.h, s.side); break;
     }
     auto t = p.finish();
     if (left) return out = sprite(t, f.origin);
@@ -217,78 +218,78 @@ std::shared_ptr<engine::Sprite> partSprite(Part part, bool left) {
         return machines::sprite(mirroredY(*t), {pivotTexel.x, static_cast<float>(t->height() - 3) - pivotTexel.y});
     };
     switch (part) {
-        case Part::Bolt: {
-            Pen p(30, 5);
-            p.rect(0, 2, 25, 1, items::kWood);
-            p.tri({25, 0}, {25, 4}, {30, 2}, items::kSteel);
-            p.tri({0, 0}, {6, 2}, {0, 4}, s.side);
-            out = sprite(p.finish(), {0, 2});
-            break;
-        }
-        case Part::RackArrow: {
-            Pen p(22, 3);
-            p.rect(0, 1, 18, 1, items::kWood);
-            p.tri({18, 0}, {18, 2}, {22, 1}, items::kSteel);
-            p.rect(0, 0, 4, 3, s.side);
-            out = sprite(p.finish(), {0, 1});
-            break;
-        }
-        case Part::Arm: {
-            // Axle at texel (14, 4); the counterweight behind it, the sling end at +x.
-            Pen p(66, 12);
-            p.rect(0, 0, 12, 12, items::kIron);
-            p.rect(1, 4, 10, 3, s.side);
-            p.rect(8, 3, 56, 3, items::kWood);
-            p.rect(8, 5, 56, 1, items::kWoodDark);
-            p.disc(14, 4.5f, 2, items::kIron);
-            p.line(63, 4, 60, 9, kRope);
-            p.line(63, 4, 65, 9, kRope);
-            p.rect(59, 9, 7, 2, items::kLeather);  // the cup
-            out = sprite(p.finish(), {14, 4});
-            break;
-        }
-        case Part::Stone: {
-            Pen p(9, 9);
-            p.disc(4.5f, 4.5f, 4.4f, kStone);
-            p.disc(3.5f, 5.5f, 1.5f, items::kSteel);
-            p.px(6, 2, kStoneDark);
-            p.px(5, 3, kStoneDark);
-            out = machines::sprite(p.finish(), {4, 4});
-            break;
-        }
-        case Part::Barrel: {
-            Pen p(32, 5);
-            p.rect(0, 0, 30, 5, kOliveDark);
-            p.rect(0, 3, 30, 1, kOlive);
-            p.rect(28, 0, 4, 5, kOliveDark);
-            p.rect(8, 0, 2, 5, s.side);
-            out = sprite(p.finish(), {0, 2});
-            break;
-        }
-        case Part::Flash: {
-            Pen p(14, 9);
-            p.tri({0, 1}, {0, 7}, {14, 4}, kFlashOuter);
-            p.disc(4, 4, 3.5f, kFlashOuter);
-            p.disc(4, 4, 2, kFlashCore);
-            out = machines::sprite(p.finish(), {0, 4});
-            break;
-        }
-        case Part::Ball: {
-            Pen p(7, 7);
-            p.disc(3.5f, 3.5f, 3.4f, items::kIron);
-            p.disc(2.5f, 4.5f, 1.2f, items::kSteelDark);
-            out = machines::sprite(p.finish(), {3, 3});
-            break;
-        }
-        case Part::Shell: {
-            Pen p(10, 4);
-            p.rect(0, 0, 6, 4, items::kGoldDark);
-            p.rect(0, 1, 6, 1, items::kGold);
-            p.tri({6, 0}, {6, 4}, {10, 2}, kOliveDark);
-            p.rect(2, 0, 1, 4, s.side);
-            out = sprite(p.finish(), {5, 2});
-            break;
-        }
+    case Part::Bolt: {
+        Pen p(30, 5);
+        p.rect(0, 2, 25, 1, items::kWood);
+        p.tri({25, 0}, {25, 4}, {30, 2}, items::kSteel);
+        p.tri({0, 0}, {6, 2}, {0, 4}, s.side);
+        out = sprite(p.finish(), {0, 2});
+        break;
+    }
+    case Part::RackArrow: {
+        Pen p(22, 3);
+        p.rect(0, 1, 18, 1, items::kWood);
+        p.tri({18, 0}, {18, 2}, {22, 1}, items::kSteel);
+        p.rect(0, 0, 4, 3, s.side);
+        out = sprite(p.finish(), {0, 1});
+        break;
+    }
+    case Part::Arm: {
+        // Axle at texel (14, 4); the counterweight behind it, the sling end at +x.
+        Pen p(66, 12);
+        p.rect(0, 0, 12, 12, items::kIron);
+        p.rect(1, 4, 10, 3, s.side);
+        p.rect(8, 3, 56, 3, items::kWood);
+        p.rect(8, 5, 56, 1, items::kWoodDark);
+        p.disc(14, 4.5f, 2, items::kIron);
+        p.line(63, 4, 60, 9, kRope);
+        p.line(63, 4, 65, 9, kRope);
+        p.rect(59, 9, 7, 2, items::kLeather);  // the cup
+        out = sprite(p.finish(), {14, 4});
+        break;
+    }
+    case Part::Stone: {
+        Pen p(9, 9);
+        p.disc(4.5f, 4.5f, 4.4f, kStone);
+        p.disc(3.5f, 5.5f, 1.5f, items::kSteel);
+        p.px(6, 2, kStoneDark);
+        p.px(5, 3, kStoneDark);
+        out = machines::sprite(p.finish(), {4, 4});
+        break;
+    }
+    case Part::Barrel: {
+        Pen p(32, 5);
+        p.rect(0, 0, 30, 5, kOliveDark);
+        p.rect(0, 3, 30, 1, kOlive);
+        p.rect(28, 0, 4, 5, kOliveDark);
+        p.rect(8, 0, 2, 5, s.side);
+        out = sprite(p.finish(), {0, 2});
+        break;
+    }
+    case Part::Flash: {
+        Pen p(14, 9);
+        p.tri({0, 1}, {0, 7}, {14, 4}, kFlashOuter);
+        p.disc(4, 4, 3.5f, kFlashOuter);
+        p.disc(4, 4, 2, kFlashCore);
+        out = machines::sprite(p.finish(), {0, 4});
+        break;
+    }
+    case Part::Ball: {
+        Pen p(7, 7);
+        p.disc(3.5f, 3.5f, 3.4f, items::kIron);
+        p.disc(2.5f, 4.5f, 1.2f, items::kSteelDark);
+        out = machines::sprite(p.finish(), {3, 3});
+        break;
+    }
+    case Part::Shell: {
+        Pen p(10, 4);
+        p.rect(0, 0, 6, 4, items::kGoldDark);
+        p.rect(0, 1, 6, 1, items::kGold);
+        p.tri({6, 0}, {6, 4}, {10, 2}, kOliveDark);
+        p.rect(2, 0, 1, 4, s.side);
+        out = sprite(p.finish(), {5, 2});
+        break;
+    }
     }
     return out;
 }

@@ -64,20 +64,64 @@ struct Row {
 // Facing +x; a Right machine mirrors x. Wheels rest on the ground 2.6 units below the origin
 // (the panzer's 2.0), so the boxes reach above a standing fighter's waist.
 const std::array<Row, 5> kRows = {{
-    {MachineType::Ballista, ItemKind::MC_Ballisa, "Ballista", "Bolt", kTwangSound, 30, {6.0f, 3.8f}, {0, 1.3f},
-     {{{-2.2f, -1.6f}, 1.0f, true}, {{2.2f, -1.6f}, 1.0f, true}}, {0, 1.2f}, {{{2.1f, 2.05f}, 0}}},
-    {MachineType::Trebuchet, ItemKind::MC_Trebuechet, "Trebuchet", "Stone", kThrowSound, 40, {5.6f, 4.4f}, {0, 1.2f},
-     {{{-2.2f, -1.6f}, 1.0f, true}, {{2.2f, -1.6f}, 1.0f, true}}, {0, 1.6f}, {{{0.6f, 8.9f}, 45}}},
-    {MachineType::Canon, ItemKind::MC_Canon, "Canon", "Ball", kBoomSound, 35, {5.4f, 4.2f}, {0.2f, 0.9f},
-     {{{0.9f, -1.5f}, 1.1f, true}, {{-2.2f, -2.0f}, 0.6f, false}}, {0, 1.0f}, {{{3.1f, 1.95f}, 15}}},
-    {MachineType::Hwacha, ItemKind::MC_Hwacha, "Hwacha", "Arrow", kTwangSound, 25, {5.0f, 4.4f}, {0, 1.1f},
+    {MachineType::Ballista,
+     ItemKind::MC_Ballisa,
+     "Ballista",
+     "Bolt",
+     kTwangSound,
+     30,
+     {6.0f, 3.8f},
+     {0, 1.3f},
+     {{{-2.2f, -1.6f}, 1.0f, true}, {{2.2f, -1.6f}, 1.0f, true}},
+     {0, 1.2f},
+     {{{2.1f, 2.05f}, 0}}},
+    {MachineType::Trebuchet,
+     ItemKind::MC_Trebuechet,
+     "Trebuchet",
+     "Stone",
+     kThrowSound,
+     40,
+     {5.6f, 4.4f},
+     {0, 1.2f},
+     {{{-2.2f, -1.6f}, 1.0f, true}, {{2.2f, -1.6f}, 1.0f, true}},
+     {0, 1.6f},
+     {{{0.6f, 8.9f}, 45}}},
+    {MachineType::Canon,
+     ItemKind::MC_Canon,
+     "Canon",
+     "Ball",
+     kBoomSound,
+     35,
+     {5.4f, 4.2f},
+     {0.2f, 0.9f},
+     {{{0.9f, -1.5f}, 1.1f, true}, {{-2.2f, -2.0f}, 0.6f, false}},
+     {0, 1.0f},
+     {{{3.1f, 1.95f}, 15}}},
+    {MachineType::Hwacha,
+     ItemKind::MC_Hwacha,
+     "Hwacha",
+     "Arrow",
+     kTwangSound,
+     25,
+     {5.0f, 4.4f},
+     {0, 1.1f},
      {{{-1.7f, -1.6f}, 1.0f, true}, {{1.7f, -1.6f}, 1.0f, false}},
      {0, 1.2f},
      {{{0.9f, 2.05f}, 30}, {{0.75f, 2.31f}, 30}, {{0.6f, 2.57f}, 30}, {{0.45f, 2.83f}, 30}}},
-    {MachineType::Panzer, ItemKind::MC_Paner, "Panzer", "Shell", kPanzerShotSound, 60, {8.2f, 5.4f}, {0, 0.9f},
-     {{{-3.2f, -1.3f}, 0.7f, true}, {{-1.1f, -1.3f}, 0.7f, true}, {{1.1f, -1.3f}, 0.7f, true},
+    {MachineType::Panzer,
+     ItemKind::MC_Paner,
+     "Panzer",
+     "Shell",
+     kPanzerShotSound,
+     60,
+     {8.2f, 5.4f},
+     {0, 0.9f},
+     {{{-3.2f, -1.3f}, 0.7f, true},
+      {{-1.1f, -1.3f}, 0.7f, true},
+      {{1.1f, -1.3f}, 0.7f, true},
       {{3.2f, -1.3f}, 0.7f, true}},
-     {0, 1.0f}, {{{4.3f, 2.05f}, 4}}},
+     {0, 1.0f},
+     {{{4.3f, 2.05f}, 4}}},
 }};
 
 const Row& rowOf(MachineType t) {
@@ -101,8 +145,8 @@ GameObject* child(GameObject& parent, const char* name, Vec2 local, float rotati
     return c;
 }
 
-GameObject* picture(GameObject& parent, const char* name, Vec2 local, float rotation,
-                    std::shared_ptr<engine::Sprite> s, int order) {
+GameObject* picture(GameObject& parent, const char* name, Vec2 local, float rotation, std::shared_ptr<engine::Sprite> s,
+                    int order) {
     GameObject* c = child(parent, name, local, rotation);
     auto* sr = c->addComponent<engine::SpriteRenderer>();
     sr->setSprite(std::move(s));
@@ -141,9 +185,10 @@ void trebuchetParts(GameObject& root, game::MachineManager& m, bool left) {
     constexpr float kRest = 210, kRelease = 90, kFollow = 50;
     constexpr float kReleaseAt = 0.3f, kFollowAt = 0.42f, kLength = 1.0f;
     auto angle = [left](float a) { return left ? a : 180 - a; };
-    GameObject* arm = picture(root, "Arm", side({0, 4.4f}, left), angle(kRest), partSprite(Part::Arm, left), kPartOrder);
-    GameObject* stone = picture(*arm, "bulletTre", {4.8f, left ? 0.6f : -0.6f}, 0, partSprite(Part::Stone, left),
-                                kPartOrder + 1);
+    GameObject* arm =
+        picture(root, "Arm", side({0, 4.4f}, left), angle(kRest), partSprite(Part::Arm, left), kPartOrder);
+    GameObject* stone =
+        picture(*arm, "bulletTre", {4.8f, left ? 0.6f : -0.6f}, 0, partSprite(Part::Stone, left), kPartOrder + 1);
     m.bulletTre = stone;
 
     auto* a = root.addComponent<engine::Animator>();
@@ -152,8 +197,9 @@ void trebuchetParts(GameObject& root, game::MachineManager& m, bool left) {
     engine::AnimationClip idle(1, true);
     idle.key(*t, set, {{0, angle(kRest)}});
     engine::AnimationClip throwClip(kLength, false);
-    throwClip.key(*t, set, {{0, angle(kRest)}, {kReleaseAt, angle(kRelease)}, {kFollowAt, angle(kFollow)},
-                            {kLength, angle(kRest)}});
+    throwClip.key(
+        *t, set,
+        {{0, angle(kRest)}, {kReleaseAt, angle(kRelease)}, {kFollowAt, angle(kFollow)}, {kLength, angle(kRest)}});
     throwClip.event(kReleaseAt, game::MachineManager::kActionAnim);
     a->addState(game::MachineManager::kIdleState, std::move(idle));
     a->addState(game::MachineManager::kThrowState, std::move(throwClip));
@@ -167,7 +213,8 @@ void panzerParts(GameObject& root, game::MachineManager& m, const Row& row, bool
     constexpr float kRecoil = 0.5f;
     float a = row.launches[0].angle;
     Vec2 breech = side({1.2f, 1.85f}, left);
-    GameObject* barrel = picture(root, "Barrel", breech, fireAngle(a, left), partSprite(Part::Barrel, left), kBehindOrder);
+    GameObject* barrel =
+        picture(root, "Barrel", breech, fireAngle(a, left), partSprite(Part::Barrel, left), kBehindOrder);
     auto* anim = root.addComponent<engine::Animator>();
     engine::Transform* t = &barrel->transform();
     Vec2 back = side({-kRecoil, 0}, left);
@@ -232,56 +279,63 @@ GameObject* build(const Row& row, bool left) {
         joints.push_back(wheel(*root, row.wheels[k], static_cast<int>(k), left, values.motorTorque));
 
     switch (row.type) {
-        case MachineType::Ballista: {
-            m->wheelL = joints[0];
-            m->wheelR = joints[1];
-            m->pSpawn = child(*root, "pSpawn", side(first.at, left));
-            m->arow = picture(*root, "arow", side({first.at.x - 2.6f, first.at.y}, left), fireAngle(0, left),
-                              partSprite(Part::Bolt, left), kPartOrder);
-            break;
+    case MachineType::Ballista: {
+        m->wheelL = joints[0];
+        m->wheelR = joints[1];
+        m->pSpawn = child(*root, "pSpawn", side(first.at, left));
+        m->arow = picture(*root, "arow", side({first.at.x - 2.6f, first.at.y}, left), fireAngle(0, left),
+                          partSprite(Part::Bolt, left), kPartOrder);
+        break;
+    }
+    case MachineType::Trebuchet:
+        m->wheelL = joints[0];
+        m->wheelR = joints[1];
+        trebuchetParts(*root, *m, left);
+        break;
+    case MachineType::Canon:
+        m->wheelL = joints[0];
+        m->effect = flash(*root, first, left);
+        break;
+    case MachineType::Hwacha: {
+        m->wheelL = joints[0];
+        engine::Ref<GameObject>* points[] = {&m->point, &m->point2, &m->point3, &m->point4};
+        engine::Ref<GameObject>* arrows[] = {&m->arow1, &m->arow2, &m->arow3, &m->arow4};
+        static const char* pointNames[] = {"point", "point2", "point3", "point4"};
+        static const char* arrowNames[] = {"arow1", "arow2", "arow3", "arow4"};
+        for (size_t k = 0; k < row.launches.size() && k < 4; ++k) {
+            const LaunchRow& l = row.launches[k];
+            if (k > 0) *points[k] = child(*root, pointNames[k], side(l.at, left), pointAngle(l.angle, left));
+            // The loaded arrow lies in its tube, its tip at the launch point.
+            float back = 2.2f;
+            Vec2 tail{l.at.x - back * 0.866f, l.at.y - back * 0.5f};
+            *arrows[k] = picture(*root, arrowNames[k], side(tail, left), fireAngle(l.angle, left),
+                                 partSprite(Part::RackArrow, left), kPartOrder);
         }
-        case MachineType::Trebuchet:
-            m->wheelL = joints[0];
-            m->wheelR = joints[1];
-            trebuchetParts(*root, *m, left);
-            break;
-        case MachineType::Canon:
-            m->wheelL = joints[0];
-            m->effect = flash(*root, first, left);
-            break;
-        case MachineType::Hwacha: {
-            m->wheelL = joints[0];
-            engine::Ref<GameObject>* points[] = {&m->point, &m->point2, &m->point3, &m->point4};
-            engine::Ref<GameObject>* arrows[] = {&m->arow1, &m->arow2, &m->arow3, &m->arow4};
-            static const char* pointNames[] = {"point", "point2", "point3", "point4"};
-            static const char* arrowNames[] = {"arow1", "arow2", "arow3", "arow4"};
-            for (size_t k = 0; k < row.launches.size() && k < 4; ++k) {
-                const LaunchRow& l = row.launches[k];
-                if (k > 0) *points[k] = child(*root, pointNames[k], side(l.at, left), pointAngle(l.angle, left));
-                // The loaded arrow lies in its tube, its tip at the launch point.
-                float back = 2.2f;
-                Vec2 tail{l.at.x - back * 0.866f, l.at.y - back * 0.5f};
-                *arrows[k] = picture(*root, arrowNames[k], side(tail, left), fireAngle(l.angle, left),
-                                     partSprite(Part::RackArrow, left), kPartOrder);
-            }
-            break;
-        }
-        case MachineType::Panzer:
-            for (auto* j : joints) m->wheel_Panzer.emplace_back(j);
-            m->panzerShoot = engine::Synth::make(kPanzerShotSound);
-            m->panzerMove = engine::Synth::make(kPanzerMoveSound);
-            panzerParts(*root, *m, row, left);
-            m->effect = flash(*root, first, left);
-            break;
-        default: break;
+        break;
+    }
+    case MachineType::Panzer:
+        for (auto* j : joints) m->wheel_Panzer.emplace_back(j);
+        m->panzerShoot = engine::Synth::make(kPanzerShotSound);
+        m->panzerMove = engine::Synth::make(kPanzerMoveSound);
+        panzerParts(*root, *m, row, left);
+        m->effect = flash(*root, first, left);
+        break;
+    default: break;
     }
     return root;
 }
 
 engine::ParticleSettings wreck() {
     engine::ParticleSettings s;
-    s.count = 50; s.lifetime = 1.6f; s.speed = 4; s.direction = 90; s.spread = 150;
-    s.color = {0.45f, 0.33f, 0.22f, 1}; s.endColor = {0.35f, 0.35f, 0.35f, 0}; s.gravity = 6; s.size = 0.3f;
+    s.count = 50;
+    s.lifetime = 1.6f;
+    s.speed = 4;
+    s.direction = 90;
+    s.spread = 150;
+    s.color = {0.45f, 0.33f, 0.22f, 1};
+    s.endColor = {0.35f, 0.35f, 0.35f, 0};
+    s.gravity = 6;
+    s.size = 0.3f;
     return s;
 }
 

@@ -28,7 +28,8 @@ Color32 shade(Color32 c, float f) {
 std::shared_ptr<engine::Sprite> finish(Pen& pen, float px, float py) {
     int w = pen.width(), h = pen.height();
     auto tex = pen.finish();
-    Vec2 pivot{(px + kMargin) / static_cast<float>(w + 2 * kMargin), (py + kMargin) / static_cast<float>(h + 2 * kMargin)};
+    Vec2 pivot{(px + kMargin) / static_cast<float>(w + 2 * kMargin),
+               (py + kMargin) / static_cast<float>(h + 2 * kMargin)};
     return art::sprite(tex, kPetTexelsPerUnit, pivot);
 }
 
@@ -42,12 +43,8 @@ engine::BoneData bone(const char* name, const char* parent, Vec2 at, std::shared
     return b;
 }
 
-engine::BoneTimeline rot(const char* name, std::vector<Keyframe> keys) {
-    return {name, std::move(keys), {}, {}};
-}
-engine::BoneTimeline lift(const char* name, std::vector<Keyframe> keys) {
-    return {name, {}, {}, std::move(keys)};
-}
+engine::BoneTimeline rot(const char* name, std::vector<Keyframe> keys) { return {name, std::move(keys), {}, {}}; }
+engine::BoneTimeline lift(const char* name, std::vector<Keyframe> keys) { return {name, {}, {}, std::move(keys)}; }
 
 // Sorting orders: behind the fighters (10 and up), so a rider sits over its horse.
 constexpr int kFarLeg = 5, kTail = 6, kBody = 7, kNearLeg = 8, kFront = 9;
@@ -75,10 +72,10 @@ std::shared_ptr<engine::Sprite> horseHead() {
     p.disc(27, 21, 4, kCoat);
     p.disc(15, 24, 4.5f, kCoat);
     p.tri({14, 27}, {18, 27}, {15, 31}, kCoatDark);  // ear
-    p.line(2, 7, 13, 28, kHair, 3);                 // mane
+    p.line(2, 7, 13, 28, kHair, 3);                  // mane
     p.px(20, 24, kHair);                             // eye
     p.px(21, 24, kHair);
-    p.px(29, 20, kHair);  // nostril
+    p.px(29, 20, kHair);                // nostril
     p.line(24, 18, 30, 18, kCoatDark);  // mouth
     return finish(p, 4, 3);
 }
@@ -129,7 +126,8 @@ std::shared_ptr<engine::Sprite> dragonBody(const Scales& s) {
     p.rect(14, 2, 36, 6, s.belly);
     for (int y = 10; y < 24; y += 4)
         for (int x = 8 + (y / 4) % 2 * 2; x < 58; x += 5) p.px(x, y, s.dark);
-    for (int x = 10; x < 56; x += 6) p.tri({static_cast<float>(x), 25}, {x + 4.f, 25}, {x + 2.f, 28}, s.dark);  // spines
+    for (int x = 10; x < 56; x += 6)
+        p.tri({static_cast<float>(x), 25}, {x + 4.f, 25}, {x + 2.f, 28}, s.dark);  // spines
     return finish(p, 32, 14);
 }
 
@@ -191,26 +189,34 @@ std::shared_ptr<const engine::SkeletonData> horseSkeleton(bool left) {
         bone(kHorseSaddleBone, "body", {-0.2f, 1.0f}, saddleCloth(left), kFront),
     };
     using engine::SkeletonClip;
-    SkeletonClip idle{game::pet_names::kHorseFirst, 2, {rot("tail", {{0, 0}, {1, 8}, {2, 0}}), rot("head", {{0, 0}, {1, -3}, {2, 0}})}, {}};
-    SkeletonClip gallop{game::pet_names::kHorseMove,
-                        0.5f,
-                        {rot("legFrontNear", {{0, 25}, {0.25f, -25}, {0.5f, 25}}),
-                         rot("legFrontFar", {{0, -25}, {0.25f, 25}, {0.5f, -25}}),
-                         rot("legBackNear", {{0, -20}, {0.25f, 20}, {0.5f, -20}}),
-                         rot("legBackFar", {{0, 20}, {0.25f, -20}, {0.5f, 20}}),
-                         lift("body", {{0, 0}, {0.125f, 0.15f}, {0.25f, 0}, {0.375f, 0.15f}, {0.5f, 0}}),
-                         rot("head", {{0, -4}, {0.25f, 4}, {0.5f, -4}}),
-                         rot("tail", {{0, 12}, {0.25f, 22}, {0.5f, 12}})},
-                        {{0.05f, game::pet_names::kAudioPanMove}}};
-    SkeletonClip stamp{game::pet_names::kHorseOutOfRange, 1, {rot("legFrontNear", {{0, 0}, {0.3f, 35}, {0.6f, 0}}), rot("head", {{0, 0}, {0.3f, -6}, {0.6f, 0}})}, {}};
-    SkeletonClip look{game::pet_names::kHorseNothingHit, 2, {rot("head", {{0, 0}, {0.6f, 12}, {1.4f, 12}, {2, 0}})}, {}};
-    SkeletonClip death{game::pet_names::kDeath,
-                       1,
-                       {rot("body", {{0, 0}, {1, -10}}), lift("body", {{0, 0}, {1, -1.7f}}),
-                        rot("legFrontNear", {{0, 0}, {1, 70}}), rot("legBackNear", {{0, 0}, {1, 70}}),
-                        rot("legFrontFar", {{0, 0}, {1, -60}}), rot("legBackFar", {{0, 0}, {1, -60}}),
-                        rot("head", {{0, 0}, {1, -35}})},
-                       {}};
+    SkeletonClip idle{game::pet_names::kHorseFirst,
+                      2,
+                      {rot("tail", {{0, 0}, {1, 8}, {2, 0}}), rot("head", {{0, 0}, {1, -3}, {2, 0}})},
+                      {}};
+    SkeletonClip gallop{
+        game::pet_names::kHorseMove,
+        0.5f,
+        {rot("legFrontNear", {{0, 25}, {0.25f, -25}, {0.5f, 25}}),
+         rot("legFrontFar", {{0, -25}, {0.25f, 25}, {0.5f, -25}}),
+         rot("legBackNear", {{0, -20}, {0.25f, 20}, {0.5f, -20}}),
+         rot("legBackFar", {{0, 20}, {0.25f, -20}, {0.5f, 20}}),
+         lift("body", {{0, 0}, {0.125f, 0.15f}, {0.25f, 0}, {0.375f, 0.15f}, {0.5f, 0}}),
+         rot("head", {{0, -4}, {0.25f, 4}, {0.5f, -4}}), rot("tail", {{0, 12}, {0.25f, 22}, {0.5f, 12}})},
+        {{0.05f, game::pet_names::kAudioPanMove}}};
+    SkeletonClip stamp{
+        game::pet_names::kHorseOutOfRange,
+        1,
+        {rot("legFrontNear", {{0, 0}, {0.3f, 35}, {0.6f, 0}}), rot("head", {{0, 0}, {0.3f, -6}, {0.6f, 0}})},
+        {}};
+    SkeletonClip look{
+        game::pet_names::kHorseNothingHit, 2, {rot("head", {{0, 0}, {0.6f, 12}, {1.4f, 12}, {2, 0}})}, {}};
+    SkeletonClip death{
+        game::pet_names::kDeath,
+        1,
+        {rot("body", {{0, 0}, {1, -10}}), lift("body", {{0, 0}, {1, -1.7f}}), rot("legFrontNear", {{0, 0}, {1, 70}}),
+         rot("legBackNear", {{0, 0}, {1, 70}}), rot("legFrontFar", {{0, 0}, {1, -60}}),
+         rot("legBackFar", {{0, 0}, {1, -60}}), rot("head", {{0, 0}, {1, -35}})},
+        {}};
     d->animations = {idle, gallop, stamp, look, death};
     return d;
 }
@@ -231,13 +237,14 @@ std::shared_ptr<const engine::SkeletonData> dragonSkeleton(bool left) {
     };
     using engine::SkeletonClip;
     // Rears up, then breathes low over the ground from 1.6 s to 3.2 s of every 4 s.
-    SkeletonClip breathe{game::pet_names::kDragonLoop,
-                         4,
-                         {rot("wing", {{0, 0}, {0.5f, -25}, {1, 0}, {1.5f, -25}, {2, 0}, {2.5f, -25}, {3, 0}, {3.5f, -25}, {4, 0}}),
-                          rot("tail", {{0, 0}, {2, 10}, {4, 0}}),
-                          rot(kDragonHeadBone, {{0, 0}, {1.3f, 12}, {1.6f, -16}, {3.2f, -16}, {3.7f, 0}, {4, 0}}),
-                          lift("body", {{0, 0}, {1, 0.1f}, {2, 0}, {3, 0.1f}, {4, 0}})},
-                         {{1.6f, game::pet_names::kFireStart}, {3.2f, game::pet_names::kFireEnd}}};
+    SkeletonClip breathe{
+        game::pet_names::kDragonLoop,
+        4,
+        {rot("wing", {{0, 0}, {0.5f, -25}, {1, 0}, {1.5f, -25}, {2, 0}, {2.5f, -25}, {3, 0}, {3.5f, -25}, {4, 0}}),
+         rot("tail", {{0, 0}, {2, 10}, {4, 0}}),
+         rot(kDragonHeadBone, {{0, 0}, {1.3f, 12}, {1.6f, -16}, {3.2f, -16}, {3.7f, 0}, {4, 0}}),
+         lift("body", {{0, 0}, {1, 0.1f}, {2, 0}, {3, 0.1f}, {4, 0}})},
+        {{1.6f, game::pet_names::kFireStart}, {3.2f, game::pet_names::kFireEnd}}};
     SkeletonClip death{game::pet_names::kDeath,
                        1.5f,
                        {lift("body", {{0, 0}, {1.5f, -1.4f}}), rot("body", {{0, 0}, {1.5f, 6}}),

@@ -12,7 +12,8 @@ Buffer roar() {
     Buffer b(1.3);
     tone(b, 0, 1.3, 95, 70, 1.0f, 0.12, 0.9, Shape::Brass);
     tone(b, 0, 1.3, 142, 100, 0.5f, 0.15, 0.8, Shape::Square);
-    noise(b, 0, 1.3, 0.8f, 0.1, 0.7, 201, [](double t) { return 1800 - 900 * t; }, 120);
+    noise(
+        b, 0, 1.3, 0.8f, 0.1, 0.7, 201, [](double t) { return 1800 - 900 * t; }, 120);
     crackle(b, 0.1, 1.1, 30, 0.25f, 202);
     fadeEnds(b);
     normalize(b, 0.85f);

@@ -59,7 +59,8 @@ engine::Rigidbody2D* body(GameObject* go, float mass) {
     rb->setMass(mass);
     // Nothing shoves it sideways: it moves only as its own code moves it (the horse's movers), so a
     // rider's frozen legs never stay behind.
-    rb->setConstraints(engine::RigidbodyConstraints2D::FreezeRotation | engine::RigidbodyConstraints2D::FreezePositionX);
+    rb->setConstraints(engine::RigidbodyConstraints2D::FreezeRotation |
+                       engine::RigidbodyConstraints2D::FreezePositionX);
     return rb;
 }
 

@@ -20,7 +20,9 @@ struct Reader {
     const std::string& file;
     std::vector<std::string>& errors;
 
-    void fail(const std::string& field, const std::string& what) { errors.push_back(file + ": " + field + ": " + what); }
+    void fail(const std::string& field, const std::string& what) {
+        errors.push_back(file + ": " + field + ": " + what);
+    }
 
     const json* object(const json& obj, const std::string& key) {
         auto it = obj.find(key);

@@ -96,19 +96,26 @@ GreyBoxLook greyBoxLook(const game::ItemKindInfo& kind, bool left) {
     auto side = [left](std::string_view l, std::string_view r) { return left ? l : r; };
     auto sideLayer = [left](int l, int r) { return left ? l : r; };
     switch (kind.group) {
-        case ItemGroup::Fighter:
-            return {side(game::tag::FighterLeft, game::tag::FighterRight), sideLayer(game::layer::PlayerLeft, game::layer::PlayerRight),
-                    {0.8f, 1.8f}};
-        case ItemGroup::Melee: return {side(game::tag::MeleeItemLeft, game::tag::MeleeItemRight), game::layer::Item, {1.4f, 0.3f}};
-        case ItemGroup::Ranged: return {side(game::tag::RangedItemLeft, game::tag::RangedItemRight), game::layer::Item, {1.2f, 0.4f}};
-        case ItemGroup::Armor: return {side(game::tag::ArmorItemLeft, game::tag::ArmorItemRight), game::layer::Item, {0.9f, 0.9f}};
-        case ItemGroup::Shield: return {side(game::tag::ShieldItemLeft, game::tag::ShieldItemRight), game::layer::Item, {0.5f, 1.0f}};
-        case ItemGroup::Machine:
-            if (isHazard(kind.kind)) return {game::tag::Untagged, game::layer::Hazard, {1.0f, 0.3f}};
-            return {game::tag::Untagged, sideLayer(game::layer::MachineLeft, game::layer::MachineRight),
-                    kind.kind == ItemKind::Pet_Dragon ? engine::Vec2{2.4f, 1.6f} : engine::Vec2{2.0f, 1.2f}};
-        case ItemGroup::Pet:
-            return {side(game::tag::PetLeft, game::tag::PetRight), sideLayer(game::layer::PetLeft, game::layer::PetRight), {1.6f, 1.0f}};
+    case ItemGroup::Fighter:
+        return {side(game::tag::FighterLeft, game::tag::FighterRight),
+                sideLayer(game::layer::PlayerLeft, game::layer::PlayerRight),
+                {0.8f, 1.8f}};
+    case ItemGroup::Melee:
+        return {side(game::tag::MeleeItemLeft, game::tag::MeleeItemRight), game::layer::Item, {1.4f, 0.3f}};
+    case ItemGroup::Ranged:
+        return {side(game::tag::RangedItemLeft, game::tag::RangedItemRight), game::layer::Item, {1.2f, 0.4f}};
+    case ItemGroup::Armor:
+        return {side(game::tag::ArmorItemLeft, game::tag::ArmorItemRight), game::layer::Item, {0.9f, 0.9f}};
+    case ItemGroup::Shield:
+        return {side(game::tag::ShieldItemLeft, game::tag::ShieldItemRight), game::layer::Item, {0.5f, 1.0f}};
+    case ItemGroup::Machine:
+        if (isHazard(kind.kind)) return {game::tag::Untagged, game::layer::Hazard, {1.0f, 0.3f}};
+        return {game::tag::Untagged, sideLayer(game::layer::MachineLeft, game::layer::MachineRight),
+                kind.kind == ItemKind::Pet_Dragon ? engine::Vec2{2.4f, 1.6f} : engine::Vec2{2.0f, 1.2f}};
+    case ItemGroup::Pet:
+        return {side(game::tag::PetLeft, game::tag::PetRight),
+                sideLayer(game::layer::PetLeft, game::layer::PetRight),
+                {1.6f, 1.0f}};
     }
     return {game::tag::Untagged, game::layer::Default, {1, 1}};
 }

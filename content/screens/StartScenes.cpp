@@ -52,9 +52,9 @@ GameObject* spinner(const std::string& name, Transform* parent, const ui::Place&
         Color c = color;
         c.a = 0.3f + 0.09f * static_cast<float>(i);
         float r = p.size.x * 0.4f;
-        ui::image("Dot", &go->transform(), ui::at(0.5f, 0.5f, {p.size.x * 0.18f, p.size.x * 0.18f},
-                                                  {r * std::cos(a), r * std::sin(a)}),
-                  c, false);
+        ui::image("Dot", &go->transform(),
+                  ui::at(0.5f, 0.5f, {p.size.x * 0.18f, p.size.x * 0.18f}, {r * std::cos(a), r * std::sin(a)}), c,
+                  false);
     }
     return go;
 }
@@ -106,10 +106,9 @@ void buildHome() {
     for (int i = 0; i < game::PanelHome::kMapCount; ++i) {
         Vec2 at{-540.f + 540.f * static_cast<float>(i), 40};
         // The highlight sits behind its button and shows as a frame around it.
-        home->select[static_cast<size_t>(i)] =
-            &ui::image("select" + std::to_string(i), &homeGo->transform(), ui::at(0.5f, 0.5f, {500, 344}, at),
-                       kHighlight, false)
-                 ->gameObject();
+        home->select[static_cast<size_t>(i)] = &ui::image("select" + std::to_string(i), &homeGo->transform(),
+                                                          ui::at(0.5f, 0.5f, {500, 344}, at), kHighlight, false)
+                                                    ->gameObject();
         engine::Button* b = ui::button("SelectMap_" + std::to_string(i), &homeGo->transform(),
                                        ui::at(0.5f, 0.5f, {480, 324}, at), "", kCard);
         engine::Image* picture =
@@ -146,10 +145,11 @@ Transform* buildSettingsPopup(Transform* c, game::PanelGameplay* panel) {
     ui::text("Title", t, ui::at(0.5f, 1, {800, 90}, {0, -70}), "Settings", 64, Color::white());
     auto* settings = popup->addComponent<game::PanelSettings>();
     engine::Button* on = ui::button("Btn_SoundOn", t, ui::at(0.5f, 0.5f, {460, 100}, {0, 40}), "Sound: on", kGreen, 44);
-    engine::Button* off = ui::button("Btn_SoundOff", t, ui::at(0.5f, 0.5f, {460, 100}, {0, 40}), "Sound: off", kRed, 44);
+    engine::Button* off =
+        ui::button("Btn_SoundOff", t, ui::at(0.5f, 0.5f, {460, 100}, {0, 40}), "Sound: off", kRed, 44);
     engine::Button* close = ui::button("Btn_ExitPoup", t, ui::at(1, 1, {90, 90}, {-60, -60}), "X", kTab, 44);
-    engine::Button* exit = ui::button("Settings_Btn_Exit", t, ui::at(0.5f, 0, {460, 100}, {0, 100}), "Exit to home",
-                                      kTab, 40);
+    engine::Button* exit =
+        ui::button("Settings_Btn_Exit", t, ui::at(0.5f, 0, {460, 100}, {0, 100}), "Exit to home", kTab, 40);
     settings->btnSoundOn = &on->gameObject();
     settings->btnSoundOff = &off->gameObject();
     settings->panelGame = panel;

@@ -15,8 +15,8 @@ std::shared_ptr<AudioClip> AudioClip::create(std::string name, std::vector<float
         return nullptr;
     }
     if (samples.size() % static_cast<size_t>(channels) != 0) {
-        log::error(str("audio clip '", name, "': ", samples.size(), " samples do not fill whole frames of ",
-                       channels, " channels"));
+        log::error(str("audio clip '", name, "': ", samples.size(), " samples do not fill whole frames of ", channels,
+                       " channels"));
         return nullptr;
     }
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(samples), channels, sampleRate));

@@ -22,8 +22,6 @@ constexpr int kRate = kSampleRate;
 
 }  // namespace
 
-
-
 // Attack ramp, exponential decay, and a short release into the end of the span.
 double envelope(double t, double dur, double attack, double decay) {
     double e = attack > 0 && t < attack ? t / attack : std::exp(-(t - std::max(attack, 0.0)) / decay);
@@ -35,8 +33,7 @@ double envelope(double t, double dur, double attack, double decay) {
 static double lowpassCoefficient(double hz) { return 1.0 - std::exp(-2.0 * kPi * hz / kRate); }
 
 // A tone gliding (exponentially) from f0 to f1 over its span.
-void tone(Buffer& b, double at, double dur, double f0, double f1, float amp, double attack, double decay,
-          Shape shape) {
+void tone(Buffer& b, double at, double dur, double f0, double f1, float amp, double attack, double decay, Shape shape) {
     double phase = 0;
     const size_t end = b.to(at, dur);
     for (size_t i = b.from(at); i < end; ++i) {
@@ -45,13 +42,13 @@ void tone(Buffer& b, double at, double dur, double f0, double f1, float amp, dou
         phase += 2.0 * kPi * f / kRate;
         double v = 0;
         switch (shape) {
-            case Shape::Sine: v = std::sin(phase); break;
-            case Shape::Square:
-                for (int k = 1; k <= 7; k += 2) v += std::sin(k * phase) / k;
-                break;
-            case Shape::Brass:
-                for (int k = 1; k <= 8; ++k) v += std::sin(k * phase) / (k * (k > 2 ? 1.5 : 1.0));
-                break;
+        case Shape::Sine: v = std::sin(phase); break;
+        case Shape::Square:
+            for (int k = 1; k <= 7; k += 2) v += std::sin(k * phase) / k;
+            break;
+        case Shape::Brass:
+            for (int k = 1; k <= 8; ++k) v += std::sin(k * phase) / (k * (k > 2 ? 1.5 : 1.0));
+            break;
         }
         b.s[i] += static_cast<float>(v * amp * envelope(t, dur, attack, decay));
     }
@@ -78,7 +75,8 @@ void noise(Buffer& b, double at, double dur, float amp, double attack, double de
 
 void noise(Buffer& b, double at, double dur, float amp, double attack, double decay, uint32_t seed, double lowpassHz,
            double highpassHz) {
-    noise(b, at, dur, amp, attack, decay, seed, [lowpassHz](double) { return lowpassHz; }, highpassHz);
+    noise(
+        b, at, dur, amp, attack, decay, seed, [lowpassHz](double) { return lowpassHz; }, highpassHz);
 }
 
 // Random short pops, as of burning wood or debris.

@@ -17,9 +17,7 @@ enum class Shape { Sine, Square, Brass };
 struct Buffer {
     std::vector<float> s;
     explicit Buffer(double seconds) : s(static_cast<size_t>(seconds * kSampleRate + 0.5), 0.0f) {}
-    size_t from(double at) const {
-        return std::min(s.size(), static_cast<size_t>(std::max(0.0, at) * kSampleRate));
-    }
+    size_t from(double at) const { return std::min(s.size(), static_cast<size_t>(std::max(0.0, at) * kSampleRate)); }
     size_t to(double at, double dur) const { return std::min(s.size(), static_cast<size_t>((at + dur) * kSampleRate)); }
 };
 

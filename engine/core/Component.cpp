@@ -24,7 +24,9 @@ void Component::setEnabled(bool on) {
     else onDisable();
 }
 
-RoutineHandle Component::startRoutine(Routine routine) { return world().scheduler().startRoutine(*this, std::move(routine)); }
+RoutineHandle Component::startRoutine(Routine routine) {
+    return world().scheduler().startRoutine(*this, std::move(routine));
+}
 void Component::stopRoutine(RoutineHandle h) { world().scheduler().stopRoutine(h); }
 void Component::stopAllRoutines() { world().scheduler().stopRoutinesOf(*this); }
 

@@ -98,9 +98,9 @@ private:
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool callbacks_ = true;      // takes part in per-frame callbacks (transforms do not)
     bool destroyRequested_ = false;
-    uint8_t lists_ = 0xff;       // the update passes it overrides (set when added), as FrameList bits
+    uint8_t lists_ = 0xff;  // the update passes it overrides (set when added), as FrameList bits
     static constexpr uint8_t kHearsCollisions = 1, kHearsTriggers = 2;
-    uint8_t messages_ = 0xff;    // the physics messages it overrides (set when added)
+    uint8_t messages_ = 0xff;  // the physics messages it overrides (set when added)
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     size_t slots_[kFrameListCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each list
 };

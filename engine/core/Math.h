@@ -19,13 +19,28 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
     float sqrLength() const { return x * x + y * y; }
-    Vec2 normalized() const { float l = length(); return l > 1e-9f ? Vec2{x / l, y / l} : Vec2{}; }
+    Vec2 normalized() const {
+        float l = length();
+        return l > 1e-9f ? Vec2{x / l, y / l} : Vec2{};
+    }
     static float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
     static float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
@@ -64,8 +79,7 @@ struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr Color32() = default;
     constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
-    explicit Color32(Color c)
-        : r(to8(c.r)), g(to8(c.g)), b(to8(c.b)), a(to8(c.a)) {}
+    explicit Color32(Color c) : r(to8(c.r)), g(to8(c.g)), b(to8(c.b)), a(to8(c.a)) {}
     Color toColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
     constexpr bool operator==(const Color32&) const = default;
     static uint8_t to8(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
@@ -106,11 +120,24 @@ struct Affine2 {
     static Affine2 rotation(float degrees) {
         float s = std::sin(degrees * kDeg2Rad), co = std::cos(degrees * kDeg2Rad);
         Affine2 r;
-        r.a = co; r.b = s; r.c = -s; r.d = co;
+        r.a = co;
+        r.b = s;
+        r.c = -s;
+        r.d = co;
         return r;
     }
-    static Affine2 scale(Vec2 s) { Affine2 r; r.a = s.x; r.d = s.y; return r; }
-    static Affine2 translation(Vec2 t) { Affine2 r; r.tx = t.x; r.ty = t.y; return r; }
+    static Affine2 scale(Vec2 s) {
+        Affine2 r;
+        r.a = s.x;
+        r.d = s.y;
+        return r;
+    }
+    static Affine2 translation(Vec2 t) {
+        Affine2 r;
+        r.tx = t.x;
+        r.ty = t.y;
+        return r;
+    }
 };
 
 namespace mathf {

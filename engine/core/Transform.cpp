@@ -13,9 +13,7 @@ uint64_t g_stamp = 0;
 bool is180(float deg) { return std::fabs(mathf::wrapAngle(deg)) > 90.f; }
 
 // Reflection part of Euler angles whose x and y are 0 or 180 (y applied last, as engines do).
-Affine2 flips(bool fx, bool fy) {
-    return Affine2::scale({fy ? -1.f : 1.f, fx ? -1.f : 1.f});
-}
+Affine2 flips(bool fx, bool fy) { return Affine2::scale({fy ? -1.f : 1.f, fx ? -1.f : 1.f}); }
 
 // Given a linear part L = F * R(theta) * diag(sx, sy), finds theta and the scale, keeping the sign of sy.
 void decompose(const Affine2& linear, bool fx, bool fy, float ySign, float& theta, Vec2& scale) {

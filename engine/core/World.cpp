@@ -70,9 +70,7 @@ GameObject* World::createObject(std::string name, Transform* parent) {
     {
         BuildScope scope(*this);
         raw->addComponent<Transform>();
-        if (parent) {
-            raw->transform_->setParent(parent, false);
-        }
+        if (parent) { raw->transform_->setParent(parent, false); }
     }
     return raw;
 }
@@ -250,34 +248,34 @@ void World::destroyNow(GameObject& root) {
     std::unordered_set<GameObject*> dying(all.begin(), all.end());
     for (auto* go : all) go->destroyRequested_ = true;
     {
-    CallbackScope scope(*this);  // inside the flush: what these steps destroy joins it
-    for (size_t done = 0; done < all.size();) {
-        size_t end = all.size();
-        for (size_t k = done; k < end; ++k)
-            for (size_t i = 0; i < all[k]->components_.size(); ++i) {
-                Component& c = *all[k]->components_[i];
-                if (c.enableCalled_) {
-                    c.enableCalled_ = false;
-                    c.onDisable();
+        CallbackScope scope(*this);  // inside the flush: what these steps destroy joins it
+        for (size_t done = 0; done < all.size();) {
+            size_t end = all.size();
+            for (size_t k = done; k < end; ++k)
+                for (size_t i = 0; i < all[k]->components_.size(); ++i) {
+                    Component& c = *all[k]->components_[i];
+                    if (c.enableCalled_) {
+                        c.enableCalled_ = false;
+                        c.onDisable();
+                    }
                 }
-            }
-        for (size_t k = done; k < end; ++k)
-            for (size_t i = 0; i < all[k]->components_.size(); ++i) {
-                Component& c = *all[k]->components_[i];
-                c.destroyRequested_ = true;
-                if (c.awoken_) c.onDestroy();
-            }
-        done = end;
-        // What those steps put under a dying object goes with it.
-        for (size_t k = 0; k < all.size(); ++k)
-            for (auto* child : all[k]->transform_->children_) {
-                GameObject* c = &child->gameObject();
-                if (dying.insert(c).second) {
-                    c->destroyRequested_ = true;
-                    all.push_back(c);
+            for (size_t k = done; k < end; ++k)
+                for (size_t i = 0; i < all[k]->components_.size(); ++i) {
+                    Component& c = *all[k]->components_[i];
+                    c.destroyRequested_ = true;
+                    if (c.awoken_) c.onDestroy();
                 }
-            }
-    }
+            done = end;
+            // What those steps put under a dying object goes with it.
+            for (size_t k = 0; k < all.size(); ++k)
+                for (auto* child : all[k]->transform_->children_) {
+                    GameObject* c = &child->gameObject();
+                    if (dying.insert(c).second) {
+                        c->destroyRequested_ = true;
+                        all.push_back(c);
+                    }
+                }
+        }
     }
     // Let go of live parents (the root's, and those of pieces the steps moved elsewhere).
     for (auto* go : all) {
@@ -354,7 +352,9 @@ void World::compact() {
 
 // ---------------------------------------------------------------- templates and scenes
 
-void World::registerTemplate(const std::string& name, TemplateBuilder builder) { templates_[name] = std::move(builder); }
+void World::registerTemplate(const std::string& name, TemplateBuilder builder) {
+    templates_[name] = std::move(builder);
+}
 bool World::hasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
 
 GameObject* World::instantiate(const Template& t, Vec2 position, float rotationZ, Transform* parent) {

@@ -25,7 +25,7 @@ struct EngineConfig {
     bool headless = true;
     int windowWidth = 1280;
     int windowHeight = 720;
-    std::string dataDir;       // preference store folder; empty = the user's data folder
+    std::string dataDir;  // preference store folder; empty = the user's data folder
     bool debugKeys = false;
     uint64_t seed = 1;
 };

@@ -93,9 +93,7 @@ void InputState::apply(const InputEvent& e) {
             if (e.button == 0 && !e.fromTouch) fingerUp(0, e.position, TouchPhase::Ended);
         }
         break;
-    case Type::Scroll:
-        scroll_ += e.scroll;
-        break;
+    case Type::Scroll: scroll_ += e.scroll; break;
     case Type::TouchDown: fingerDown(e.fingerId, e.position); break;
     case Type::TouchMove: fingerMove(e.fingerId, e.position); break;
     case Type::TouchUp: fingerUp(e.fingerId, e.position, TouchPhase::Ended); break;

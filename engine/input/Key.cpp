@@ -8,15 +8,25 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "None",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Space", "Return", "Escape", "Tab", "Backspace", "Delete", "Insert", "Home", "End", "PageUp", "PageDown",
-    "Left", "Right", "Up", "Down",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "Minus", "Equals", "Comma", "Period", "Slash",
+    "None",      "A",          "B",           "C",
+    "D",         "E",          "F",           "G",
+    "H",         "I",          "J",           "K",
+    "L",         "M",          "N",           "O",
+    "P",         "Q",          "R",           "S",
+    "T",         "U",          "V",           "W",
+    "X",         "Y",          "Z",           "0",
+    "1",         "2",          "3",           "4",
+    "5",         "6",          "7",           "8",
+    "9",         "F1",         "F2",          "F3",
+    "F4",        "F5",         "F6",          "F7",
+    "F8",        "F9",         "F10",         "F11",
+    "F12",       "Space",      "Return",      "Escape",
+    "Tab",       "Backspace",  "Delete",      "Insert",
+    "Home",      "End",        "PageUp",      "PageDown",
+    "Left",      "Right",      "Up",          "Down",
+    "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftAlt",   "RightAlt",   "Minus",       "Equals",
+    "Comma",     "Period",     "Slash",
 };
 constexpr std::pair<std::string_view, Key> kAliases[] = {{"Enter", Key::Return}, {"Esc", Key::Escape}};
 

@@ -16,7 +16,8 @@ Key keyFor(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     switch (k) {
     case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_TAB: return Key::Tab;
     case SDLK_BACKSPACE: return Key::Backspace;
@@ -91,10 +92,14 @@ int SdlInputSource::fingerIdFor(int64_t sdlFinger, bool release) {
         id = it->second;
     } else {
         id = 1;
-        for (bool taken = true; taken; ) {
+        for (bool taken = true; taken;) {
             taken = false;
             for (auto& [_, used] : fingers_)
-                if (used == id) { taken = true; ++id; break; }
+                if (used == id) {
+                    taken = true;
+                    ++id;
+                    break;
+                }
         }
         fingers_[sdlFinger] = id;
     }
@@ -105,9 +110,7 @@ int SdlInputSource::fingerIdFor(int64_t sdlFinger, bool release) {
 void SdlInputSource::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     InputEvent ev;
     switch (e.type) {
-    case SDL_QUIT:
-        ev.type = Type::Quit;
-        break;
+    case SDL_QUIT: ev.type = Type::Quit; break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: ev.type = Type::Pause; break;
@@ -154,8 +157,7 @@ void SdlInputSource::translate(const SDL_Event& e, std::vector<InputEvent>& out)
         ev.key = keyFor(e.key.keysym.sym);
         if (ev.key == Key::None) return;
         break;
-    default:
-        return;
+    default: return;
     }
     out.push_back(ev);
 }

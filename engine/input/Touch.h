@@ -7,9 +7,9 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;          // 0 is the mouse acting as a touch
-    Vec2 position;             // screen pixels, origin bottom-left
-    Vec2 deltaPosition;        // movement since the previous frame
+    int fingerId = 0;    // 0 is the mouse acting as a touch
+    Vec2 position;       // screen pixels, origin bottom-left
+    Vec2 deltaPosition;  // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
 };
 

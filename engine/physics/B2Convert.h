@@ -16,7 +16,10 @@ inline bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline Affine2 inverseRigid(Vec2 p, float radians) {
     float s = std::sin(radians), c = std::cos(radians);
     Affine2 r;
-    r.a = c; r.b = -s; r.c = s; r.d = c;  // rotation by -angle
+    r.a = c;
+    r.b = -s;
+    r.c = s;
+    r.d = c;  // rotation by -angle
     r.tx = -(c * p.x + s * p.y);
     r.ty = -(-s * p.x + c * p.y);
     return r;

@@ -32,9 +32,9 @@ bool sameStructure(const std::vector<b2Fixture*>& fixtures, const ShapeList& sha
 
 void copyShape(b2Fixture* f, const ShapeList::Entry& e) {
     switch (e.type) {
-        case b2Shape::e_circle: *static_cast<b2CircleShape*>(f->GetShape()) = e.circle; break;
-        case b2Shape::e_edge: *static_cast<b2EdgeShape*>(f->GetShape()) = e.edge; break;
-        default: *static_cast<b2PolygonShape*>(f->GetShape()) = e.polygon; break;
+    case b2Shape::e_circle: *static_cast<b2CircleShape*>(f->GetShape()) = e.circle; break;
+    case b2Shape::e_edge: *static_cast<b2EdgeShape*>(f->GetShape()) = e.edge; break;
+    default: *static_cast<b2PolygonShape*>(f->GetShape()) = e.polygon; break;
     }
 }
 }  // namespace

@@ -69,7 +69,7 @@ private:
     void refilter();
     void systemGone();
 
-    void attach();                      // builds the fixtures on the right body
+    void attach();                        // builds the fixtures on the right body
     void detach(bool bodyGoing = false);  // removes them (and the own static body)
     void rebuild();
     // Rebuilds when the placement relative to the body changed; returns true if it did.

@@ -16,12 +16,12 @@ struct ContactPoint2D {
 };
 
 struct Collision2D {
-    Collider2D* collider = nullptr;       // the other collider
-    Collider2D* otherCollider = nullptr;  // ours
-    GameObject* gameObject = nullptr;     // the other collider's object
-    Rigidbody2D* rigidbody = nullptr;     // the other collider's body, or null when it is static
-    Vec2 relativeVelocity;                // the other body's velocity minus ours
-    std::vector<ContactPoint2D> contacts; // empty on exit and for triggers
+    Collider2D* collider = nullptr;        // the other collider
+    Collider2D* otherCollider = nullptr;   // ours
+    GameObject* gameObject = nullptr;      // the other collider's object
+    Rigidbody2D* rigidbody = nullptr;      // the other collider's body, or null when it is static
+    Vec2 relativeVelocity;                 // the other body's velocity minus ours
+    std::vector<ContactPoint2D> contacts;  // empty on exit and for triggers
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct ContactEvent {
     bool trigger = false;
     Collider2D* a = nullptr;  // nulled when the collider goes away before dispatch
     Collider2D* b = nullptr;
-    Vec2 normal;              // from a toward b
+    Vec2 normal;  // from a toward b
     Vec2 velocityA, velocityB;
     int pointCount = 0;
     Vec2 points[kMaxPoints];

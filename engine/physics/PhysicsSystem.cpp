@@ -272,15 +272,15 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
             if (!(trigger ? c->hearsTriggers() : c->hearsCollisions())) continue;
             if (trigger) {
                 switch (kind) {
-                    case ContactEvent::Kind::Enter: c->onTriggerEnter(*other); break;
-                    case ContactEvent::Kind::Stay: c->onTriggerStay(*other); break;
-                    case ContactEvent::Kind::Exit: c->onTriggerExit(*other); break;
+                case ContactEvent::Kind::Enter: c->onTriggerEnter(*other); break;
+                case ContactEvent::Kind::Stay: c->onTriggerStay(*other); break;
+                case ContactEvent::Kind::Exit: c->onTriggerExit(*other); break;
                 }
             } else {
                 switch (kind) {
-                    case ContactEvent::Kind::Enter: c->onCollisionEnter(scratch_); break;
-                    case ContactEvent::Kind::Stay: c->onCollisionStay(scratch_); break;
-                    case ContactEvent::Kind::Exit: c->onCollisionExit(scratch_); break;
+                case ContactEvent::Kind::Enter: c->onCollisionEnter(scratch_); break;
+                case ContactEvent::Kind::Stay: c->onCollisionStay(scratch_); break;
+                case ContactEvent::Kind::Exit: c->onCollisionExit(scratch_); break;
                 }
             }
         }

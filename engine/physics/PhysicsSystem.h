@@ -126,7 +126,7 @@ private:
     bool orderDirty_ = false;
     std::vector<Collider2D*> staticColliders_;
     std::vector<Joint2D*> joints_;
-    bool jointsDirty_ = false;  // some joint may need making (again)
+    bool jointsDirty_ = false;           // some joint may need making (again)
     std::vector<Rigidbody2D*> restore_;  // bodies whose step velocities are undone after it
 
     Collision2D scratch_;  // reused for every collision message

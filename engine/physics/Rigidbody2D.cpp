@@ -28,9 +28,9 @@ int depthOf(const Transform* t) {
 
 b2BodyType toB2(BodyType t) {
     switch (t) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
     }
 }
 }  // namespace
@@ -151,9 +151,7 @@ void Rigidbody2D::setVelocity(Vec2 v) {
     if (body_) body_->SetLinearVelocity(engine::toB2(v));
 }
 
-float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
-}
+float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_; }
 
 void Rigidbody2D::setAngularVelocity(float degPerSecond) {
     if (!std::isfinite(degPerSecond)) return;

@@ -133,7 +133,7 @@ private:
     float angularDamping_ = 0.05f;
     unsigned constraints_ = RigidbodyConstraints2D::None;
     bool simulated_ = true;
-    Vec2 velocity_{};        // kept until the body exists
+    Vec2 velocity_{};  // kept until the body exists
     float angularVelocity_ = 0;
 
     // Kept by the physics system between steps.
@@ -144,7 +144,7 @@ private:
     int depth_ = 0;
     bool hasMoveRotation_ = false, hasMovePosition_ = false;
     bool movedRotation_ = false, movedPosition_ = false;  // in the step now running
-    bool frozenStep_ = false;                              // frozen axes held in this step
+    bool frozenStep_ = false;                             // frozen axes held in this step
     float moveRotation_ = 0;
     Vec2 movePosition_{};
     Vec2 savedVelocity_{};

@@ -33,9 +33,9 @@ bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 const b2Shape& ShapeList::Entry::shape() const {
     switch (type) {
-        case b2Shape::e_circle: return circle;
-        case b2Shape::e_edge: return edge;
-        default: return polygon;
+    case b2Shape::e_circle: return circle;
+    case b2Shape::e_edge: return edge;
+    default: return polygon;
     }
 }
 

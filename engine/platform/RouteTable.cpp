@@ -19,9 +19,7 @@ std::optional<unsigned long> hex(const std::string& s) {
         unsigned long v = std::stoul(s, &used, 16);
         if (used != s.size()) return std::nullopt;
         return v;
-    } catch (...) {
-        return std::nullopt;
-    }
+    } catch (...) { return std::nullopt; }
 }
 
 // The name goes into a path below /sys/class/net, so it must be a plain name.

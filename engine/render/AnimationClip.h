@@ -28,8 +28,8 @@ float sampleKeys(const std::vector<Keyframe>& keys, float t);
 
 // Calls fn for every event whose time, repeated every `length` seconds when looping, lies in
 // (from, to] on the clip's unwrapped timeline. A from below 0 includes events at time 0.
-void forEachEventCrossed(const std::vector<AnimationEvent>& events, double from, double to, float length,
-                         bool loop, const std::function<void(const AnimationEvent&)>& fn);
+void forEachEventCrossed(const std::vector<AnimationEvent>& events, double from, double to, float length, bool loop,
+                         const std::function<void(const AnimationEvent&)>& fn);
 
 struct AnimationClip {
     struct FloatTrack {

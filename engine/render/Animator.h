@@ -51,8 +51,8 @@ private:
     std::map<std::string, AnimationClip> states_;
     std::string default_;
     std::string current_;
-    double time_ = 0;    // unwrapped
-    bool fresh_ = true;  // nothing applied since the state started: events at 0 are still due
+    double time_ = 0;          // unwrapped
+    bool fresh_ = true;        // nothing applied since the state started: events at 0 are still due
     uint64_t generation_ = 0;  // rises at every (re)start
     float speed_ = 1;
     std::multimap<std::string, std::function<void()>> bindings_;

@@ -35,7 +35,8 @@ GameObject* Effects::spawn(const std::string& presetName, Vec2 position, Transfo
     return spawn(it->second, position, parent, presetName);
 }
 
-GameObject* Effects::spawn(const ParticleSettings& settings, Vec2 position, Transform* parent, const std::string& name) {
+GameObject* Effects::spawn(const ParticleSettings& settings, Vec2 position, Transform* parent,
+                           const std::string& name) {
     World& w = world();
     GameObject* go;
     {

@@ -11,17 +11,17 @@
 namespace engine {
 
 struct ParticleSettings {
-    int count = 12;              // burst size, at the first update after the emitter is enabled
-    float lifetime = 0.5f;       // seconds
-    float speed = 2;             // units per second
-    float speedSpread = 0.5f;    // each speed is speed x (1 - spread .. 1)
-    float direction = 90;        // degrees, 0 = +x
-    float spread = 360;          // degrees of the cone around direction
+    int count = 12;            // burst size, at the first update after the emitter is enabled
+    float lifetime = 0.5f;     // seconds
+    float speed = 2;           // units per second
+    float speedSpread = 0.5f;  // each speed is speed x (1 - spread .. 1)
+    float direction = 90;      // degrees, 0 = +x
+    float spread = 360;        // degrees of the cone around direction
     Color color = Color::white();
     Color endColor = {1, 1, 1, 0};  // colour at the end of a particle's life
-    float gravity = 0;           // units per second squared, pulling down
-    float size = 0.1f;           // edge of the square, world units
-    float rate = 0;              // particles per second emitted while enabled (0: bursts only)
+    float gravity = 0;              // units per second squared, pulling down
+    float size = 0.1f;              // edge of the square, world units
+    float rate = 0;                 // particles per second emitted while enabled (0: bursts only)
     int sortingOrder = 50;
 };
 

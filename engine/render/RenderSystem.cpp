@@ -86,7 +86,9 @@ std::string RenderSystem::rendererName() const {
 }
 
 int RenderSystem::viewWidth() const { return backend_ ? backend_->width() : std::max(1, world_.config().windowWidth); }
-int RenderSystem::viewHeight() const { return backend_ ? backend_->height() : std::max(1, world_.config().windowHeight); }
+int RenderSystem::viewHeight() const {
+    return backend_ ? backend_->height() : std::max(1, world_.config().windowHeight);
+}
 
 // ---------------------------------------------------------------- registration
 
@@ -214,7 +216,10 @@ void RenderSystem::drawWorld(RenderBackend& target) {
             r->localCorners(local);
             const Affine2& m = r->transform().localToWorld();
             for (int i = 0; i < 4; ++i) pos[i] = toTarget(m.apply(local[i]));
-            uv[0] = {u0, v0}; uv[1] = {u1, v0}; uv[2] = {u1, v1}; uv[3] = {u0, v1};
+            uv[0] = {u0, v0};
+            uv[1] = {u1, v0};
+            uv[2] = {u1, v1};
+            uv[3] = {u0, v1};
             target.drawQuad(tex, pos, uv, r->color());
         } else {
             ParticleEmitter* e = it.emitter;
@@ -240,25 +245,38 @@ void RenderSystem::drawScreen(RenderBackend& target, const std::vector<ScreenCom
             float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
             RectInt s = c.source;
             if (s.w <= 0 || s.h <= 0) s = {0, 0, c.texture->width(), c.texture->height()};
-            u0 = s.x / tw; u1 = (s.x + s.w) / tw; v0 = s.y / th; v1 = (s.y + s.h) / th;
+            u0 = s.x / tw;
+            u1 = (s.x + s.w) / tw;
+            v0 = s.y / th;
+            v1 = (s.y + s.h) / th;
         }
         float amount = std::clamp(c.fill.amount, 0.f, 1.f);
         if (c.fill.method == ScreenFill::Method::Horizontal) {
             float du = (u1 - u0) * amount;
-            if (c.fill.fromEnd) { d.x += d.w * (1 - amount); u0 = u1 - du; }
-            else u1 = u0 + du;
+            if (c.fill.fromEnd) {
+                d.x += d.w * (1 - amount);
+                u0 = u1 - du;
+            } else u1 = u0 + du;
             d.w *= amount;
         } else if (c.fill.method == ScreenFill::Method::Vertical) {
             float dv = (v1 - v0) * amount;
-            if (c.fill.fromEnd) { d.y += d.h * (1 - amount); v0 = v1 - dv; }
-            else v1 = v0 + dv;
+            if (c.fill.fromEnd) {
+                d.y += d.h * (1 - amount);
+                v0 = v1 - dv;
+            } else v1 = v0 + dv;
             d.h *= amount;
         }
         if (d.w <= 0 || d.h <= 0) continue;
         // Screen y runs up; the target's runs down.
         float top = h - (d.y + d.h), bottom = h - d.y;
-        pos[0] = {d.x, bottom}; pos[1] = {d.x + d.w, bottom}; pos[2] = {d.x + d.w, top}; pos[3] = {d.x, top};
-        uv[0] = {u0, v0}; uv[1] = {u1, v0}; uv[2] = {u1, v1}; uv[3] = {u0, v1};
+        pos[0] = {d.x, bottom};
+        pos[1] = {d.x + d.w, bottom};
+        pos[2] = {d.x + d.w, top};
+        pos[3] = {d.x, top};
+        uv[0] = {u0, v0};
+        uv[1] = {u1, v0};
+        uv[2] = {u1, v1};
+        uv[3] = {u0, v1};
         target.drawQuad(c.texture.get(), pos, uv, c.color);
     }
 }

@@ -20,7 +20,9 @@ struct Corner {
 
 // Keeps the part of a polygon on one side of an axis-aligned line; uv follows linearly.
 int clipAgainst(const Corner* in, int n, Corner* out, int axis, double limit, bool keepBelow) {
-    auto inside = [&](const Corner& c) { return keepBelow ? (axis ? c.y : c.x) <= limit : (axis ? c.y : c.x) >= limit; };
+    auto inside = [&](const Corner& c) {
+        return keepBelow ? (axis ? c.y : c.x) <= limit : (axis ? c.y : c.x) >= limit;
+    };
     int m = 0;
     for (int i = 0; i < n; ++i) {
         const Corner& a = in[i];
@@ -130,7 +132,8 @@ SdlRenderer::Uploaded* SdlRenderer::upload(Texture2D& t) {
         u.h = h;
     }
     if (!u.texture) {
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        u.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
         if (!u.texture) {
             log::error(std::string("cannot create a texture: ") + SDL_GetError());
             return nullptr;

@@ -38,7 +38,7 @@ private:
         uint64_t version = 0;
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;  // its own texture, or the page that holds it
-        AtlasPacker::Place place;         // page -1: not packed
+        AtlasPacker::Place place;        // page -1: not packed
     };
     Uploaded* upload(Texture2D& t);
     bool pack(Texture2D& t, Uploaded& u);

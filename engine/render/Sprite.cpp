@@ -15,7 +15,8 @@ std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture2D> texture, RectI
     int x1 = std::clamp(r.x + std::max(0, r.w), x0, texture->width());
     int y1 = std::clamp(r.y + std::max(0, r.h), y0, texture->height());
     RectInt clamped{x0, y0, x1 - x0, y1 - y0};
-    if (!(clamped == r)) log::debug(str("sprite: rectangle clamped to the ", texture->width(), "x", texture->height(), " texture"));
+    if (!(clamped == r))
+        log::debug(str("sprite: rectangle clamped to the ", texture->width(), "x", texture->height(), " texture"));
     auto s = std::shared_ptr<Sprite>(new Sprite());
     s->texture_ = std::move(texture);
     s->rect_ = clamped;

@@ -26,8 +26,14 @@ void SpriteRenderer::localCorners(Vec2 out[4]) const {
     float x0 = -sprite_->pivot().x * r.w / ppu, x1 = x0 + r.w / ppu;
     float y0 = -sprite_->pivot().y * r.h / ppu, y1 = y0 + r.h / ppu;
     // A flip mirrors about the object's origin, as a negative scale would.
-    if (flipX_) { x0 = -x0; x1 = -x1; }
-    if (flipY_) { y0 = -y0; y1 = -y1; }
+    if (flipX_) {
+        x0 = -x0;
+        x1 = -x1;
+    }
+    if (flipY_) {
+        y0 = -y0;
+        y1 = -y1;
+    }
     out[0] = {x0, y0};
     out[1] = {x1, y0};
     out[2] = {x1, y1};

@@ -10,8 +10,8 @@ std::atomic<uint64_t> nextTextureId{1};
 }
 
 Texture2D::Texture2D(int w, int h, Color32 fill)
-    : width_(std::max(1, w)), height_(std::max(1, h)),
-      pixels_(static_cast<size_t>(width_) * height_, fill), id_(nextTextureId++) {}
+    : width_(std::max(1, w)), height_(std::max(1, h)), pixels_(static_cast<size_t>(width_) * height_, fill),
+      id_(nextTextureId++) {}
 
 std::shared_ptr<Texture2D> Texture2D::create(int width, int height, Color32 fill) {
     return std::shared_ptr<Texture2D>(new Texture2D(width, height, fill));

@@ -34,13 +34,11 @@ public:
     Action<>::Id addListener(const Object& owner, std::function<void(GameObject&)> fn);
     // Handler given `arg` at every click.
     template <class A, class F>
-        requires std::is_invocable_v<F&, A&>
-    Action<>::Id addListener(F fn, A arg) {
+    requires std::is_invocable_v<F&, A&> Action<>::Id addListener(F fn, A arg) {
         return onClick.add([fn = std::move(fn), arg = std::move(arg)] { fn(arg); });
     }
     template <class A, class F>
-        requires std::is_invocable_v<F&, A&>
-    Action<>::Id addListener(const Object& owner, F fn, A arg) {
+    requires std::is_invocable_v<F&, A&> Action<>::Id addListener(const Object& owner, F fn, A arg) {
         return onClick.add(owner, [fn = std::move(fn), arg = std::move(arg)] { fn(arg); });
     }
 

@@ -46,11 +46,12 @@ TTF_Font* FontCache::font(int pixelSize) {
     return f;
 }
 
-std::shared_ptr<Texture2D> FontCache::rasterise(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
+std::shared_ptr<Texture2D> FontCache::rasterise(const std::string& text, int pixelSize, int wrapWidth,
+                                                TextAlign align) {
     if (text.empty()) return nullptr;
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
-    int wrapAlign = align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+    int wrapAlign = align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                     : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                 : TTF_WRAPPED_ALIGN_LEFT;
     TTF_SetFontWrappedAlign(f, wrapAlign);

@@ -32,7 +32,10 @@ public:
     void setAnchoredPosition(Vec2 v);
 
     // Size in canvas units.
-    Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
+    Vec2 size() const {
+        Rect r = rect();
+        return {r.w, r.h};
+    }
     // The rectangle in local units, relative to the pivot.
     Rect rect() const;
     // Corners in screen pixels: lower-left, lower-right, upper-right, upper-left.

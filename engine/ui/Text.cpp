@@ -19,7 +19,8 @@ void Text::draw(RectTransform& rt, std::vector<UIDrawCommand>& out) {
     if (text_.empty() || c.a <= 0) return;
     Rect box = drawRectOf(rt);
     float pixelsPerUnit = rt.transform().localToWorld().column1().length();
-    Key key{text_, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit)), static_cast<int>(std::lround(box.w)), align_};
+    Key key{text_, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit)), static_cast<int>(std::lround(box.w)),
+            align_};
     if (key.pixelSize < 1) return;
     if (!raster_ || !(key == rasterKey_)) {
         raster_ = world().system<UISystem>().fonts().rasterise(key.text, key.pixelSize, key.wrapWidth, key.align);

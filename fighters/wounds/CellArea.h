@@ -18,7 +18,9 @@ struct CellArea {
 
     bool empty() const { return x1 < x0 || y1 < y0; }
     bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-    bool isSkipped(int x, int y) const { return std::find(skipped.begin(), skipped.end(), Cell{x, y}) != skipped.end(); }
+    bool isSkipped(int x, int y) const {
+        return std::find(skipped.begin(), skipped.end(), Cell{x, y}) != skipped.end();
+    }
     bool isDrawOnly(int x, int y) const {
         return std::find(drawOnly.begin(), drawOnly.end(), Cell{x, y}) != drawOnly.end();
     }

@@ -59,9 +59,9 @@ void paintSolid(WoundCanvas& canvas, const CellArea& area) {
 
 void paintCells(CellScheme scheme, WoundCanvas& canvas, const CellArea& area, const std::vector<int>& clearColumns) {
     switch (scheme) {
-        case CellScheme::Speckled: paintSpeckled(canvas, area); break;
-        case CellScheme::Torn: paintTorn(canvas, area, clearColumns); break;
-        case CellScheme::Solid: paintSolid(canvas, area); break;
+    case CellScheme::Speckled: paintSpeckled(canvas, area); break;
+    case CellScheme::Torn: paintTorn(canvas, area, clearColumns); break;
+    case CellScheme::Solid: paintSolid(canvas, area); break;
     }
 }
 

@@ -10,34 +10,14 @@ namespace {
 
 // A hole torn out toward the right, ringed with blood.
 const std::vector<std::string> kHole = {
-    "  12221  ",
-    "112233211",
-    "122333.21",
-    "1233...21",
-    "123.....2",
-    "123......",
-    "123......",
-    "123.....2",
-    "1233...21",
-    "122333.21",
-    "112233211",
-    "  1122   ",
+    "  12221  ", "112233211", "122333.21", "1233...21", "123.....2", "123......",
+    "123......", "123.....2", "1233...21", "122333.21", "112233211", "  1122   ",
 };
 
 // A gash with no hole.
 const std::vector<std::string> kGash = {
-    " 11221 ",
-    " 122321",
-    "1223321",
-    "1233 21",
-    "1233 21",
-    "1233  1",
-    "1233  1",
-    "1233 21",
-    "1233 21",
-    "1223321",
-    " 122321",
-    "  1221 ",
+    " 11221 ", " 122321", "1223321", "1233 21", "1233 21", "1233  1",
+    "1233  1", "1233 21", "1233 21", "1223321", " 122321", "  1221 ",
 };
 
 std::vector<std::string> withRow(std::vector<std::string> rows, size_t index, std::string row) {
@@ -70,11 +50,11 @@ void paintDeathPattern(const DeathPattern& pattern, WoundCanvas& canvas) {
         for (size_t c = 0; c < row.size(); ++c) {
             int x = pattern.x0 + static_cast<int>(c), y = top - static_cast<int>(r);
             switch (row[c]) {
-                case '1': writeTexel(*canvas.texture, x, y, canvas.palette.red1a); break;
-                case '2': writeTexel(*canvas.texture, x, y, canvas.palette.red2a); break;
-                case '3': writeTexel(*canvas.texture, x, y, canvas.palette.red3a); break;
-                case '.': writeTexel(*canvas.texture, x, y, engine::Color::clear()); break;
-                default: break;
+            case '1': writeTexel(*canvas.texture, x, y, canvas.palette.red1a); break;
+            case '2': writeTexel(*canvas.texture, x, y, canvas.palette.red2a); break;
+            case '3': writeTexel(*canvas.texture, x, y, canvas.palette.red3a); break;
+            case '.': writeTexel(*canvas.texture, x, y, engine::Color::clear()); break;
+            default: break;
             }
         }
     }

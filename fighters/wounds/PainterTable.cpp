@@ -12,17 +12,17 @@ std::vector<WoundCall> woundCalls(WoundKind kind, PieceGroup piece) {
     std::vector<WoundCall> calls;
     if (piece == PieceGroup::LowLeg) calls.push_back(C::Foot);
     switch (kind) {
-        case WoundKind::Ragdoll:
-            if (vital) calls.push_back(C::TakeHeal);
-            calls.push_back(C::BleedHook);
-            break;
-        case WoundKind::Android:
-            if (vital) calls.push_back(C::TakeHeal);
-            break;
-        case WoundKind::Bambo:
-            calls.push_back(C::BamboHook);
-            if (vital) calls.push_back(C::TakeHeal);
-            break;
+    case WoundKind::Ragdoll:
+        if (vital) calls.push_back(C::TakeHeal);
+        calls.push_back(C::BleedHook);
+        break;
+    case WoundKind::Android:
+        if (vital) calls.push_back(C::TakeHeal);
+        break;
+    case WoundKind::Bambo:
+        calls.push_back(C::BamboHook);
+        if (vital) calls.push_back(C::TakeHeal);
+        break;
     }
     return calls;
 }
@@ -73,16 +73,20 @@ std::vector<PainterSpec> build() {
     ragdollUpHand.drawOnly = {{24, 38}};
 
     t.push_back(torn("Head_Ragdoll", R, P::Head, 260, 130, ragdollHead, cells(0, 13, 41, 54), {0, 1, 2, 12, 13}));
-    t.push_back(torn("Body1_Ragdoll", R, P::Body1, 988, 494, cells(5, 12, 28, 39), cells(1, 12, 28, 39), {1, 2, 11, 12}));
-    t.push_back(torn("Body2_Ragdoll", R, P::Body2, 1235, 618, cells(5, 12, 15, 26), cells(1, 12, 15, 26), {1, 2, 11, 12}));
+    t.push_back(
+        torn("Body1_Ragdoll", R, P::Body1, 988, 494, cells(5, 12, 28, 39), cells(1, 12, 28, 39), {1, 2, 11, 12}));
+    t.push_back(
+        torn("Body2_Ragdoll", R, P::Body2, 1235, 618, cells(5, 12, 15, 26), cells(1, 12, 15, 26), {1, 2, 11, 12}));
     t.push_back(torn("Body3_Ragdoll", R, P::Body3, 865, 433, cells(5, 12, 0, 13), cells(1, 12, 0, 13), {1, 2, 11, 12}));
     t.push_back(torn("UpHand_Ragdoll", R, P::UpHand, 309, 155, ragdollUpHand, cells(19, 24, 22, 38), {19, 24}));
-    t.push_back(torn("LowerHand_Ragdoll", R, P::LowHand, 247, 124, cells(22, 24, 5, 22), cells(19, 24, 5, 22), {19, 24}));
+    t.push_back(
+        torn("LowerHand_Ragdoll", R, P::LowHand, 247, 124, cells(22, 24, 5, 22), cells(19, 24, 5, 22), {19, 24}));
     t.push_back(torn("UpLeg_Ragdoll", R, P::UpLeg, 371, 186, cells(34, 36, 26, 44), cells(31, 36, 26, 44), {31, 36}));
     t.push_back(torn("LowLeg_Ragdoll", R, P::LowLeg, 185, 93, cells(31, 36, 5, 24), cells(31, 36, 5, 24), {31, 36}));
 
     t.push_back(torn("Head_Anroid", A, P::Head, 650, 325, cells(6, 17, 41, 54), cells(4, 17, 41, 54), {4, 5, 16, 17}));
-    t.push_back(torn("Body1_Anroid", A, P::Body1, 2600, 1300, cells(10, 16, 28, 39), cells(5, 16, 28, 39), {5, 15, 16}));
+    t.push_back(
+        torn("Body1_Anroid", A, P::Body1, 2600, 1300, cells(10, 16, 28, 39), cells(5, 16, 28, 39), {5, 15, 16}));
     t.push_back(torn("Body2_Anroid", A, P::Body2, 3250, 1625, cells(9, 16, 15, 26), cells(5, 16, 15, 26), {5, 15, 16}));
     t.push_back(torn("Body3_Anroid", A, P::Body3, 2275, 1138, cells(11, 16, 0, 13), cells(5, 16, 0, 13), {12, 13}));
     t.push_back(torn("UpHand_Android", A, P::UpHand, 813, 407, cells(25, 28, 22, 38), cells(23, 28, 22, 38), {23, 28}));
@@ -117,18 +121,18 @@ const PainterSpec& painterSpec(WoundKind kind, PieceGroup piece) {
 
 PieceGroup pieceGroupOf(BodyPart part) {
     switch (part) {
-        case BodyPart::Head: return PieceGroup::Head;
-        case BodyPart::Body1: return PieceGroup::Body1;
-        case BodyPart::Body2: return PieceGroup::Body2;
-        case BodyPart::Body3: return PieceGroup::Body3;
-        case BodyPart::UpHandLeft:
-        case BodyPart::UpHandRight: return PieceGroup::UpHand;
-        case BodyPart::LowerHandLeft:
-        case BodyPart::LowerHandRight: return PieceGroup::LowHand;
-        case BodyPart::UpLegLeft:
-        case BodyPart::UpLegRight: return PieceGroup::UpLeg;
-        case BodyPart::LowerLegLeft:
-        case BodyPart::LowerLegRight: return PieceGroup::LowLeg;
+    case BodyPart::Head: return PieceGroup::Head;
+    case BodyPart::Body1: return PieceGroup::Body1;
+    case BodyPart::Body2: return PieceGroup::Body2;
+    case BodyPart::Body3: return PieceGroup::Body3;
+    case BodyPart::UpHandLeft:
+    case BodyPart::UpHandRight: return PieceGroup::UpHand;
+    case BodyPart::LowerHandLeft:
+    case BodyPart::LowerHandRight: return PieceGroup::LowHand;
+    case BodyPart::UpLegLeft:
+    case BodyPart::UpLegRight: return PieceGroup::UpLeg;
+    case BodyPart::LowerLegLeft:
+    case BodyPart::LowerLegRight: return PieceGroup::LowLeg;
     }
     return PieceGroup::Head;
 }

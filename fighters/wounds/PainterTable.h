@@ -37,8 +37,8 @@ struct PainterSpec {
     const char* name = "";
     WoundKind kind = WoundKind::Ragdoll;
     PieceGroup piece = PieceGroup::Head;
-    float upper = 0;  // wound band: lower < health <= upper
-    float lower = 0;  // lower band: health <= lower
+    float upper = 0;                 // wound band: lower < health <= upper
+    float lower = 0;                 // lower band: health <= lower
     std::optional<CellArea> stripe;  // drawn solid on every call, before the health test
     BandSpec wound;
     BandSpec lowerBand;

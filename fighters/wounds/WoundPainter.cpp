@@ -13,12 +13,12 @@ void upload(WoundCanvas& canvas) {
 void makeCalls(const BandSpec& band, WoundBand which, WoundActions& actions) {
     for (WoundCall call : band.calls) {
         switch (call) {
-            case WoundCall::TakeHeal: actions.takeHeal(); break;
-            case WoundCall::BleedHook: actions.bleedHook(); break;
-            case WoundCall::BamboHook: actions.bamboHook(); break;
-            case WoundCall::Foot: actions.foot(which == WoundBand::Lower); break;
-            case WoundCall::Dead: actions.dead(); break;
-            case WoundCall::BreakBody: actions.breakBody(); break;
+        case WoundCall::TakeHeal: actions.takeHeal(); break;
+        case WoundCall::BleedHook: actions.bleedHook(); break;
+        case WoundCall::BamboHook: actions.bamboHook(); break;
+        case WoundCall::Foot: actions.foot(which == WoundBand::Lower); break;
+        case WoundCall::Dead: actions.dead(); break;
+        case WoundCall::BreakBody: actions.breakBody(); break;
         }
     }
 }

@@ -15,9 +15,9 @@ namespace game {
 namespace {
 std::string iconName(NotificationIcon icon) {
     switch (icon) {
-        case NotificationIcon::Bell: return "bell";
-        case NotificationIcon::Star: return "star";
-        case NotificationIcon::Heart: return "heart";
+    case NotificationIcon::Bell: return "bell";
+    case NotificationIcon::Star: return "star";
+    case NotificationIcon::Heart: return "heart";
     }
     return "bell";
 }

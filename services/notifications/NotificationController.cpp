@@ -58,8 +58,8 @@ void NotificationController::Push_Notification() {
         const std::string text = PlayerPrefs::getString(firstKey, "");
         if (auto first = localTime::parseIso(text)) {
             // A count outside 0.. was not written by us; it counts as no earlier plan.
-            const int count = std::clamp(PlayerPrefs::getInt(key(KEY_NOTIFICATION_DAY), 0), 0,
-                                         std::numeric_limits<int>::max() - 1);
+            const int count =
+                std::clamp(PlayerPrefs::getInt(key(KEY_NOTIFICATION_DAY), 0), 0, std::numeric_limits<int>::max() - 1);
             std::optional<TimePoint> last = first;
             const std::string lastKey = key(kKeyLastPlan);
             if (PlayerPrefs::hasKey(lastKey)) {

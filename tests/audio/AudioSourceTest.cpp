@@ -6,9 +6,7 @@
 using engine::AudioSource;
 using engine::AudioSystem;
 
-TEST_F(AudioTest, HeadlessWorldUsesTheNullBackEnd) {
-    EXPECT_STREQ(world.system<AudioSystem>().backendName(), "null");
-}
+TEST_F(AudioTest, HeadlessWorldUsesTheNullBackEnd) { EXPECT_STREQ(world.system<AudioSystem>().backendName(), "null"); }
 
 TEST_F(AudioTest, OneShotPlaysForItsLengthOnTheNullBackEnd) {
     struct Case {

@@ -30,9 +30,9 @@ protected:
 TEST_F(GameSounds, EveryNamedEffectIsAShortAudibleMonoClip) {
     const auto& names = Synth::names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-    for (const char* wanted : {"click", "drop", "fanfare", "hit_ragdoll", "hit_android", "hit_bambo", "walk_ragdoll",
-                               "walk_android", "walk_bambo", "item_use", "sword_swing", "gun_shot", "explosion",
-                               "arrow", "fire", "machine"})
+    for (const char* wanted :
+         {"click", "drop", "fanfare", "hit_ragdoll", "hit_android", "hit_bambo", "walk_ragdoll", "walk_android",
+          "walk_bambo", "item_use", "sword_swing", "gun_shot", "explosion", "arrow", "fire", "machine"})
         EXPECT_TRUE(Synth::has(wanted)) << wanted;
     for (const auto& name : names) {
         SCOPED_TRACE(name);

@@ -12,10 +12,10 @@ using game::ItemKind;
 
 constexpr ItemKind kFighters[3] = {ItemKind::Ragdoll_Xam, ItemKind::Android_Xam, ItemKind::Bambo_Xam};
 constexpr ItemKind kWeapons[] = {
-    ItemKind::Stab_Sword,   ItemKind::Rang_Pistol, ItemKind::Stab_Axe,     ItemKind::Rang_Rifle,
-    ItemKind::Stab_Knife,   ItemKind::Rang_Bow,    ItemKind::Stab_ChainSaw, ItemKind::Rang_Shotgun,
-    ItemKind::Stab_Hammer,  ItemKind::Rang_Stone,  ItemKind::Stab_Pike,    ItemKind::Rang_Machine,
-    ItemKind::Stab_Cerberus, ItemKind::Rang_Javalin, ItemKind::Stab_Mace,  ItemKind::Rang_Flame,
+    ItemKind::Stab_Sword,    ItemKind::Rang_Pistol,  ItemKind::Stab_Axe,      ItemKind::Rang_Rifle,
+    ItemKind::Stab_Knife,    ItemKind::Rang_Bow,     ItemKind::Stab_ChainSaw, ItemKind::Rang_Shotgun,
+    ItemKind::Stab_Hammer,   ItemKind::Rang_Stone,   ItemKind::Stab_Pike,     ItemKind::Rang_Machine,
+    ItemKind::Stab_Cerberus, ItemKind::Rang_Javalin, ItemKind::Stab_Mace,     ItemKind::Rang_Flame,
 };
 
 struct Battle {
@@ -46,7 +46,8 @@ TEST(ArmedBattle, EndsWithExactlyOneWinPanelAndAnEmptyLosingSide) {
     for (const Battle& b : battles) {
         BattleRun run(b.seed);
         setUp(run, b.perSide);
-        std::string label = std::to_string(b.perSide) + " v " + std::to_string(b.perSide) + " seed " + std::to_string(b.seed);
+        std::string label =
+            std::to_string(b.perSide) + " v " + std::to_string(b.perSide) + " seed " + std::to_string(b.seed);
         ASSERT_EQ(run.gc()->value_Left, b.perSide) << label;
         ASSERT_EQ(run.gc()->value_Right, b.perSide) << label;
         // Most fighters armed themselves before the fight.

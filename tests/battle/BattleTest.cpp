@@ -33,7 +33,8 @@ TEST(BareHandedBattle, EndsWithExactlyOneWinPanelAndAnEmptyLosingSide) {
         ASSERT_EQ(run.gc()->value_Left, b.perSide);
         ASSERT_EQ(run.gc()->value_Right, b.perSide);
         double wonAt = run.runUntilWin(90, 12);
-        std::string label = std::to_string(b.perSide) + " v " + std::to_string(b.perSide) + " seed " + std::to_string(b.seed);
+        std::string label =
+            std::to_string(b.perSide) + " v " + std::to_string(b.perSide) + " seed " + std::to_string(b.seed);
         ASSERT_GE(wonAt, 0) << label;
         EXPECT_LT(wonAt, 75) << label;
         EXPECT_EQ(run.wins(), 1) << label;

@@ -72,8 +72,8 @@ TEST_F(LabelFitTest, TheRewardMessageStaysClearOfItsButtons) {
     click("Stab_LightRed");
     engine::GameObject* popup = find("panelReward");
     ASSERT_TRUE(popup && popup->activeInHierarchy());
-    engine::GameObject* message = popup->transform().find("Message") ? &popup->transform().find("Message")->gameObject()
-                                                                     : nullptr;
+    engine::GameObject* message =
+        popup->transform().find("Message") ? &popup->transform().find("Message")->gameObject() : nullptr;
     ASSERT_NE(message, nullptr);
     auto* text = message->getComponent<engine::Text>();
     ASSERT_TRUE(text && text->raster());

@@ -76,18 +76,12 @@ TEST_F(GunTest, BattleChoosesTheRoutineByKindAndFlags) {
     };
     const Case cases[] = {
         {K::Bow, false, true, false, "FireAimed", 1, 1.5f},  // the bow needs no side layer
-        {K::Piston, false, false, false, nullptr, 0, 0},
-        {K::Stone, true, false, true, "FireThrow", 0.1f, -1},
-        {K::Javalin, true, false, true, "FireAimed", 1, 1.5f},
-        {K::Ninja, true, false, true, nullptr, 0, 0},
-        {K::Machine, false, false, true, "FireBurst", -1, 0.1f},
-        {K::Rifle, false, false, true, "FireBurst", -1, 0.1f},
-        {K::Flame, false, false, true, "FireStream", 1, -1},
-        {K::Tesla, false, false, true, "FireStream", 1, -1},
-        {K::Magic, false, false, true, "FireShot", 1, -1},
-        {K::Cross, false, false, true, "FireShot", 1, -1},
-        {K::Ninja, false, false, true, "FireShot", 1, -1},
-        {K::Sonic, false, false, true, "FireShot", 1, -1},
+        {K::Piston, false, false, false, nullptr, 0, 0},         {K::Stone, true, false, true, "FireThrow", 0.1f, -1},
+        {K::Javalin, true, false, true, "FireAimed", 1, 1.5f},   {K::Ninja, true, false, true, nullptr, 0, 0},
+        {K::Machine, false, false, true, "FireBurst", -1, 0.1f}, {K::Rifle, false, false, true, "FireBurst", -1, 0.1f},
+        {K::Flame, false, false, true, "FireStream", 1, -1},     {K::Tesla, false, false, true, "FireStream", 1, -1},
+        {K::Magic, false, false, true, "FireShot", 1, -1},       {K::Cross, false, false, true, "FireShot", 1, -1},
+        {K::Ninja, false, false, true, "FireShot", 1, -1},       {K::Sonic, false, false, true, "FireShot", 1, -1},
         {K::Stone, false, false, true, "FireShot", 1, -1},
     };
     for (const Case& c : cases) {
@@ -160,8 +154,8 @@ TEST_F(GunTest, ALimitOfOneNeverFires) {
 
 TEST_F(GunTest, AStopMidBurstLeavesTheCountSoTheNextBurstIsShorterAndSilent) {
     Gun2D* g = gun(K::Machine, true);
-    auto* audio = g->gameObject().addComponent<engine::AudioSource>(engine::AudioClip::create("tone", 
-        std::vector<float>(44100 * 3, 0.1f), 1, 44100));
+    auto* audio = g->gameObject().addComponent<engine::AudioSource>(
+        engine::AudioClip::create("tone", std::vector<float>(44100 * 3, 0.1f), 1, 44100));
     g->audio = audio;
     g->limit = 5;
     g->time = 1;
@@ -199,8 +193,8 @@ TEST_F(GunTest, ShotDirectionBySideAndDirectionEitherFacing) {
         bool mirrored;
         float vx;
     };
-    const Case cases[] = {{true, 1, false, 10},  {true, -1, false, -10}, {false, 1, false, -10}, {false, -1, false, 10},
-                          {true, 1, true, 10},   {true, -1, true, -10},  {false, 1, true, -10},  {false, -1, true, 10}};
+    const Case cases[] = {{true, 1, false, 10}, {true, -1, false, -10}, {false, 1, false, -10}, {false, -1, false, 10},
+                          {true, 1, true, 10},  {true, -1, true, -10},  {false, 1, true, -10},  {false, -1, true, 10}};
     for (const Case& c : cases) {
         shots.clear();
         Gun2D* g = gun(K::Piston, c.left, c.d, c.mirrored);
@@ -261,7 +255,9 @@ TEST_F(GunTest, CountersHideTheFlashAndShowTheHandSprite) {
         bool flash;
         double handBack;  // seconds after the shot; < 0: no hand sprite
     };
-    const Case cases[] = {{K::Piston, false, true, -1}, {K::Machine, false, true, -1}, {K::Sonic, false, true, 0.3},
+    const Case cases[] = {{K::Piston, false, true, -1},
+                          {K::Machine, false, true, -1},
+                          {K::Sonic, false, true, 0.3},
                           {K::Stone, true, false, 0.5}};
     auto* enemy = engine::GameObject::create("Enemy");
     enemy->setTag(std::string(game::tag::FighterRight));
@@ -284,14 +280,13 @@ TEST_F(GunTest, CountersHideTheFlashAndShowTheHandSprite) {
         ASSERT_EQ(shots.size(), 1u);
         const double at = shots[0].at;
         EXPECT_EQ(flash->activeSelf(), c.flash) << static_cast<int>(c.kind);
-        if (hand) {
-            EXPECT_FALSE(hand->enabled());
-        }
+        if (hand) { EXPECT_FALSE(hand->enabled()); }
         auto until = [&](double dt) { seconds(at + dt - world.time()); };
         until(0.08);
         EXPECT_EQ(flash->activeSelf(), c.flash);
         until(0.12);
-        EXPECT_FALSE(flash->activeSelf()) << "hidden 0.1 s after the shot " << static_cast<int>(c.kind) << " " << world.time() - at;
+        EXPECT_FALSE(flash->activeSelf())
+            << "hidden 0.1 s after the shot " << static_cast<int>(c.kind) << " " << world.time() - at;
         if (hand) {
             until(c.handBack - 0.03);
             EXPECT_FALSE(hand->enabled()) << static_cast<int>(c.kind);
@@ -307,8 +302,8 @@ TEST_F(GunTest, TheAttackSoundFollowsTheSoundSetting) {
     for (bool on : {true, false}) {
         game::GameSettings::SetSound(on);
         Gun2D* g = gun(K::Piston, true);
-        auto* audio = g->gameObject().addComponent<engine::AudioSource>(engine::AudioClip::create("tone", 
-            std::vector<float>(44100, 0.1f), 1, 44100));
+        auto* audio = g->gameObject().addComponent<engine::AudioSource>(
+            engine::AudioClip::create("tone", std::vector<float>(44100, 0.1f), 1, 44100));
         g->audio = audio;
         g->Battle();
         seconds(1.05);

@@ -119,5 +119,7 @@ protected:
         for (int k = 0; k < n; ++k) world.runFrame(kFrame);
     }
     void seconds(double s) { world.advance(s, kFrame); }
-    int count(const std::string& line) const { return static_cast<int>(std::count(events.begin(), events.end(), line)); }
+    int count(const std::string& line) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), line));
+    }
 };

@@ -114,9 +114,8 @@ TEST_F(ProjectileTest, LifetimesByFlags) {
         double goneBy;  // < 0: still there after 20 s
     };
     const Case cases[] = {
-        {false, false, false, 4.0}, {false, false, true, 0.0},  {false, true, false, -1},
-        {false, true, true, 3.0},   {true, false, false, -1},   {true, false, true, -1},
-        {true, true, true, 3.0},
+        {false, false, false, 4.0}, {false, false, true, 0.0}, {false, true, false, -1}, {false, true, true, 3.0},
+        {true, false, false, -1},   {true, false, true, -1},   {true, true, true, 3.0},
     };
     for (const Case& c : cases) {
         auto* b = bullet(c.flame, c.machine);
@@ -203,10 +202,14 @@ TEST_F(ProjectileTest, AStoneCountsOnlyTheOtherSidesFighters) {
         bool stoneLeft, pieceLeft, onGround;
         bool counted;
     };
-    const Case cases[] = {{true, true, false, false}, {true, false, false, true}, {true, false, true, false},
-                          {false, false, false, false}, {false, true, false, true}};
+    const Case cases[] = {{true, true, false, false},
+                          {true, false, false, true},
+                          {true, false, true, false},
+                          {false, false, false, false},
+                          {false, true, false, true}};
     for (const Case& c : cases) {
-        auto* s = engine::instantiate(content::projectileTemplateName(game::ItemTypeRanged::Stone, c.stoneLeft), {0, 20});
+        auto* s =
+            engine::instantiate(content::projectileTemplateName(game::ItemTypeRanged::Stone, c.stoneLeft), {0, 20});
         ASSERT_TRUE(s);
         engine::Ref<engine::GameObject> ref(s);
         s->getComponent<engine::Rigidbody2D>()->setGravityScale(0);

@@ -29,13 +29,9 @@ TEST_F(ItemTest, EveryRangedTemplateCarriesItsGun) {
             // A gun facing the enemy is pushed back: the Left one's force is negative, the Right one's positive.
             EXPECT_TRUE(left ? gun->force <= 0 : gun->force >= 0) << kind;
             const bool burst = row.type == K::Machine || row.type == K::Rifle;
-            if (burst) {
-                EXPECT_GE(gun->limit, 2);
-            }
+            if (burst) { EXPECT_GE(gun->limit, 2); }
             EXPECT_GT(gun->time, 0.f);
-            if (engine::GameObject* flash = gun->effect.get()) {
-                EXPECT_FALSE(flash->activeSelf()) << kind;
-            }
+            if (engine::GameObject* flash = gun->effect.get()) { EXPECT_FALSE(flash->activeSelf()) << kind; }
             const bool thrown = row.type == K::Stone || row.type == K::Javalin || row.type == K::Ninja;
             EXPECT_EQ(static_cast<bool>(gun->ninja), thrown) << kind;
             if (thrown) {

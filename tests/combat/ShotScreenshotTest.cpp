@@ -59,7 +59,5 @@ TEST_F(CombatTest, ProjectilesInFlightShowTheirSidesColours) {
         }
     EXPECT_GT(green, 30) << "Left projectiles in flight";
     EXPECT_GT(red, 30) << "Right projectiles in flight";
-    if (const char* keep = std::getenv("RAGFIELD_SHOT_PNG")) {
-        EXPECT_TRUE(render.saveScreenshot(keep));
-    }
+    if (const char* keep = std::getenv("RAGFIELD_SHOT_PNG")) { EXPECT_TRUE(render.saveScreenshot(keep)); }
 }

@@ -52,41 +52,41 @@ TEST_F(ItemTest, EveryItemKindHasARealTemplateOnBothSides) {
             bool hazard = k->group == ItemGroup::Machine;
             EXPECT_EQ(go->layer(), hazard ? game::layer::Hazard : game::layer::Item);
             switch (k->group) {
-                case ItemGroup::Melee: {
-                    auto* sm = go->getComponent<game::StabbingManager>();
-                    ASSERT_TRUE(sm);
-                    EXPECT_EQ(go->tag(), left ? game::tag::MeleeItemLeft : game::tag::MeleeItemRight);
-                    EXPECT_GT(sm->damge_Max, sm->damge_Min);
-                    EXPECT_GT(sm->force, 0);
-                    auto* a = go->getComponent<engine::AudioSource>();
-                    ASSERT_TRUE(a);
-                    EXPECT_TRUE(a->clip());
-                    break;
-                }
-                case ItemGroup::Ranged:
-                    EXPECT_TRUE(go->getComponent<game::RangedManager>());
-                    EXPECT_TRUE(go->transform().find(content::items::kBulletSpawnPoint));
-                    EXPECT_EQ(go->tag(), left ? game::tag::RangedItemLeft : game::tag::RangedItemRight);
-                    break;
-                case ItemGroup::Armor: {
-                    auto* am = go->getComponent<game::ArmorManager>();
-                    ASSERT_TRUE(am);
-                    EXPECT_GT(am->healthy, 0);
-                    int triggers = 0;
-                    for (auto* c : go->getComponents<engine::BoxCollider2D>()) triggers += c->isTrigger();
-                    EXPECT_EQ(triggers, 1) << "a fighter reaches armour through its trigger";
-                    EXPECT_EQ(go->tag(), left ? game::tag::ArmorItemLeft : game::tag::ArmorItemRight);
-                    break;
-                }
-                case ItemGroup::Shield:
-                    ASSERT_TRUE(go->getComponent<game::ShieldManager>());
-                    EXPECT_GT(go->getComponent<game::ShieldManager>()->healthy, 0);
-                    EXPECT_EQ(go->tag(), left ? game::tag::ShieldItemLeft : game::tag::ShieldItemRight);
-                    break;
-                default:
-                    EXPECT_TRUE(go->getComponent<game::TrapColider>() || go->getComponent<game::LandMineCollider>());
-                    EXPECT_EQ(go->tag(), game::tag::Untagged);
-                    break;
+            case ItemGroup::Melee: {
+                auto* sm = go->getComponent<game::StabbingManager>();
+                ASSERT_TRUE(sm);
+                EXPECT_EQ(go->tag(), left ? game::tag::MeleeItemLeft : game::tag::MeleeItemRight);
+                EXPECT_GT(sm->damge_Max, sm->damge_Min);
+                EXPECT_GT(sm->force, 0);
+                auto* a = go->getComponent<engine::AudioSource>();
+                ASSERT_TRUE(a);
+                EXPECT_TRUE(a->clip());
+                break;
+            }
+            case ItemGroup::Ranged:
+                EXPECT_TRUE(go->getComponent<game::RangedManager>());
+                EXPECT_TRUE(go->transform().find(content::items::kBulletSpawnPoint));
+                EXPECT_EQ(go->tag(), left ? game::tag::RangedItemLeft : game::tag::RangedItemRight);
+                break;
+            case ItemGroup::Armor: {
+                auto* am = go->getComponent<game::ArmorManager>();
+                ASSERT_TRUE(am);
+                EXPECT_GT(am->healthy, 0);
+                int triggers = 0;
+                for (auto* c : go->getComponents<engine::BoxCollider2D>()) triggers += c->isTrigger();
+                EXPECT_EQ(triggers, 1) << "a fighter reaches armour through its trigger";
+                EXPECT_EQ(go->tag(), left ? game::tag::ArmorItemLeft : game::tag::ArmorItemRight);
+                break;
+            }
+            case ItemGroup::Shield:
+                ASSERT_TRUE(go->getComponent<game::ShieldManager>());
+                EXPECT_GT(go->getComponent<game::ShieldManager>()->healthy, 0);
+                EXPECT_EQ(go->tag(), left ? game::tag::ShieldItemLeft : game::tag::ShieldItemRight);
+                break;
+            default:
+                EXPECT_TRUE(go->getComponent<game::TrapColider>() || go->getComponent<game::LandMineCollider>());
+                EXPECT_EQ(go->tag(), game::tag::Untagged);
+                break;
             }
             engine::destroy(go);
             frames(1);
@@ -133,7 +133,8 @@ TEST_F(ItemTest, TheShippedValuesReadCleanAndBadValuesAreNamed) {
                           "cerberusBite": "x", "armor": {}, "shield": [], "trap": {"damage": 3}})";
     v = content::items::parseItemValues(bad, "items.json", names, errors);
     auto has = [&](const std::string& what) {
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(what) != std::string::npos; });
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& e) { return e.find(what) != std::string::npos; });
     };
     EXPECT_TRUE(has("items.json: melee.Sword.damageMax: below damageMin"));
     EXPECT_TRUE(has("melee.Sword.force"));

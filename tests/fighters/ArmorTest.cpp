@@ -23,13 +23,13 @@ constexpr float kNear = 1e-3f;
 
 const char* armorItemName(ItemTypeArmor t) {
     switch (t) {
-        case ItemTypeArmor::MilitaryArmor: return "armor_Miliki_L";
-        case ItemTypeArmor::IronArmor: return "armor_Iron_L";
-        case ItemTypeArmor::LeatherArmor: return "armor_Leather_L";
-        case ItemTypeArmor::SamuraiArmor: return "armor_Samurai_L";
-        case ItemTypeArmor::RomanArmor: return "armor_Roman_L";
-        case ItemTypeArmor::PersidenArmor: return "armor_Persion_L";
-        case ItemTypeArmor::StarArmor: return "armor_Star_L";
+    case ItemTypeArmor::MilitaryArmor: return "armor_Miliki_L";
+    case ItemTypeArmor::IronArmor: return "armor_Iron_L";
+    case ItemTypeArmor::LeatherArmor: return "armor_Leather_L";
+    case ItemTypeArmor::SamuraiArmor: return "armor_Samurai_L";
+    case ItemTypeArmor::RomanArmor: return "armor_Roman_L";
+    case ItemTypeArmor::PersidenArmor: return "armor_Persion_L";
+    case ItemTypeArmor::StarArmor: return "armor_Star_L";
     }
     return "armour";
 }
@@ -327,7 +327,7 @@ TEST_F(ArmorTest, AHeldShieldStopsTheOtherSidesShotsButNotItsOwn) {
     auto own = shot(game::layer::BulletLeft, at.x + 4);
     seconds(0.4);
     ASSERT_TRUE(enemy && own);
-    EXPECT_GT(enemy->transform().position().x, at.x);  // stopped at the shield
+    EXPECT_GT(enemy->transform().position().x, at.x);    // stopped at the shield
     EXPECT_LT(own->transform().position().x, at.x - 3);  // passed through its own side
     // A bare fist of the other side on the shield leaves the hand that holds it unhurt.
     auto fist = shot(game::layer::PlayerRight, at.x + 3);

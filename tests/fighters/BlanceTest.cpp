@@ -138,10 +138,14 @@ TEST_F(BlanceTest, HeadAndTorsoArePushedBackwardsLimbsNever) {
         int expectedSign;  // of the piece's x velocity right after the push
     };
     const Case cases[] = {
-        {BodyPart::Head, true, 20000, -1},          {BodyPart::Head, false, 20000, 1},
-        {BodyPart::Body1, true, 20000, -1},         {BodyPart::Body3, false, 20000, 1},
-        {BodyPart::Head, true, 0, 0},               {BodyPart::UpHandLeft, true, 20000, 0},
-        {BodyPart::LowerLegRight, false, 20000, 0}, {BodyPart::LowerHandRight, true, 20000, 0},
+        {BodyPart::Head, true, 20000, -1},
+        {BodyPart::Head, false, 20000, 1},
+        {BodyPart::Body1, true, 20000, -1},
+        {BodyPart::Body3, false, 20000, 1},
+        {BodyPart::Head, true, 0, 0},
+        {BodyPart::UpHandLeft, true, 20000, 0},
+        {BodyPart::LowerLegRight, false, 20000, 0},
+        {BodyPart::LowerHandRight, true, 20000, 0},
     };
     for (const Case& k : cases) {
         auto* c = place(Kind::Android, k.left, k.left ? -20.f : 20.f);
@@ -296,7 +300,8 @@ TEST_F(BlanceTest, TouchedItemsAreTakenOnlyWhenTheFighterMayTakeThem) {
     namespace tg = game::tag;
     using M = Marker;
     const Case cases[] = {
-        {"gun", true, tg::RangedItemLeft, M::Ranged, false, false, false, false, false, false, false, tg::HeldRangedLeft},
+        {"gun", true, tg::RangedItemLeft, M::Ranged, false, false, false, false, false, false, false,
+         tg::HeldRangedLeft},
         {"Right gun", false, tg::RangedItemRight, M::Ranged, false, false, false, false, false, false, false,
          tg::HeldRangedRight},
         {"other side's gun", true, tg::RangedItemRight, M::Ranged, false, false, false, false, false, false, false,
@@ -349,12 +354,12 @@ TEST_F(BlanceTest, TouchedItemsAreTakenOnlyWhenTheFighterMayTakeThem) {
         auto* o = touchable(k.tag, game::layer::Item);
         o->getComponent<engine::Collider2D>()->setTrigger(k.trigger);
         switch (k.marker) {
-            case M::None: break;
-            case M::Ranged: o->addComponent<game::RangedManager>(); break;
-            case M::Melee: o->addComponent<game::StabbingManager>(); break;
-            case M::Shield: o->addComponent<FakeShield>(); break;
-            case M::Armor: o->addComponent<FakeArmor>(); break;
-            case M::Pet: o->addComponent<FakePet>(); break;
+        case M::None: break;
+        case M::Ranged: o->addComponent<game::RangedManager>(); break;
+        case M::Melee: o->addComponent<game::StabbingManager>(); break;
+        case M::Shield: o->addComponent<FakeShield>(); break;
+        case M::Armor: o->addComponent<FakeArmor>(); break;
+        case M::Pet: o->addComponent<FakePet>(); break;
         }
         game::Blance* b = piece(c, BodyPart::LowerHandRight);
         {

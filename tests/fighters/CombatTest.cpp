@@ -38,9 +38,8 @@ TEST_F(CombatTest, ClosestEnemyDecidesTheFacing) {
         int index;
     };
     const Case cases[] = {
-        {{0}, true, 0},       // level counts as left
-        {{-1}, true, 0},      {{1.5f}, false, 0},
-        {{2, 2}, false, 0},   // a tie keeps the first found
+        {{0}, true, 0},                                                  // level counts as left
+        {{-1}, true, 0},        {{1.5f}, false, 0}, {{2, 2}, false, 0},  // a tie keeps the first found
         {{5, -2, -2}, true, 1}, {{3, -1}, true, 1}, {{-4, 8, 1}, false, 2},
     };
     auto* c = place(Kind::Ragdoll, true, 0);
@@ -304,7 +303,8 @@ TEST_F(CombatTest, MeleeWeaponsSwingByTheirTableAPointedStickPosesNothing) {
             // The chain goes on whatever was posed.
             EXPECT_TRUE(c->isInvoking(k.enemyRight ? game::names::kRecoverSwing_R : game::names::kRecoverSwing_L));
             c->cancelInvoke();
-            for (BodyPart p : {BodyPart::UpHandRight, BodyPart::LowerHandRight, BodyPart::UpHandLeft, BodyPart::LowerHandLeft})
+            for (BodyPart p :
+                 {BodyPart::UpHandRight, BodyPart::LowerHandRight, BodyPart::UpHandLeft, BodyPart::LowerHandLeft})
                 piece(c, p)->targetRotation = 0;
         }
         engine::destroy(&c->gameObject());
@@ -323,8 +323,8 @@ TEST_F(CombatTest, ARangedAttackAimsFiresAndStopsTheWalkAThrownOneGoesOnBareHand
     };
     using game::ItemTypeRanged;
     const Case cases[] = {
-        {ItemTypeRanged::Piston, true, 90, false},  {ItemTypeRanged::Bow, false, -90, false},
-        {ItemTypeRanged::Rifle, true, 0, false},    {ItemTypeRanged::Stone, true, 120, true},
+        {ItemTypeRanged::Piston, true, 90, false},    {ItemTypeRanged::Bow, false, -90, false},
+        {ItemTypeRanged::Rifle, true, 0, false},      {ItemTypeRanged::Stone, true, 120, true},
         {ItemTypeRanged::Javalin, false, -120, true},
     };
     for (const Case& k : cases) {

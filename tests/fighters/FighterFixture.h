@@ -25,7 +25,6 @@
 #include "state/GameSettings.h"
 #include "support/TempFolder.h"
 
-
 class FighterTest : public ::testing::Test {
 protected:
     using Kind = content::FighterKindId;
@@ -82,10 +81,12 @@ protected:
     }
     void seconds(double s) { world.advance(s, kFrame); }
 
-    int count(const std::string& line) const { return static_cast<int>(std::count(events.begin(), events.end(), line)); }
+    int count(const std::string& line) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), line));
+    }
     int countPrefix(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
 
     static game::Blance* piece(game::CharacterController* c, game::BodyPart part) {

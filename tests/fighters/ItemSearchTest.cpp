@@ -60,16 +60,14 @@ TEST_F(ItemSearchTest, ASearchTakesTheNearestWithinItsRadius) {
         o->setTag(std::string(k.tag));
         o->transform().setPosition(leg(c) + engine::Vec2{k.dx, 0});
         switch (k.group) {
-            case FetchGroup::Stab: c->FindWeapon(); break;
-            case FetchGroup::Gun: c->FindGun(); break;
-            case FetchGroup::Armor: c->FindArmor(); break;
-            case FetchGroup::Shield: c->FindShiled(); break;
-            case FetchGroup::Pet: c->FindPet(); break;
+        case FetchGroup::Stab: c->FindWeapon(); break;
+        case FetchGroup::Gun: c->FindGun(); break;
+        case FetchGroup::Armor: c->FindArmor(); break;
+        case FetchGroup::Shield: c->FindShiled(); break;
+        case FetchGroup::Pet: c->FindPet(); break;
         }
         EXPECT_EQ(seeks(), k.fetched ? 1 : 0);
-        if (k.fetched) {
-            EXPECT_EQ(c->isFaceR, k.dx > 0);
-        }
+        if (k.fetched) { EXPECT_EQ(c->isFaceR, k.dx > 0); }
         engine::destroy(o);
         frames(1);
     }
@@ -112,7 +110,10 @@ TEST_F(ItemSearchTest, GuardsKeepAHandlerFromScheduling) {
     };
     using C = game::CharacterController;
     const Case cases[] = {
-        {"mounted", &C::isPetMounts, {&C::WaitStab_L, &C::WaitGun_L, &C::WaitArmor_L, &C::WaitShiled_L}, {&C::WaitPet_L}},
+        {"mounted",
+         &C::isPetMounts,
+         {&C::WaitStab_L, &C::WaitGun_L, &C::WaitArmor_L, &C::WaitShiled_L},
+         {&C::WaitPet_L}},
         {"shield", &C::isShield, {&C::WaitGun_L}, {&C::WaitStab_L, &C::WaitArmor_L}},
         {"ranged", &C::isRanger, {&C::WaitShiled_L}, {&C::WaitStab_L, &C::WaitGun_L}},
         {"other side", nullptr, {&C::WaitStab_R, &C::WaitGun_R, &C::WaitPet_R, &C::WaitArmor_R, &C::WaitShiled_R}, {}},
@@ -171,7 +172,7 @@ TEST_F(ItemSearchTest, TheSecondFighterToATakenSwordStopsAndForgetsItsOtherSearc
     seconds(1.05);
     EXPECT_EQ(count("seek Left isRagdoll_Xam isSword"), 2);
     gm->m_FindGun_L.fire();  // a ranged search still pending for both
-    s->isPicked = true;       // the first one took it
+    s->isPicked = true;      // the first one took it
     a->isWeapon = true;
     seconds(0.1);
     EXPECT_EQ(count("stop Left isRagdoll_Xam"), 1);
@@ -203,14 +204,20 @@ TEST_F(ItemSearchTest, AWalkerStopsWhenItsTargetIsGone) {
     const Case cases[] = {
         {"melee", [](ItemSearchTest& t, engine::Vec2 at) { return &t.sword(at)->gameObject(); },
          &game::CharacterController::FindWeapon},
-        {"ranged", [](ItemSearchTest& t, engine::Vec2 at) {
-             return &t.item<game::RangedManager>(game::tag::RangedItemLeft, at)->gameObject(); },
+        {"ranged",
+         [](ItemSearchTest& t, engine::Vec2 at) {
+             return &t.item<game::RangedManager>(game::tag::RangedItemLeft, at)->gameObject();
+         },
          &game::CharacterController::FindGun},
-        {"armour", [](ItemSearchTest& t, engine::Vec2 at) {
-             return &t.item<game::ArmorManager>(game::tag::ArmorItemLeft, at)->gameObject(); },
+        {"armour",
+         [](ItemSearchTest& t, engine::Vec2 at) {
+             return &t.item<game::ArmorManager>(game::tag::ArmorItemLeft, at)->gameObject();
+         },
          &game::CharacterController::FindArmor},
-        {"shield", [](ItemSearchTest& t, engine::Vec2 at) {
-             return &t.item<game::ShieldManager>(game::tag::ShieldItemLeft, at)->gameObject(); },
+        {"shield",
+         [](ItemSearchTest& t, engine::Vec2 at) {
+             return &t.item<game::ShieldManager>(game::tag::ShieldItemLeft, at)->gameObject();
+         },
          &game::CharacterController::FindShiled},
     };
     for (const Case& k : cases) {

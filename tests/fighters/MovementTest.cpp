@@ -225,8 +225,8 @@ TEST(KeyboardTestRun, TheCommandLineStartsTheSceneAndTheKeysReport) {
     auto lines = run.lines();  // the start-up objects plan notifications first
     std::erase_if(lines, [](const std::string& l) { return l.rfind("plan ", 0) == 0; });
     EXPECT_EQ(lines, (std::vector<std::string>{"scene KeyboardTest", "step Right", "step Right", "mirror -1",
-                                                      "mirror 1", "joints rifle 2", "joints axe 1", "joints rifle 0",
-                                                      "joints axe 0", "step Left"}));
+                                               "mirror 1", "joints rifle 2", "joints axe 1", "joints rifle 0",
+                                               "joints axe 0", "step Left"}));
 
     for (const char* bad : {"Nowhere", "keyboardtest"}) {
         run = testutil::runGame(folder.str(), "wait 0.1\n", std::string("--scene ") + bad);

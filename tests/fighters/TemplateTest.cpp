@@ -21,12 +21,36 @@ struct KindCells {
     Cells head, body1, body2, body3, upHand, lowHand, upLeg, lowLeg, foot;
 };
 const KindCells kPainted[] = {
-    {content::FighterKindId::Ragdoll, {0, 13, 41, 54}, {1, 12, 28, 39}, {1, 12, 15, 26}, {1, 12, 0, 13},
-     {19, 24, 22, 38}, {19, 24, 5, 22}, {31, 36, 26, 44}, {31, 36, 5, 24}, {31, 40, 0, 5}},
-    {content::FighterKindId::Android, {4, 17, 41, 54}, {5, 16, 28, 39}, {5, 16, 15, 26}, {5, 16, 0, 13},
-     {23, 28, 22, 38}, {23, 28, 5, 20}, {35, 40, 26, 44}, {35, 40, 5, 24}, {34, 49, 0, 3}},
-    {content::FighterKindId::Bambo, {22, 30, 41, 56}, {23, 29, 30, 39}, {22, 29, 15, 26}, {22, 29, 0, 9},
-     {37, 40, 22, 38}, {37, 40, 5, 20}, {52, 55, 26, 43}, {50, 55, 5, 24}, {47, 60, 0, 3}},
+    {content::FighterKindId::Ragdoll,
+     {0, 13, 41, 54},
+     {1, 12, 28, 39},
+     {1, 12, 15, 26},
+     {1, 12, 0, 13},
+     {19, 24, 22, 38},
+     {19, 24, 5, 22},
+     {31, 36, 26, 44},
+     {31, 36, 5, 24},
+     {31, 40, 0, 5}},
+    {content::FighterKindId::Android,
+     {4, 17, 41, 54},
+     {5, 16, 28, 39},
+     {5, 16, 15, 26},
+     {5, 16, 0, 13},
+     {23, 28, 22, 38},
+     {23, 28, 5, 20},
+     {35, 40, 26, 44},
+     {35, 40, 5, 24},
+     {34, 49, 0, 3}},
+    {content::FighterKindId::Bambo,
+     {22, 30, 41, 56},
+     {23, 29, 30, 39},
+     {22, 29, 15, 26},
+     {22, 29, 0, 9},
+     {37, 40, 22, 38},
+     {37, 40, 5, 20},
+     {52, 55, 26, 43},
+     {50, 55, 5, 24},
+     {47, 60, 0, 3}},
 };
 
 bool covers(engine::RectInt r, Cells c) {
@@ -51,14 +75,21 @@ TEST_F(TemplateTest, EveryPieceShowsTheTexelsItsWoundsArePaintedInto) {
     for (const KindCells& k : kPainted) {
         const content::KindArt& art = content::kindArt(k.kind);
         auto rect = [&](BodyPart p) { return art.pieces[static_cast<int>(p)].rect; };
-        std::pair<BodyPart, Cells> rows[] = {
-            {BodyPart::Head, k.head},          {BodyPart::Body1, k.body1},         {BodyPart::Body2, k.body2},
-            {BodyPart::Body3, k.body3},        {BodyPart::UpHandLeft, k.upHand},   {BodyPart::UpHandRight, k.upHand},
-            {BodyPart::LowerHandLeft, k.lowHand}, {BodyPart::LowerHandRight, k.lowHand},
-            {BodyPart::UpLegLeft, k.upLeg},    {BodyPart::UpLegRight, k.upLeg},     {BodyPart::LowerLegLeft, k.lowLeg},
-            {BodyPart::LowerLegRight, k.lowLeg}};
+        std::pair<BodyPart, Cells> rows[] = {{BodyPart::Head, k.head},
+                                             {BodyPart::Body1, k.body1},
+                                             {BodyPart::Body2, k.body2},
+                                             {BodyPart::Body3, k.body3},
+                                             {BodyPart::UpHandLeft, k.upHand},
+                                             {BodyPart::UpHandRight, k.upHand},
+                                             {BodyPart::LowerHandLeft, k.lowHand},
+                                             {BodyPart::LowerHandRight, k.lowHand},
+                                             {BodyPart::UpLegLeft, k.upLeg},
+                                             {BodyPart::UpLegRight, k.upLeg},
+                                             {BodyPart::LowerLegLeft, k.lowLeg},
+                                             {BodyPart::LowerLegRight, k.lowLeg}};
         for (auto& [part, cells] : rows)
-            EXPECT_TRUE(covers(rect(part), cells)) << content::fighterKindName(k.kind) << " " << content::bodyPartName(part);
+            EXPECT_TRUE(covers(rect(part), cells))
+                << content::fighterKindName(k.kind) << " " << content::bodyPartName(part);
         EXPECT_TRUE(covers(art.foot.rect, k.foot)) << content::fighterKindName(k.kind) << " foot";
 
         // The placed fighter shows exactly these rectangles of its sheet.
@@ -87,7 +118,8 @@ TEST_F(TemplateTest, SheetsWearTheSideColourAndTheKindsLookApart) {
     for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b) {
             int differ = 0;
-            for (size_t i = 0; i < left[a]->pixels().size(); ++i) differ += !(left[a]->pixels()[i] == left[b]->pixels()[i]);
+            for (size_t i = 0; i < left[a]->pixels().size(); ++i)
+                differ += !(left[a]->pixels()[i] == left[b]->pixels()[i]);
             EXPECT_GT(differ, 500) << a << " vs " << b;
         }
 }

@@ -57,8 +57,9 @@ public:
     static float gravity(engine::GameObject* o) { return o->getComponent<engine::Rigidbody2D>()->gravityScale(); }
     static float target(game::CharacterController* c, BodyPart p) { return piece(c, p)->targetRotation; }
     void setArms(game::CharacterController* c, float v) {
-        for (BodyPart p : {BodyPart::UpHandLeft, BodyPart::UpHandRight, BodyPart::LowerHandLeft, BodyPart::LowerHandRight,
-                           BodyPart::UpLegLeft, BodyPart::UpLegRight, BodyPart::LowerLegLeft, BodyPart::LowerLegRight})
+        for (BodyPart p :
+             {BodyPart::UpHandLeft, BodyPart::UpHandRight, BodyPart::LowerHandLeft, BodyPart::LowerHandRight,
+              BodyPart::UpLegLeft, BodyPart::UpLegRight, BodyPart::LowerLegLeft, BodyPart::LowerLegRight})
             piece(c, p)->targetRotation = v;
     }
 };
@@ -96,7 +97,8 @@ TEST_F(WeaponsTest, EachMeleeKindTunesTheFighterAndGripsAsItsRowSays) {
     // clang-format on
     for (Kind kind : {Kind::Android, Kind::Bambo, Kind::Ragdoll}) {
         for (const Row& r : rows) {
-            SCOPED_TRACE(std::string(game::itemKind(r.kind).handler) + " kind " + std::to_string(static_cast<int>(kind)));
+            SCOPED_TRACE(std::string(game::itemKind(r.kind).handler) + " kind " +
+                         std::to_string(static_cast<int>(kind)));
             auto* c = standing(kind);
             float massBefore = c->LowerHandRight->mass();
             engine::GameObject* it = item(r.kind);
@@ -159,7 +161,8 @@ TEST_F(WeaponsTest, EachRangedKindTunesTheFighterAndGripsAsItsRowSays) {
     // clang-format on
     for (Kind kind : {Kind::Android, Kind::Bambo, Kind::Ragdoll}) {
         for (const Row& r : rows) {
-            SCOPED_TRACE(std::string(game::itemKind(r.kind).handler) + " kind " + std::to_string(static_cast<int>(kind)));
+            SCOPED_TRACE(std::string(game::itemKind(r.kind).handler) + " kind " +
+                         std::to_string(static_cast<int>(kind)));
             auto* c = standing(kind);
             float speedBefore = c->speedAnim;
             float massBefore = c->LowerHandRight->mass();
@@ -185,9 +188,7 @@ TEST_F(WeaponsTest, EachRangedKindTunesTheFighterAndGripsAsItsRowSays) {
             EXPECT_EQ(it->getComponent<engine::Rigidbody2D>()->constraints(), engine::RigidbodyConstraints2D::None);
             EXPECT_EQ(welds(it, c->LowerHandRight.get()), 1);
             EXPECT_EQ(welds(it, c->LowerHandLeft.get()), r.twoHands ? 1 : 0);
-            if (r.twoHands) {
-                EXPECT_EQ(it->tag(), game::tag::HeldRangedLeft);
-            }
+            if (r.twoHands) { EXPECT_EQ(it->tag(), game::tag::HeldRangedLeft); }
             bool solid = !r.twoHands && r.type != R::Bow && r.type != R::Stone && r.type != R::Javalin;
             EXPECT_EQ(box(it)->enabled(), solid);
             engine::destroy(it);  // gripped under the fighter: first
@@ -305,8 +306,10 @@ TEST_F(WeaponsTest, TwoHandArmTargetsFollowTheFacing) {
         float upL, upR, lowL, lowR;
     };
     const Case cases[] = {
-        {true, true, 20, -40, 20, 10},  {false, true, -20, 40, -20, -10},
-        {true, false, 40, -40, 40, 10}, {false, false, -40, 40, -40, -10},
+        {true, true, 20, -40, 20, 10},
+        {false, true, -20, 40, -20, -10},
+        {true, false, 40, -40, 40, 10},
+        {false, false, -40, 40, -40, -10},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.faceRight) + std::to_string(k.melee));
@@ -330,8 +333,9 @@ TEST_F(WeaponsTest, ItemsFacingLeftAreMirroredAtTheWeld) {
     };
     // Axe, knife, sword, arbiter, stormbreaker, pistol, bow and every two-hand item turn with the
     // fighter; the rest keep their scale.
-    const Case cases[] = {{ItemKind::Stab_Axe, true},     {ItemKind::Stab_Arbiter, true}, {ItemKind::Stab_Hammer, false},
-                          {ItemKind::Stab_ChainSaw, true}, {ItemKind::Rang_Pistol, true},  {ItemKind::Rang_Stone, false},
+    const Case cases[] = {{ItemKind::Stab_Axe, true},     {ItemKind::Stab_Arbiter, true},
+                          {ItemKind::Stab_Hammer, false}, {ItemKind::Stab_ChainSaw, true},
+                          {ItemKind::Rang_Pistol, true},  {ItemKind::Rang_Stone, false},
                           {ItemKind::Rang_Rifle, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(game::itemKind(k.kind).handler));
@@ -343,9 +347,7 @@ TEST_F(WeaponsTest, ItemsFacingLeftAreMirroredAtTheWeld) {
         seconds(0.3);
         EXPECT_FLOAT_EQ(it->transform().localScale().x, k.mirrored ? -1 : 1);
         EXPECT_EQ(it->layer(), game::layer::WeaponRight);
-        if (k.kind == ItemKind::Stab_Arbiter) {
-            EXPECT_FLOAT_EQ(it->transform().localEulerAngles().x, 180);
-        }
+        if (k.kind == ItemKind::Stab_Arbiter) { EXPECT_FLOAT_EQ(it->transform().localEulerAngles().x, 180); }
         engine::destroy(&c->gameObject());
         frames(1);
     }

@@ -33,8 +33,8 @@ std::string slurp(const std::string& path) {
 RunResult ragfield(const std::string& args) {
     std::string outFile = tempPath("stdout.txt"), errFile = tempPath("stderr.txt");
     // Saved settings go to a folder of the test's own, never the user's.
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RAGFIELD_BINARY + "' --data-dir '" +
-                      tempPath("data") + "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RAGFIELD_BINARY +
+                      "' --data-dir '" + tempPath("data") + "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
     int raw = std::system(cmd.c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -75,9 +75,7 @@ TEST(Binary, ExitStatus) {
         SCOPED_TRACE(c.args);
         RunResult r = ragfield(c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
-        if (!c.errPart.empty()) {
-            EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
-        }
+        if (!c.errPart.empty()) { EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err; }
     }
 }
 

@@ -95,9 +95,7 @@ TEST(InputState, TouchPhasesFrameByFrame) {
         {"a mouse made from a finger adds no touch",
          {{pointerEv(Type::PointerDown, 0, true)}, {pointerEv(Type::PointerUp, 0, true)}},
          {"", ""}},
-        {"events of an unknown finger are ignored",
-         {{touchEv(Type::TouchMove, 7), touchEv(Type::TouchUp, 7)}},
-         {""}},
+        {"events of an unknown finger are ignored", {{touchEv(Type::TouchMove, 7), touchEv(Type::TouchUp, 7)}}, {""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,10 +31,12 @@ struct WheelAndDragProbe : engine::Component {
     void update() override {
         using engine::Input;
         std::string f = std::to_string(engine::Time::frameCount()) + " ";
-        if (Input::mouseScrollDelta().y != 0) log.push_back(f + "wheel " + std::to_string(int(Input::mouseScrollDelta().y)));
+        if (Input::mouseScrollDelta().y != 0)
+            log.push_back(f + "wheel " + std::to_string(int(Input::mouseScrollDelta().y)));
         if (Input::getMouseButtonDown(0)) log.push_back(f + "down " + std::to_string(int(Input::mousePosition().x)));
         if (Input::getMouseButtonUp(0)) log.push_back(f + "up " + std::to_string(int(Input::mousePosition().x)));
-        else if (Input::getMouseButton(0) && !Input::getMouseButtonDown(0)) log.push_back(f + "held " + std::to_string(int(Input::mousePosition().x)));
+        else if (Input::getMouseButton(0) && !Input::getMouseButtonDown(0))
+            log.push_back(f + "held " + std::to_string(int(Input::mousePosition().x)));
     }
 };
 
@@ -59,11 +61,8 @@ TEST_F(InputTest, ScriptEndsOnceItsInputIsApplied) {
         int frames;
     };
     const Case cases[] = {
-        {"", 0},
-        {"# only a comment", 0},
-        {"wait 0.5", 31},  // the wait starts in the first frame
-        {"press 1 1", 2},
-        {"press 1 1\nrelease 1 1", 3},  // the release waits for the frame after the press
+        {"", 0},          {"# only a comment", 0},       {"wait 0.5", 31},  // the wait starts in the first frame
+        {"press 1 1", 2}, {"press 1 1\nrelease 1 1", 3},  // the release waits for the frame after the press
         {"tap 1 1", 8},
     };
     for (const auto& c : cases) {
@@ -80,7 +79,8 @@ TEST_F(InputTest, ClickPressesTheNamedButtonOrFails) {
     int clicks = 0;
     Button* b = makeButton("Btn_Battle");
     b->onClick.add([&] { ++clicks; });
-    auto* player = playScript(world, "click Btn_Battle\nwait 0.1\nclick Btn_Battle\nclick Btn_Missing\nclick Btn_Battle\n");
+    auto* player =
+        playScript(world, "click Btn_Battle\nwait 0.1\nclick Btn_Battle\nclick Btn_Missing\nclick Btn_Battle\n");
     runToEnd(world, player);
     EXPECT_EQ(clicks, 2);  // nothing runs after the bad click
     EXPECT_TRUE(player->failed());
@@ -107,8 +107,8 @@ TEST_F(InputTest, ScreenshotShowsWhatTheLinesBeforeItDid) {
     InputProbe* p = probe();
 
     std::string path = tempPngPath("input_click");
-    auto* player = playScript(world, "wait 0.1\nclick Btn_Paint\nscreenshot " + path +
-                                         "\nscreenshot /nonexistent-dir/x.png\nkey g\n");
+    auto* player = playScript(
+        world, "wait 0.1\nclick Btn_Paint\nscreenshot " + path + "\nscreenshot /nonexistent-dir/x.png\nkey g\n");
     runToEnd(world, player);
     PngFile png(path);
     std::remove(path.c_str());

@@ -66,17 +66,17 @@ TEST_P(MachineAgainstFighter, DrivesIntoReachHitsAndASideWinsWithinAMinute) {
     expectDeathThenDestroyed(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, MachineAgainstFighter,
-    ::testing::Combine(::testing::Values(KindCase{ItemKind::MC_Ballisa, "isBallista"},
-                                         KindCase{ItemKind::MC_Trebuechet, "isTrebuche"},
-                                         KindCase{ItemKind::MC_Canon, "isCanon"},
-                                         KindCase{ItemKind::MC_Hwacha, "isHwacha"},
-                                         KindCase{ItemKind::MC_Paner, "isPanzer"}),
-                       ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).flag) + (std::get<1>(info.param) ? "_Left" : "_Right");
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, MachineAgainstFighter,
+                         ::testing::Combine(::testing::Values(KindCase{ItemKind::MC_Ballisa, "isBallista"},
+                                                              KindCase{ItemKind::MC_Trebuechet, "isTrebuche"},
+                                                              KindCase{ItemKind::MC_Canon, "isCanon"},
+                                                              KindCase{ItemKind::MC_Hwacha, "isHwacha"},
+                                                              KindCase{ItemKind::MC_Paner, "isPanzer"}),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).flag) +
+                                    (std::get<1>(info.param) ? "_Left" : "_Right");
+                         });
 
 TEST(MachineBattle, AMachineWhoseEnemyIsBehindItDrivesOffTheEndAndBreaks) {
     BattleRun run(1);

@@ -291,9 +291,7 @@ TEST_F(MachineRealShotTest, ABoltInFlightWhenItsBallistaGoesLandsOrLeavesWithout
         engine::Vec2 p = bolt->transform().position();
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     }
-    if (bolt) {
-        EXPECT_NEAR(bolt->transform().position().x, 20, 0.5f);
-    }
+    if (bolt) { EXPECT_NEAR(bolt->transform().position().x, 20, 0.5f); }
 }
 
 // ---------------------------------------------------------------- lists, teardown, sound, bad data

@@ -34,7 +34,7 @@ protected:
 
     TempFolder folder;
     std::vector<std::string> events;  // outlives the world
-    std::vector<double> eventTimes;    // game time of each line
+    std::vector<double> eventTimes;   // game time of each line
     std::vector<std::string> errors;
     engine::World world{config(folder.str())};
     game::GameManager* gm = nullptr;
@@ -114,9 +114,12 @@ protected:
         for (int k = 0; k < n; ++k) world.runFrame(kFrame);
     }
     void seconds(double s) { world.advance(s, kFrame); }
-    int count(const std::string& line) const { return static_cast<int>(std::count(events.begin(), events.end(), line)); }
+    int count(const std::string& line) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), line));
+    }
     int countPrefix(const std::string& p) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](auto& l) { return l.rfind(p, 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](auto& l) { return l.rfind(p, 0) == 0; }));
     }
     // Game times of the lines equal to `line`.
     std::vector<double> timesOf(const std::string& line) const {
@@ -134,7 +137,8 @@ protected:
     std::vector<engine::GameObject*> shots() const {
         std::vector<engine::GameObject*> out;
         for (auto* o : world.findObjectsOfType<engine::Rigidbody2D>())
-            if (o->gameObject().layer() == game::layer::BulletLeft || o->gameObject().layer() == game::layer::BulletRight)
+            if (o->gameObject().layer() == game::layer::BulletLeft ||
+                o->gameObject().layer() == game::layer::BulletRight)
                 out.push_back(&o->gameObject());
         return out;
     }

@@ -22,8 +22,9 @@ using content::machines::machineTemplateName;
 // across a standing fighter's search line.
 TEST_F(MachineTest, EveryTemplateCarriesWhatItsKindUsesAndStandsOnItsWheels) {
     floor();
-    game::CharacterController* probe = world.instantiate(content::fighterTemplateName(content::FighterKindId::Ragdoll, true),
-                                                         {-70, 0.02f})->getComponent<game::CharacterController>();
+    game::CharacterController* probe =
+        world.instantiate(content::fighterTemplateName(content::FighterKindId::Ragdoll, true), {-70, 0.02f})
+            ->getComponent<game::CharacterController>();
     std::vector<std::pair<game::MachineManager*, bool>> all;
     float x = -60;
     for (MT k : kKinds)
@@ -54,7 +55,8 @@ TEST_F(MachineTest, EveryTemplateCarriesWhatItsKindUsesAndStandsOnItsWheels) {
         EXPECT_GE(joints.size(), 2u);
         for (auto* j : joints) {
             ASSERT_NE(j->connectedBody(), nullptr);
-            float bottom = j->connectedBody()->position().y - j->connectedBody()->getComponent<engine::CircleCollider2D>()->radius();
+            float bottom = j->connectedBody()->position().y -
+                           j->connectedBody()->getComponent<engine::CircleCollider2D>()->radius();
             EXPECT_NEAR(bottom, 0, 0.15f);
         }
         auto* box = root.getComponent<engine::BoxCollider2D>();

@@ -16,8 +16,8 @@ namespace names = game::pet_names;
 
 struct TurnCase {
     const char* name;
-    bool left;        // the dragon's side
-    float enemyDx;    // the enemy's distance point, from the dragon
+    bool left;      // the dragon's side
+    float enemyDx;  // the enemy's distance point, from the dragon
     float expectY;
     int expectA;
 };
@@ -39,14 +39,12 @@ TEST_P(DragonTurn, FacesTheNearestEnemy) {
     EXPECT_EQ(d->a, c.expectA);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DragonTurn,
-                         ::testing::Values(TurnCase{"LeftEnemyToItsLeft", true, -5, 180, -1},
-                                           TurnCase{"LeftEnemyLevel", true, 0, 180, -1},
-                                           TurnCase{"LeftEnemyToItsRight", true, 5, 0, 1},
-                                           TurnCase{"RightEnemyToItsLeft", false, -5, 0, -1},
-                                           TurnCase{"RightEnemyLevel", false, 0, 0, -1},
-                                           TurnCase{"RightEnemyToItsRight", false, 5, 180, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DragonTurn,
+    ::testing::Values(TurnCase{"LeftEnemyToItsLeft", true, -5, 180, -1}, TurnCase{"LeftEnemyLevel", true, 0, 180, -1},
+                      TurnCase{"LeftEnemyToItsRight", true, 5, 0, 1}, TurnCase{"RightEnemyToItsLeft", false, -5, 0, -1},
+                      TurnCase{"RightEnemyLevel", false, 0, 0, -1}, TurnCase{"RightEnemyToItsRight", false, 5, 180, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PetTest, NoEnemyLeavesTheDragonAsItStands) {
     PetManager* d = dragon(false, 10);

@@ -27,7 +27,7 @@ class MountOnHorse : public PetTest, public ::testing::WithParamInterface<MountC
 TEST_P(MountOnHorse, SeatsLiftsOnTheLastFiveStepsAndFreezesOnTheEightieth) {
     PetManager* h = horse(true, -10);
     CharacterController* c = fighter(true, -30);  // beyond its pet search: it stays where it is
-    frames(60);  // both settle on the floor
+    frames(60);                                   // both settle on the floor
     if (GetParam().inBattle) gm->isBattle = true;
 
     c->Pick_PetMounst(&h->gameObject());

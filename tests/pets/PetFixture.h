@@ -100,10 +100,12 @@ protected:
         for (int k = 0; k < n; ++k) world.runFrame(kFrame);
     }
     void seconds(double s) { world.advance(s, kFrame); }
-    int count(const std::string& line) const { return static_cast<int>(std::count(events.begin(), events.end(), line)); }
+    int count(const std::string& line) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), line));
+    }
     int countPrefix(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
     static bool isUnder(engine::Transform* t, const engine::Transform* ancestor) {
         for (; t; t = t->parent())

@@ -91,12 +91,11 @@ TEST_P(RideStops, AnyOtherStepStopsEveryMover) {
     EXPECT_FLOAT_EQ(h->transform().position().x, x);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RideStops,
-    ::testing::Values(StopCase{"within10", 9.95f, game::pet_names::kHorseOutOfRange},
-                      StopCase{"beyond30", 30.05f, game::pet_names::kHorseOutOfRange},
-                      StopCase{"nothing", -1, game::pet_names::kHorseNothingHit}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RideStops,
+                         ::testing::Values(StopCase{"within10", 9.95f, game::pet_names::kHorseOutOfRange},
+                                           StopCase{"beyond30", 30.05f, game::pet_names::kHorseOutOfRange},
+                                           StopCase{"nothing", -1, game::pet_names::kHorseNothingHit}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PetTest, ATakenHorseRidesFromTheBattleStartAndAnUntakenOneNever) {
     PetManager* taken = horse(true, -20);

@@ -136,8 +136,8 @@ TEST_F(PhysicsTest, MovesLandOnTheirTargetWhateverTheBodyTypeAndDamping) {
         BodyType type;
         float damping;
     };
-    const Case cases[] = {{BodyType::Dynamic, 0}, {BodyType::Dynamic, 10}, {BodyType::Kinematic, 0},
-                          {BodyType::Kinematic, 10}};
+    const Case cases[] = {
+        {BodyType::Dynamic, 0}, {BodyType::Dynamic, 10}, {BodyType::Kinematic, 0}, {BodyType::Kinematic, 10}};
     float x = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.type));

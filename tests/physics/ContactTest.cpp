@@ -7,8 +7,8 @@ using namespace engine;
 TEST_F(PhysicsTest, LayerMatrixKeepsTwoLayersApart) {
     struct Case {
         const char* name;
-        bool separate;    // layers 8 and 9 do not collide
-        int layerLater;   // the crate's layer after it landed (-1: unchanged)
+        bool separate;   // layers 8 and 9 do not collide
+        int layerLater;  // the crate's layer after it landed (-1: unchanged)
         bool fallsThrough;
         bool ignorePair = false;  // the two colliders ignore each other
     };
@@ -26,7 +26,8 @@ TEST_F(PhysicsTest, LayerMatrixKeepsTwoLayersApart) {
         EXPECT_EQ(Physics2D::layersCollide(9, 8), !k.separate);
         GameObject* ground = box("ground", {x, 0}, {4, 1}, BodyType::Static, 8);
         GameObject* crate = box("crate", {x, 2}, {1, 1}, BodyType::Dynamic, k.layerLater >= 0 ? 0 : 9);
-        if (k.ignorePair) Physics2D::ignoreCollision(ground->getComponent<Collider2D>(), crate->getComponent<Collider2D>());
+        if (k.ignorePair)
+            Physics2D::ignoreCollision(ground->getComponent<Collider2D>(), crate->getComponent<Collider2D>());
         frames(60);
         if (k.layerLater >= 0) {
             EXPECT_GT(body(crate).position().y, 0.9f) << "rests while on a layer that collides";
@@ -92,8 +93,7 @@ TEST_F(PhysicsTest, HandlersMayChangeTheWorldDuringDispatch) {
         std::function<void(GameObject* a, GameObject* b, int calls)> check;
     };
     const Case cases[] = {
-        {"destroy the other object",
-         [](Actor&, const Collision2D& c) { destroy(c.gameObject); },
+        {"destroy the other object", [](Actor&, const Collision2D& c) { destroy(c.gameObject); },
          [](GameObject*, GameObject*, int calls) { EXPECT_EQ(calls, 1) << "the destroyed side hears nothing"; }},
         {"destroy both",
          [](Actor& me, const Collision2D& c) {
@@ -117,8 +117,7 @@ TEST_F(PhysicsTest, HandlersMayChangeTheWorldDuringDispatch) {
              ASSERT_NE(a, nullptr);
              EXPECT_EQ(a->getComponent<Rigidbody2D>()->joints().size(), 1u);
          }},
-        {"change layers",
-         [](Actor& me, const Collision2D&) { me.gameObject().setLayer(7); },
+        {"change layers", [](Actor& me, const Collision2D&) { me.gameObject().setLayer(7); },
          [](GameObject* a, GameObject* b, int) {
              ASSERT_NE(a, nullptr);
              EXPECT_EQ(a->layer(), 7);

@@ -39,9 +39,7 @@ TEST_F(PhysicsTest, LinecastHonoursTheMaskAndAZeroLengthCastHitsNothing) {
         EXPECT_EQ(hit.collider, k.hit);
         EXPECT_EQ(static_cast<bool>(hit), k.hit != nullptr);
         EXPECT_EQ(Physics2D::linecastHits(k.from, k.to, k.mask), k.hit != nullptr) << "the yes-or-no cast agrees";
-        if (hit) {
-            EXPECT_NEAR(hit.distance, k.distance, 0.02f);
-        }
+        if (hit) { EXPECT_NEAR(hit.distance, k.distance, 0.02f); }
     }
     RaycastHit2D ray = Physics2D::raycast({0, 0}, {3, 0}, 100, l10);
     EXPECT_EQ(ray.collider, far);
@@ -93,14 +91,29 @@ TEST_F(PhysicsTest, EveryColliderKindTakesItsOffsetAndSizeInScaledMirroredUnits)
         Vec2 inside, outside;
     };
     const Case cases[] = {
-        {"box", [](GameObject* go) { go->addComponent<BoxCollider2D>()->setSize({1, 0.5f}); }, {0.9f, 0.2f}, {-0.2f, 0}},
-        {"circle", [](GameObject* go) { go->addComponent<CircleCollider2D>()->setRadius(0.25f); }, {0.7f, 0}, {0.2f, 0}},
-        {"capsule: round ends", [](GameObject* go) { go->addComponent<CapsuleCollider2D>()->setSize({0.25f, 1}); },
-         {0.5f, 0.45f}, {0.6f, 0.49f}},
-        {"concave polygon", [](GameObject* go) {
-             go->addComponent<PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {1, 0.3f}, {0.3f, 0.3f}, {0.3f, 1}, {0, 1}});
+        {"box",
+         [](GameObject* go) {
+             go->addComponent<BoxCollider2D>()->setSize({1, 0.5f});
          },
-         {0.6f, 0.8f}, {1.2f, 0.8f}},
+         {0.9f, 0.2f},
+         {-0.2f, 0}},
+        {"circle",
+         [](GameObject* go) { go->addComponent<CircleCollider2D>()->setRadius(0.25f); },
+         {0.7f, 0},
+         {0.2f, 0}},
+        {"capsule: round ends",
+         [](GameObject* go) {
+             go->addComponent<CapsuleCollider2D>()->setSize({0.25f, 1});
+         },
+         {0.5f, 0.45f},
+         {0.6f, 0.49f}},
+        {"concave polygon",
+         [](GameObject* go) {
+             go->addComponent<PolygonCollider2D>()->setPoints(
+                 {{0, 0}, {1, 0}, {1, 0.3f}, {0.3f, 0.3f}, {0.3f, 1}, {0, 1}});
+         },
+         {0.6f, 0.8f},
+         {1.2f, 0.8f}},
     };
     float x = 0;
     for (float sx : {2.f, -2.f}) {

@@ -24,9 +24,9 @@ TEST_F(RenderTest, OffscreenDrawsSpritesInSortingOrderThenCreation) {
     camera();
     sprite(kRed, {-2, 0});
     sprite(kGreen, {2, 0}, 5);
-    sprite(kBlue, {2.5f, 0}, 1);       // later but lower: under the green one
+    sprite(kBlue, {2.5f, 0}, 1);  // later but lower: under the green one
     sprite(kRed, {0, 3}, 1);
-    sprite(kBlue, {0, 3}, 1);          // same order: the later one is on top
+    sprite(kBlue, {0, 3}, 1);  // same order: the later one is on top
     frames(1);
 
     struct Probe {
@@ -122,11 +122,11 @@ TEST_F(RenderTest, ScreenPassDrawsOverTheWorldWithFills) {
     EXPECT_EQ(render().queuedScreenCommands(), 0u);
 
     const Color32 kWhite{255, 255, 255, 255};
-    EXPECT_EQ(render().pixel(5, 5), kWhite);     // lower-left origin
+    EXPECT_EQ(render().pixel(5, 5), kWhite);  // lower-left origin
     EXPECT_EQ(render().pixel(25, 5), kRed);
-    EXPECT_EQ(render().pixel(65, 90), kGreen);   // left half kept
-    EXPECT_EQ(render().pixel(85, 90), kRed);     // clipped away
-    EXPECT_EQ(render().pixel(65, 60), kRed);     // right half kept
+    EXPECT_EQ(render().pixel(65, 90), kGreen);  // left half kept
+    EXPECT_EQ(render().pixel(85, 90), kRed);    // clipped away
+    EXPECT_EQ(render().pixel(65, 60), kRed);    // right half kept
     EXPECT_EQ(render().pixel(95, 60), kBlue);
     EXPECT_EQ(render().pixel(5, 55), kBlue);
     Color32 mix = render().pixel(5, 35);

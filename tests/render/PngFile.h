@@ -32,7 +32,6 @@ struct PngFile {
 
 // Test processes run side by side (and from several build folders): each names its files apart.
 inline std::string tempPngPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("ragfield_" + name + "_" + std::to_string(getpid()) + ".png"))
+    return (std::filesystem::temp_directory_path() / ("ragfield_" + name + "_" + std::to_string(getpid()) + ".png"))
         .string();
 }

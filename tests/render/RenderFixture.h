@@ -34,7 +34,8 @@ protected:
 
     // A w x h texel sprite of one colour, pivot centred, 10 texels per unit.
     static std::shared_ptr<engine::Sprite> flatSprite(engine::Color32 c, int w = 10, int h = 10) {
-        return engine::Sprite::create(engine::Texture2D::create(w, h, c), engine::RectInt{0, 0, w, h}, {0.5f, 0.5f}, 10);
+        return engine::Sprite::create(engine::Texture2D::create(w, h, c), engine::RectInt{0, 0, w, h}, {0.5f, 0.5f},
+                                      10);
     }
 
     engine::SpriteRenderer* sprite(engine::Color32 c, engine::Vec2 at, int order = 0, int w = 10, int h = 10) {

@@ -15,9 +15,9 @@ TEST(Texture, ReadsBackWritesAndClampsOutsideWritesToTheEdge) {
         int readX, readY;  // lands at
     };
     const Case cases[] = {
-        {0, 0, 0, 0},    {3, 2, 3, 2},  {1, 2, 1, 2},      // inside, corners and top row
-        {-1, 1, 0, 1},   {4, 1, 3, 1},  {2, -5, 2, 0},     // past one edge
-        {2, 3, 2, 2},    {-9, -9, 0, 0}, {100, 100, 3, 2},  // past the top, and both axes
+        {0, 0, 0, 0},  {3, 2, 3, 2},   {1, 2, 1, 2},      // inside, corners and top row
+        {-1, 1, 0, 1}, {4, 1, 3, 1},   {2, -5, 2, 0},     // past one edge
+        {2, 3, 2, 2},  {-9, -9, 0, 0}, {100, 100, 3, 2},  // past the top, and both axes
     };
     uint8_t n = 10;
     for (const Case& c : cases) {

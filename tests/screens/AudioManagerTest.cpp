@@ -31,9 +31,7 @@ protected:
         engine::Vibration::resetRecord();
         frames(1);
     }
-    engine::AudioSource* lone() {
-        return engine::GameObject::create("Source")->addComponent<engine::AudioSource>();
-    }
+    engine::AudioSource* lone() { return engine::GameObject::create("Source")->addComponent<engine::AudioSource>(); }
 };
 
 TEST_F(AudioTest, PlaySoundFXTakesTheFirstIdleSourceAndDropsTheSoundWhenAllPlay) {
@@ -166,9 +164,9 @@ TEST_F(AudioTest, TheBattleAudioObjectHasEverySourceAndADistinctClipForEachSound
         EXPECT_TRUE(s->get());
     EXPECT_EQ(built->listFxSound.size(), static_cast<size_t>(content::kFxPoolSize));
     std::vector<AudioManager::Clip> clips = {
-        built->pressBattle, built->dropCharacterItem, built->itemUser,   built->keyButton,   built->dropPeople,
-        built->dropAndroid, built->dropBambo,        built->walkRagdoll, built->walkBambo,   built->walkAndroid,
-        built->hitRagdoll,  built->hitBambo,         built->hitAndroid};
+        built->pressBattle, built->dropCharacterItem, built->itemUser,    built->keyButton, built->dropPeople,
+        built->dropAndroid, built->dropBambo,         built->walkRagdoll, built->walkBambo, built->walkAndroid,
+        built->hitRagdoll,  built->hitBambo,          built->hitAndroid};
     for (size_t i = 0; i < clips.size(); ++i) {
         ASSERT_TRUE(clips[i]) << i;
         for (size_t j = 0; j < i; ++j) EXPECT_NE(clips[i]->name(), clips[j]->name()) << i << " " << j;

@@ -49,9 +49,18 @@ protected:
     }
     engine::ScriptedInput& in() { return world.system<engine::InputSystem>().script(); }
     void step(int n = 1) { frames(n, kDt); }
-    void press(Vec2 px) { in().pressScreen(px); step(); }
-    void move(Vec2 px) { in().moveScreen(px); step(); }
-    void release(Vec2 px) { in().releaseScreen(px); step(); }
+    void press(Vec2 px) {
+        in().pressScreen(px);
+        step();
+    }
+    void move(Vec2 px) {
+        in().moveScreen(px);
+        step();
+    }
+    void release(Vec2 px) {
+        in().releaseScreen(px);
+        step();
+    }
     Vec2 camAt() const { return camera->transform().position(); }
     // Press, wait `frames` frames in all (moving to `to` half-way), release at `to`.
     void gesture(Vec2 from, Vec2 to, int frameCount) {
@@ -65,7 +74,8 @@ protected:
         auto* canvas = engine::GameObject::create("Canvas")->addComponent<engine::Canvas>();
         // The canvas is laid out against 1920 x 1080: 1.5 canvas units a pixel on this view.
         content::ui::button("Btn", &canvas->transform(),
-                            content::ui::at(0, 0, {300, 300}, {centrePx.x * 1.5f, centrePx.y * 1.5f}), "", {1, 1, 1, 1});
+                            content::ui::at(0, 0, {300, 300}, {centrePx.x * 1.5f, centrePx.y * 1.5f}), "",
+                            {1, 1, 1, 1});
         step();
     }
 };
@@ -81,8 +91,8 @@ TEST_F(CameraTest, TapNeedsAShortAndShortTouchOnEitherPath) {
         for (const Case& c : cases) {
             taps.clear();
             gesture({400, 300}, {400 + c.pixels, 300}, c.frames);
-            EXPECT_EQ(taps.size(), c.tap ? 1u : 0u) << "mouse " << mouse << ", " << c.frames << " frames, " << c.pixels
-                                                    << " px";
+            EXPECT_EQ(taps.size(), c.tap ? 1u : 0u)
+                << "mouse " << mouse << ", " << c.frames << " frames, " << c.pixels << " px";
         }
         engine::destroy(&cc->gameObject());
         step();
@@ -288,7 +298,8 @@ TEST(CameraSettings, TheDataCheckRefusesZoomsAndBoundsThatCannotWork) {
     content::CameraSettings s;
     std::string error;
     for (const char* entry : {"battle", "keyboardTest"})
-        EXPECT_TRUE(content::loadCameraSettings(s, std::string(RAGFIELD_ASSETS_DIR) + "/data/camera.json", entry, error))
+        EXPECT_TRUE(
+            content::loadCameraSettings(s, std::string(RAGFIELD_ASSETS_DIR) + "/data/camera.json", entry, error))
             << error;
 }
 

@@ -184,7 +184,8 @@ TEST(StartUpRun, TheAppOpenAdCoversHomeOnlyWhenAdsFill) {
     TempFolder dir;
     auto run = testutil::runGame(dir.str(), "wait 4.3\nclick BtnPlay\n", "", "fill");
     EXPECT_EQ(run.status, 2);
-    run = testutil::runGame(dir.str(), std::string("wait 4.3\nclick Ad_Close\nwait 0.1\nclick BtnPlay\nwait 4.1\n"), "", "fill");
+    run = testutil::runGame(dir.str(), std::string("wait 4.3\nclick Ad_Close\nwait 0.1\nclick BtnPlay\nwait 4.1\n"), "",
+                            "fill");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.printed("scene Battle"));
     EXPECT_TRUE(run.printed("ad close appopen"));

@@ -46,7 +46,7 @@ TEST_F(TouchTest, EveryPointAcrossTheFieldLandsOnItsHalfEvenOverLyingItems) {
         float x;
         const char* side;
     };
-    const Case cases[] = {{-30, "Left"}, {-12.5f, "Left"}, {-0.5f, "Left"},
+    const Case cases[] = {{-30, "Left"},   {-12.5f, "Left"}, {-0.5f, "Left"},
                           {0.5f, "Right"}, {12.5f, "Right"}, {30, "Right"}};
     for (const Case& c : cases) {
         // Something already lies at the point: a fighter and an item under the second tap.
@@ -116,8 +116,8 @@ TEST_F(TouchTest, EachGroupJoinsItsSideAndFiresOnlyItsFindList) {
         {ItemKind::MC_Trap, nullptr, nullptr},
         {ItemKind::MC_Landmine, nullptr, nullptr},
     };
-    engine::Action<> GM::*all[] = {&GM::m_FindStab_L, &GM::m_FindStab_R, &GM::m_FindGun_L, &GM::m_FindGun_R,
-                                   &GM::m_FindPet_L,  &GM::m_FindPet_R,  &GM::m_FindArmor_L, &GM::m_FindArmor_R,
+    engine::Action<> GM::*all[] = {&GM::m_FindStab_L,  &GM::m_FindStab_R, &GM::m_FindGun_L,   &GM::m_FindGun_R,
+                                   &GM::m_FindPet_L,   &GM::m_FindPet_R,  &GM::m_FindArmor_L, &GM::m_FindArmor_R,
                                    &GM::m_FindShile_L, &GM::m_FindShile_R};
     for (const Case& c : cases) {
         Fired fired[std::size(all)];
@@ -138,12 +138,8 @@ TEST_F(TouchTest, EachGroupJoinsItsSideAndFiresOnlyItsFindList) {
         for (size_t i = 0; i < std::size(all); ++i) {
             bool expected = all[i] == c.leftList || all[i] == c.rightList;
             EXPECT_EQ(fired[i].count, expected ? 1 : 0) << name << " list " << i;
-            if (all[i] == c.leftList) {
-                EXPECT_EQ(fired[i].listedWhenFired, leftBefore + 1) << name;
-            }
-            if (all[i] == c.rightList) {
-                EXPECT_EQ(fired[i].listedWhenFired, rightBefore + 1) << name;
-            }
+            if (all[i] == c.leftList) { EXPECT_EQ(fired[i].listedWhenFired, leftBefore + 1) << name; }
+            if (all[i] == c.rightList) { EXPECT_EQ(fired[i].listedWhenFired, rightBefore + 1) << name; }
         }
     }
     EXPECT_EQ(gc->value_Left, 0) << "items, hazards and the horse are listed, not counted";
@@ -151,8 +147,8 @@ TEST_F(TouchTest, EachGroupJoinsItsSideAndFiresOnlyItsFindList) {
 }
 
 TEST_F(TouchTest, NeverPlacedPetsPlaceAndPlayNothing) {
-    for (ItemKind kind : {ItemKind::Pet_Camel, ItemKind::Pet_Wolf, ItemKind::Pet_Elephants, ItemKind::Pet_Saber,
-                          ItemKind::Pet_Eagle}) {
+    for (ItemKind kind :
+         {ItemKind::Pet_Camel, ItemKind::Pet_Wolf, ItemKind::Pet_Elephants, ItemKind::Pet_Saber, ItemKind::Pet_Eagle}) {
         tap(kind, {-8, 2});
         tap(kind, {8, 2});
         EXPECT_FALSE(anyPoolSourcePlaying()) << game::itemKind(kind).handler;
@@ -218,13 +214,13 @@ protected:
 
 TEST_F(TutorialTouchTest, OneLeftRagdollThenOneRightThenOneSwordAndOnePistol) {
     select(ItemKind::Ragdoll_Xam);
-    tap({8, 2});    // Right first: nothing
-    tap({-8, 2});   // the Left ragdoll
-    tap({-9, 2});   // no second Left one
-    tap({9, 2});    // the Right ragdoll
-    tap({10, 2});   // no second Right one
+    tap({8, 2});   // Right first: nothing
+    tap({-8, 2});  // the Left ragdoll
+    tap({-9, 2});  // no second Left one
+    tap({9, 2});   // the Right ragdoll
+    tap({10, 2});  // no second Right one
     select(ItemKind::Stab_Sword);
-    tap({11, 2});   // the one sword, on whichever half
+    tap({11, 2});  // the one sword, on whichever half
     tap({-11, 2});
     select(ItemKind::Rang_Pistol);
     tap({-12, 2});  // the one pistol

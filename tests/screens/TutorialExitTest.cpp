@@ -27,22 +27,23 @@ const char* const kWholeTutorial =
 // starts nothing. Exit used to be held by the tutorial too, and only a restart helped.
 TEST(TutorialExit, ExitAfterTheTutorialFightersDiedStartsTheTutorialAgain) {
     TempDataDir dir;
-    testutil::GameRun run = testutil::runGame(dir.str(), std::string("click Ragdoll_Xam\n"
-                                                                     "tap -0.4 2\n"
-                                                                     "tap 0.4 2\n"
-                                                                     "wait 20\n"
-                                                                     "click Item_Stabbing\n"
-                                                                     "click Stab_Sword\n"
-                                                                     "tap -5 2\n"
-                                                                     "click Item_Ranger\n"
-                                                                     "click Rang_Pistol\n"
-                                                                     "tap 5 2\n"
-                                                                     "wait 1\n"
-                                                                     "click Btn_Battle\n"
-                                                                     "wait 5\n"
-                                                                     "click Btn_Exit\n"
-                                                                     "wait 0.5\n") +
-                                                             kWholeTutorial,
+    testutil::GameRun run = testutil::runGame(dir.str(),
+                                              std::string("click Ragdoll_Xam\n"
+                                                          "tap -0.4 2\n"
+                                                          "tap 0.4 2\n"
+                                                          "wait 20\n"
+                                                          "click Item_Stabbing\n"
+                                                          "click Stab_Sword\n"
+                                                          "tap -5 2\n"
+                                                          "click Item_Ranger\n"
+                                                          "click Rang_Pistol\n"
+                                                          "tap 5 2\n"
+                                                          "wait 1\n"
+                                                          "click Btn_Battle\n"
+                                                          "wait 5\n"
+                                                          "click Btn_Exit\n"
+                                                          "wait 0.5\n") +
+                                                  kWholeTutorial,
                                               "--scene Battle");
     ASSERT_EQ(run.status, 0) << run.err;
     auto lines = run.lines();

@@ -25,9 +25,7 @@ protected:
     HandleFireBase* makeFront(const std::string& name = HandleFireBase::kTypeName) {
         return engine::GameObject::create(name)->addComponent<HandleFireBase>();
     }
-    std::vector<std::string> lines() const {
-        return splitLines(TempFolder::read(folder / AnalyticsSdk::kFileName));
-    }
+    std::vector<std::string> lines() const { return splitLines(TempFolder::read(folder / AnalyticsSdk::kFileName)); }
     // Frames until the check's answer has come back.
     void settle(HandleFireBase* front) {
         frames(1);  // the first frame starts the check

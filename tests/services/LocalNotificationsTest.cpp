@@ -75,8 +75,8 @@ TEST_F(LocalNotificationsTest, SameIdReplacesCancelsRemoveAndThePlanOutlivesTheR
 }
 
 TEST_F(LocalNotificationsTest, AnUnreadableFileIsLoggedAndCountsAsNoPlan) {
-    for (const char* bytes : {"{not json", R"({"notifications": 3})",
-                              R"({"notifications": [{"values": [1, 2], "fireAt": "x"}]})"}) {
+    for (const char* bytes :
+         {"{not json", R"({"notifications": 3})", R"({"notifications": [{"values": [1, 2], "fireAt": "x"}]})"}) {
         SCOPED_TRACE(bytes);
         TempFolder::write(file(), bytes);
         testing::internal::CaptureStderr();

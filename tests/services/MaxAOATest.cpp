@@ -14,10 +14,8 @@ TEST_F(AdsTest, AResumeShowsTheAppOpenAdOnlyWhenAllowedAndLoadsOneWhenNoneIsRead
         bool shows;
     };
     const Row rows[] = {
-        {"ready, allowed", true, true, true, 0, true},
-        {"ready, not allowed", true, true, false, 0, false},
-        {"none ready", true, false, true, 1, false},
-        {"none ready, not allowed", true, false, false, 1, false},
+        {"ready, allowed", true, true, true, 0, true}, {"ready, not allowed", true, true, false, 0, false},
+        {"none ready", true, false, true, 1, false},   {"none ready, not allowed", true, false, false, 1, false},
         {"ads off", false, false, true, 0, false},
     };
     for (const Row& r : rows) {
@@ -83,9 +81,8 @@ TEST_F(AdsTest, TheAdManagerWaitsForTheStartUpScreenAndSurvivesSceneLoads) {
     frames(1);
     EXPECT_EQ(game::AdsManager::Instance(), ads);
     int managers = 0;
-    world->forEachObject([&](engine::GameObject& go) {
-        managers += go.name() == game::MaxAOA::kTypeName && !go.isDestroyRequested();
-    });
+    world->forEachObject(
+        [&](engine::GameObject& go) { managers += go.name() == game::MaxAOA::kTypeName && !go.isDestroyRequested(); });
     EXPECT_EQ(managers, 1);
 }
 

@@ -8,8 +8,10 @@ namespace {
 using game::loadNotificationData;
 using game::NotificationData;
 
-constexpr const char* kDay0 = R"({"id": 100, "list_Times": [{"timePush": 3, "list_Title": ["a"], "list_StrInfor": ["b"]}]})";
-constexpr const char* kDay1 = R"({"id": 200, "list_Times": [{"timePush": 12, "list_Title": ["a"], "list_StrInfor": ["b"]}]})";
+constexpr const char* kDay0 =
+    R"({"id": 100, "list_Times": [{"timePush": 3, "list_Title": ["a"], "list_StrInfor": ["b"]}]})";
+constexpr const char* kDay1 =
+    R"({"id": 200, "list_Times": [{"timePush": 12, "list_Title": ["a"], "list_StrInfor": ["b"]}]})";
 
 std::string daysOf(const std::string& days) { return R"({"list_NotificationDays": [)" + days + "]}"; }
 std::string time(const std::string& fields) { return R"({"id": 200, "list_Times": [{)" + fields + "}]}"; }
@@ -36,20 +38,23 @@ TEST(NotificationDataTest, APlanOutsideItsLimitsIsRefusedNamingFileAndField) {
     const Case cases[] = {
         {"no days", daysOf(""), "list_NotificationDays"},
         {"no day list", "{}", "list_NotificationDays"},
-        {"fewer titles", daysOf(std::string(kDay0) + "," + time(R"("timePush": 9, "list_Title": ["a"], "list_StrInfor": ["b", "c"])")),
+        {"fewer titles",
+         daysOf(std::string(kDay0) + "," + time(R"("timePush": 9, "list_Title": ["a"], "list_StrInfor": ["b", "c"])")),
          "list_NotificationDays[1].list_Times[0].list_Title"},
         {"hour 24", daysOf(std::string(kDay0) + "," + time(R"("timePush": 24, )" + ok)),
          "list_NotificationDays[1].list_Times[0].timePush"},
         {"negative hour", daysOf(std::string(kDay0) + "," + time(R"("timePush": -1, )" + ok)),
          "list_NotificationDays[1].list_Times[0].timePush"},
-        {"no messages", daysOf(std::string(kDay0) + "," + time(R"("timePush": 9, "list_Title": ["a"], "list_StrInfor": [])")),
+        {"no messages",
+         daysOf(std::string(kDay0) + "," + time(R"("timePush": 9, "list_Title": ["a"], "list_StrInfor": [])")),
          "list_NotificationDays[1].list_Times[0].list_StrInfor"},
         {"day 0 negative", daysOf(R"({"id": 1, "list_Times": [{"timePush": -2, )" + ok + "}]}," + kDay1),
          "list_NotificationDays[0].list_Times[0].timePush"},
         {"day 0 alone, its hour feeds the repeat", daysOf(R"({"id": 1, "list_Times": [{"timePush": 30, )" + ok + "}]}"),
          "list_NotificationDays[0].list_Times[0].timePush"},
         {"id not a number", daysOf(R"({"id": "x", "list_Times": []})"), "list_NotificationDays[0].id"},
-        {"title not a text", daysOf(std::string(kDay0) + "," + time(R"("timePush": 9, "list_Title": [4], "list_StrInfor": ["b"])")),
+        {"title not a text",
+         daysOf(std::string(kDay0) + "," + time(R"("timePush": 9, "list_Title": [4], "list_StrInfor": ["b"])")),
          "list_NotificationDays[1].list_Times[0].list_Title"},
     };
     TempFolder folder;
@@ -70,8 +75,10 @@ TEST(NotificationDataTest, APlanOutsideItsLimitsIsRefusedNamingFileAndField) {
 TEST(NotificationDataTest, DayZeroMayCountManyHoursAndADayMayHaveNoTimes) {
     TempFolder folder;
     const auto path = folder / "notifications.json";
-    TempFolder::write(path, daysOf(R"({"id": 1, "list_Times": [{"timePush": 30, "list_Title": ["a", "x"], "list_StrInfor": ["b"]}]},)"
-                                   R"({"id": 2, "list_Times": []},)" + std::string(kDay1)));
+    TempFolder::write(
+        path, daysOf(R"({"id": 1, "list_Times": [{"timePush": 30, "list_Title": ["a", "x"], "list_StrInfor": ["b"]}]},)"
+                     R"({"id": 2, "list_Times": []},)" +
+                     std::string(kDay1)));
     NotificationData d;
     std::string error;
     ASSERT_TRUE(loadNotificationData(d, path.string(), error)) << error;

@@ -81,7 +81,9 @@ protected:
         };
         return static_cast<int>(std::lround(std::difftime(noon(b), noon(a)) / 86400.0));
     }
-    int count() { return engine::PlayerPrefs::getInt(NotificationController::key(NotificationController::KEY_NOTIFICATION_DAY)); }
+    int count() {
+        return engine::PlayerPrefs::getInt(NotificationController::key(NotificationController::KEY_NOTIFICATION_DAY));
+    }
     std::vector<PlannedNotification> withIds(int from, int to) {
         std::vector<PlannedNotification> v;
         for (auto& n : planned())
@@ -231,9 +233,9 @@ TEST_F(PlannerTest, AnUnreadableStoredDateIsAFirstPlanWithAnErrorLogged) {
     EXPECT_NE(err.find("14/05/2024 10:00:00"), std::string::npos);
     EXPECT_EQ(events, std::vector<std::string>{"plan 1 36"});
     EXPECT_EQ(count(), 1);
-    EXPECT_EQ(engine::PlayerPrefs::getString(
-                  NotificationController::key(NotificationController::KEY_NOTIFICATION_DAY_FIRST)),
-              "2024-05-14T10:00:00");
+    EXPECT_EQ(
+        engine::PlayerPrefs::getString(NotificationController::key(NotificationController::KEY_NOTIFICATION_DAY_FIRST)),
+        "2024-05-14T10:00:00");
 }
 
 TEST_F(PlannerTest, ADayAcrossASummerTimeChangeFiresAtItsLocalHour) {

@@ -28,8 +28,8 @@ std::string unreadableFile(const TempFolder& folder) {
 TEST(DataFile, AFolderOrAnUnreadableFileIsReportedByPath) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "texts.json");
-    for (const std::string& path : {(folder / "texts.json").string(), unreadableFile(folder),
-                                    (folder / "missing.json").string()}) {
+    for (const std::string& path :
+         {(folder / "texts.json").string(), unreadableFile(folder), (folder / "missing.json").string()}) {
         SCOPED_TRACE(path);
         nlohmann::json doc;
         std::string error;

@@ -49,12 +49,12 @@ TEST(ItemKinds, GroupsCountsAndRulesFollowTheKinds) {
         // Each group fires its own find list; machines, the dragon and fighters fire none.
         FindList expected = FindList::None;
         switch (k.group) {
-            case ItemGroup::Melee: expected = FindList::Stab; break;
-            case ItemGroup::Ranged: expected = FindList::Gun; break;
-            case ItemGroup::Armor: expected = FindList::Armor; break;
-            case ItemGroup::Shield: expected = FindList::Shield; break;
-            case ItemGroup::Pet: expected = k.kind == ItemKind::Pet_Horse ? FindList::Pet : FindList::None; break;
-            default: break;
+        case ItemGroup::Melee: expected = FindList::Stab; break;
+        case ItemGroup::Ranged: expected = FindList::Gun; break;
+        case ItemGroup::Armor: expected = FindList::Armor; break;
+        case ItemGroup::Shield: expected = FindList::Shield; break;
+        case ItemGroup::Pet: expected = k.kind == ItemKind::Pet_Horse ? FindList::Pet : FindList::None; break;
+        default: break;
         }
         EXPECT_EQ(k.findList, expected) << k.handler;
         EXPECT_EQ(k.placement == Placement::SideLimit, k.group == ItemGroup::Fighter) << k.handler;
@@ -103,8 +103,8 @@ TEST(ItemKinds, HandlerVariantsAndNeverPlacedPets) {
         EXPECT_EQ(k.rewardLock, r.lock) << k.handler;
         EXPECT_EQ(k.tutorial, r.tutorial) << k.handler;
     }
-    for (ItemKind k : {ItemKind::Pet_Camel, ItemKind::Pet_Wolf, ItemKind::Pet_Elephants, ItemKind::Pet_Saber,
-                       ItemKind::Pet_Eagle})
+    for (ItemKind k :
+         {ItemKind::Pet_Camel, ItemKind::Pet_Wolf, ItemKind::Pet_Elephants, ItemKind::Pet_Saber, ItemKind::Pet_Eagle})
         EXPECT_EQ(itemKind(k).placement, Placement::Never) << itemKind(k).handler;
 }
 

@@ -50,8 +50,11 @@ TEST_F(PrefsTest, FlagsReadOnOnlyForAStoredOne) {
         int value;
         bool on;
     };
-    const Case cases[] = {{"absent", false, 0, true}, {"1", true, 1, true}, {"0", true, 0, false},
-                          {"2", true, 2, false},      {"-1", true, -1, false}};
+    const Case cases[] = {{"absent", false, 0, true},
+                          {"1", true, 1, true},
+                          {"0", true, 0, false},
+                          {"2", true, 2, false},
+                          {"-1", true, -1, false}};
     for (const Case& c : cases) {
         engine::PlayerPrefs::deleteKey(PrefsUtil::LongKey(GameSettings::kSound.name, GameSettings::kSound.suffix));
         engine::PlayerPrefs::deleteKey(PrefsUtil::ShortKey("flag"));
@@ -138,11 +141,11 @@ TEST(PrefsDates, EarlierDayComparesWholeDates) {
         bool earlier;
     };
     const Case cases[] = {
-        {"2024-02-09", true},          {"2024-02-10", false},         {"2024-02-10 23:59:59", false},
-        {"2024-03-05", false},         // a smaller day of a later month is not earlier
-        {"2024-01-20", true},          // a larger day of an earlier month is
-        {"2023-12-31T08:30:00", true}, {"2025-01-01", false},        {"02/09/2024 10:00", true},
-        {"2024-02-30", false},         {"not a date", false},         {"", false},
+        {"2024-02-09", true},          {"2024-02-10", false}, {"2024-02-10 23:59:59", false},
+        {"2024-03-05", false},  // a smaller day of a later month is not earlier
+        {"2024-01-20", true},   // a larger day of an earlier month is
+        {"2023-12-31T08:30:00", true}, {"2025-01-01", false}, {"02/09/2024 10:00", true},
+        {"2024-02-30", false},         {"not a date", false}, {"", false},
         {"2024-02-09 25:00", false},
     };
     for (const Case& c : cases) EXPECT_EQ(PrefsUtil::IsEarlierDay(c.date, today), c.earlier) << c.date;
@@ -186,15 +189,19 @@ TEST(PrefsColours, HtmlColourTexts) {
         engine::Color32 c;
     };
     const Case cases[] = {
-        {"#FF0000", true, {255, 0, 0, 255}}, {"#0f0", true, {0, 255, 0, 255}}, {"#11223344", true, {17, 34, 51, 68}},
-        {"red", true, {255, 0, 0, 255}},     {"Blue", true, {0, 0, 255, 255}}, {"#12345", false, {}},
-        {"#GG0000", false, {}},              {"", false, {}},                  {"nocolour", false, {}},
+        {"#FF0000", true, {255, 0, 0, 255}},
+        {"#0f0", true, {0, 255, 0, 255}},
+        {"#11223344", true, {17, 34, 51, 68}},
+        {"red", true, {255, 0, 0, 255}},
+        {"Blue", true, {0, 0, 255, 255}},
+        {"#12345", false, {}},
+        {"#GG0000", false, {}},
+        {"", false, {}},
+        {"nocolour", false, {}},
     };
     for (const Case& c : cases) {
         auto parsed = PrefsUtil::ParseHtmlColor(c.text);
         ASSERT_EQ(parsed.has_value(), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(engine::Color32(*parsed), c.c) << c.text;
-        }
+        if (c.ok) { EXPECT_EQ(engine::Color32(*parsed), c.c) << c.text; }
     }
 }

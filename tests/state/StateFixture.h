@@ -35,7 +35,6 @@ struct FakeAds : engine::Component, game::IAdsFront {
     void LoadInter() override { ++loadInter; }
 };
 
-
 class StateTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;

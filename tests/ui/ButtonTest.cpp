@@ -35,7 +35,8 @@ TEST_F(UITest, AHandlerBoundToAnOwnerIsDroppedWithIt) {
     Canvas* canvas = makeCanvas();
     Button* b = makeButton("Btn", &canvas->transform());
     Panel* panel = GameObject::create("Panel")->addComponent<Panel>();
-    b->addListener(*panel, [panel](int i) { panel->SelectMap(i); }, 1);
+    b->addListener(
+        *panel, [panel](int i) { panel->SelectMap(i); }, 1);
     int plain = 0;
     b->addListener(*panel, [&](GameObject&) { ++plain; });
     b->click();
@@ -58,7 +59,8 @@ TEST_F(UITest, NonInteractableHiddenOrDisabledButtonsIgnoreClicks) {
     std::vector<Case> cases = {
         {"not interactable", [&] { b->setInteractable(false); }, [&] { b->setInteractable(true); }},
         {"hidden", [&] { b->gameObject().setActive(false); }, [&] { b->gameObject().setActive(true); }},
-        {"parent hidden", [&] { canvas->gameObject().setActive(false); }, [&] { canvas->gameObject().setActive(true); }},
+        {"parent hidden", [&] { canvas->gameObject().setActive(false); },
+         [&] { canvas->gameObject().setActive(true); }},
         {"component disabled", [&] { b->setEnabled(false); }, [&] { b->setEnabled(true); }},
     };
     for (auto& c : cases) {

@@ -15,8 +15,14 @@ TEST(UIImage, FillAmountIsClampedAndReadable) {
     Image* img = GameObject::create("imgFill")->addComponent<Image>();
     EXPECT_EQ(img->fillAmount(), 1.0f);
     const std::pair<float, float> cases[] = {
-        {0.25f, 0.25f}, {0, 0}, {1, 1}, {-0.5f, 0}, {1.0001f, 1}, {7, 1},
-        {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 1},
+        {0.25f, 0.25f},
+        {0, 0},
+        {1, 1},
+        {-0.5f, 0},
+        {1.0001f, 1},
+        {7, 1},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {std::numeric_limits<float>::infinity(), 1},
     };
     for (auto [in, out] : cases) {
         img->setFillAmount(in);
@@ -88,7 +94,7 @@ TEST_F(UITest, TextsRasteriseWhenDrawnAndAnEmptyTextShowsNothing) {
     EXPECT_GT(d.w, 40);
     EXPECT_LT(d.w, 600);
     EXPECT_NEAR(d.y + d.h / 2, 540, 1);  // centred vertically
-    EXPECT_NEAR(d.x, 660, 1);           // left aligned
+    EXPECT_NEAR(d.x, 660, 1);            // left aligned
 
     txt->setAlignment(TextAlign::Right);
     list = ui().drawList();

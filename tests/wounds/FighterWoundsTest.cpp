@@ -55,7 +55,8 @@ TEST_F(WoundFighterTest, FirstFrameGivesEveryPieceAndFootItsOwnCopy) {
 
             const engine::RectInt want = art.pieces[static_cast<int>(part)].rect;
             engine::RectInt got = r->sprite()->rect();
-            EXPECT_EQ(std::vector<int>({got.x, got.y, got.w, got.h}), std::vector<int>({want.x, want.y, want.w, want.h}));
+            EXPECT_EQ(std::vector<int>({got.x, got.y, got.w, got.h}),
+                      std::vector<int>({want.x, want.y, want.w, want.h}));
             engine::Vec2 pivot{0.5f, 0.5f};
             if (part == BodyPart::Head && kind == Kind::Bambo) pivot = {0.7488154f, 0.3152731f};
             if (part == BodyPart::Head && kind == Kind::Android) pivot = {0.6002179f, 0.3885452f};
@@ -103,14 +104,9 @@ TEST_F(WoundFighterTest, BleedOutStepsToDeath) {
         int steps;  // steps to death, the first at once and then one per 1/60 s
     };
     const Case cases[] = {
-        {Kind::Ragdoll, 3000, kFrame, 100},
-        {Kind::Bambo, 3000, 0.05f, 100},
-        {Kind::Bambo, 3000, 1.0f / 189, 100},
-        {Kind::Android, 6500, kFrame, 44},
-        {Kind::Android, 6500, 0.05f, 44},
-        {Kind::Android, 6500, 1.0f / 144, 44},
-        {Kind::Ragdoll, 31, kFrame, 2},
-        {Kind::Ragdoll, 30, kFrame, 1},
+        {Kind::Ragdoll, 3000, kFrame, 100}, {Kind::Bambo, 3000, 0.05f, 100},  {Kind::Bambo, 3000, 1.0f / 189, 100},
+        {Kind::Android, 6500, kFrame, 44},  {Kind::Android, 6500, 0.05f, 44}, {Kind::Android, 6500, 1.0f / 144, 44},
+        {Kind::Ragdoll, 31, kFrame, 2},     {Kind::Ragdoll, 30, kFrame, 1},
     };
     float x = -60;
     for (const Case& c : cases) {
@@ -130,9 +126,7 @@ TEST_F(WoundFighterTest, BleedOutStepsToDeath) {
         double took = world.time() - start;
         EXPECT_GE(took, nominal - 1e-3);
         EXPECT_LT(took, nominal + c.frame + 1e-3);
-        if (c.frame == kFrame) {
-            EXPECT_EQ(frameCount + 1, c.steps);
-        }
+        if (c.frame == kFrame) { EXPECT_EQ(frameCount + 1, c.steps); }
         for (BodyPart part : kAllParts) {
             EXPECT_LE(piece(cc, part)->healthyAll, 0);
             EXPECT_FALSE(piece(cc, part)->enabled()) << "every piece goes limp";
@@ -207,7 +201,8 @@ TEST_F(WoundFighterTest, ALowerThresholdLimbHitBreaksExactlyThatLimb) {
             auto* cc = place(kind, true, x += 7);
             game::Blance* p = piece(cc, part);
             p->TakeDamage_Stab(damageTo(p, painterOf(kind, part).lower), 0);
-            for (BodyPart q : kAllParts) EXPECT_EQ(piece(cc, q)->enabled(), !expected.count(q)) << content::bodyPartName(q);
+            for (BodyPart q : kAllParts)
+                EXPECT_EQ(piece(cc, q)->enabled(), !expected.count(q)) << content::bodyPartName(q);
             EXPECT_TRUE(cc->isHealAll);
             EXPECT_FALSE(cc->isDie);
             // Later hits on the broken limb repeat its lower band; it stays limp.
@@ -228,17 +223,32 @@ TEST_F(WoundFighterTest, MissingReferencesSkipOnlyTheirStep) {
         std::set<BodyPart> limp;
     };
     const Case cases[] = {
-        {"foot gone", BodyPart::LowerLegLeft, true,
-         [](auto* cc, auto*) { engine::destroy(&foot(cc, true)->gameObject()); }, {BodyPart::LowerLegLeft}},
-        {"foot without a texture", BodyPart::LowerLegRight, false,
-         [](auto* cc, auto*) { foot(cc, false)->texture.reset(); }, {}},
-        {"no upper limb for the second bleed", BodyPart::LowerLegRight, true,
-         [](auto*, auto* p) { p->bla_Upleg_R = {}; }, {BodyPart::LowerLegRight}},
-        {"no limb below", BodyPart::UpHandLeft, true, [](auto*, auto* p) { p->bla_Lowhand_L = {}; },
+        {"foot gone",
+         BodyPart::LowerLegLeft,
+         true,
+         [](auto* cc, auto*) { engine::destroy(&foot(cc, true)->gameObject()); },
+         {BodyPart::LowerLegLeft}},
+        {"foot without a texture",
+         BodyPart::LowerLegRight,
+         false,
+         [](auto* cc, auto*) { foot(cc, false)->texture.reset(); },
+         {}},
+        {"no upper limb for the second bleed",
+         BodyPart::LowerLegRight,
+         true,
+         [](auto*, auto* p) { p->bla_Upleg_R = {}; },
+         {BodyPart::LowerLegRight}},
+        {"no limb below",
+         BodyPart::UpHandLeft,
+         true,
+         [](auto*, auto* p) { p->bla_Lowhand_L = {}; },
          {BodyPart::UpHandLeft}},
         {"no limb to disable", BodyPart::LowerHandRight, true, [](auto*, auto* p) { p->bla_Lowhand_R = {}; }, {}},
         {"no texture, wound band", BodyPart::Head, false, [](auto*, auto* p) { p->texture.reset(); }, {}},
-        {"no texture, lower band", BodyPart::UpLegLeft, true, [](auto*, auto* p) { p->texture.reset(); },
+        {"no texture, lower band",
+         BodyPart::UpLegLeft,
+         true,
+         [](auto*, auto* p) { p->texture.reset(); },
          {BodyPart::UpLegLeft, BodyPart::LowerLegLeft}},
     };
     float x = -60;
@@ -256,18 +266,14 @@ TEST_F(WoundFighterTest, MissingReferencesSkipOnlyTheirStep) {
         p->TakeDamage(damageTo(p, after), 0);
 
         EXPECT_FLOAT_EQ(p->healthy, after);
-        if (p->texture) {
-            EXPECT_EQ(p->texture->version(), version + 1) << "uploaded";
-        }
+        if (p->texture) { EXPECT_EQ(p->texture->version(), version + 1) << "uploaded"; }
         for (BodyPart q : kAllParts) EXPECT_EQ(piece(cc, q)->enabled(), !c.limp.count(q)) << content::bodyPartName(q);
         EXPECT_FALSE(cc->isDie);
         bool bleeds = c.lowerBand || c.part == BodyPart::Head;
         EXPECT_EQ(cc->isHealAll, bleeds);
         EXPECT_EQ(world.routineCount(), routines + (bleeds ? 12 : 0));
         frames(1);
-        if (bleeds) {
-            EXPECT_FLOAT_EQ(p->healthyAll, total - 60) << "two steps of the countdown";
-        }
+        if (bleeds) { EXPECT_FLOAT_EQ(p->healthyAll, total - 60) << "two steps of the countdown"; }
     }
 }
 

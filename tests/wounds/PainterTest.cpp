@@ -134,9 +134,7 @@ TEST(WoundPainters, HealthBandsAtTheirBounds) {
         auto changed = canvas.changed();
         size_t stripe = 0;
         for (auto [x, y] : changed) stripe += kBamboStripe.contains(x, y);
-        if (spec.stripe) {
-            EXPECT_EQ(stripe, 28u) << "the stripe is painted on every call";
-        }
+        if (spec.stripe) { EXPECT_EQ(stripe, 28u) << "the stripe is painted on every call"; }
         if (c.band == B::Above) EXPECT_EQ(changed.size(), stripe);
         else EXPECT_GT(changed.size(), stripe);
     }

@@ -65,7 +65,9 @@ protected:
         return leg ? leg->gameObject().getComponentInChildren<game::PixelColor>() : nullptr;
     }
 
-    static game::wounds::WoundKind woundKind(Kind k) { return static_cast<game::wounds::WoundKind>(static_cast<int>(k)); }
+    static game::wounds::WoundKind woundKind(Kind k) {
+        return static_cast<game::wounds::WoundKind>(static_cast<int>(k));
+    }
     static const game::wounds::PainterSpec& painterOf(Kind k, game::BodyPart part) {
         return game::wounds::painterSpec(woundKind(k), game::wounds::pieceGroupOf(part));
     }
