@@ -1,11 +1,29 @@
 #pragma once
 // Reads a data file that must hold one JSON object; the error names the file.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace game {
 
 bool readJsonObject(const std::string& path, nlohmann::json& out, std::string& error);
+
+// Checks the fields of a parsed data file. Each fault adds "file: path.key: what" to `errors`
+// and leaves the value as it was, so one bad field costs only itself.
+struct JsonFields {
+    const std::string& file;
+    std::vector<std::string>& errors;
+
+    void fail(const std::string& field, const std::string& what);
+    // The value under `key`, or null (and an error) when it is missing.
+    const nlohmann::json* find(const nlohmann::json& obj, const std::string& key, const std::string& path);
+    const nlohmann::json* object(const nlohmann::json& obj, const std::string& key, const std::string& path);
+    void integer(const nlohmann::json& obj, const std::string& key, const std::string& path, int& out,
+                 long long high = 1000000);
+    void number(const nlohmann::json& obj, const std::string& key, const std::string& path, float& out, double low = 0,
+                double high = 1000000);
+    void text(const nlohmann::json& obj, const std::string& key, const std::string& path, std::string& out);
+};
 
 }  // namespace game

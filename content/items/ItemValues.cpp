@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "state/JsonFile.h"
 
 namespace content::items {
 
@@ -15,42 +16,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<const char*, 5> kFamilies = {"blade", "blunt", "saw", "light", "scissors"};
-constexpr int kLimit = 1000000;
-
-struct Reader {
-    const std::string& file;
-    std::vector<std::string>& errors;
-
-    void fail(const std::string& field, const std::string& what) {
-        errors.push_back(file + ": " + field + ": " + what);
-    }
-
-    const json* find(const json& obj, const std::string& key, const std::string& path) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            fail(path + key, "missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-    const json* object(const json& obj, const std::string& key, const std::string& path) {
-        const json* v = find(obj, key, path);
-        if (v && !v->is_object()) {
-            fail(path + key, "not an object");
-            return nullptr;
-        }
-        return v;
-    }
-    void integer(const json& obj, const std::string& key, const std::string& path, int& out) {
-        const json* v = find(obj, key, path);
-        if (!v) return;
-        if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > kLimit) {
-            fail(path + key, engine::str("not a whole number in [0, ", kLimit, "]"));
-            return;
-        }
-        out = v->get<int>();
-    }
-};
 
 }  // namespace
 
@@ -75,7 +40,7 @@ std::string meleeSoundName(const std::string& family) {
 ItemValues parseItemValues(const std::string& text, const std::string& fileName, const ItemKindNames& kinds,
                            std::vector<std::string>& errors) {
     ItemValues out;
-    Reader r{fileName, errors};
+    game::JsonFields r{fileName, errors};
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         r.fail("(file)", "not a JSON object");

@@ -7,68 +7,11 @@
 
 #include "content/GameData.h"
 #include "engine/core/Log.h"
+#include "state/JsonFile.h"
 
 namespace content::machines {
 
-namespace {
-
 using nlohmann::json;
-
-constexpr double kLimit = 1000000;
-
-struct Reader {
-    const std::string& file;
-    std::vector<std::string>& errors;
-
-    void fail(const std::string& field, const std::string& what) {
-        errors.push_back(file + ": " + field + ": " + what);
-    }
-    const json* find(const json& obj, const std::string& key, const std::string& path) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            fail(path + key, "missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-    const json* object(const json& obj, const std::string& key, const std::string& path) {
-        const json* v = find(obj, key, path);
-        if (v && !v->is_object()) {
-            fail(path + key, "not an object");
-            return nullptr;
-        }
-        return v;
-    }
-    void number(const json& obj, const std::string& key, const std::string& path, float& out, double low = 0) {
-        const json* v = find(obj, key, path);
-        if (!v) return;
-        if (!v->is_number() || v->get<double>() < low || v->get<double>() > kLimit) {
-            fail(path + key, engine::str("not a number in [", low, ", ", kLimit, "]"));
-            return;
-        }
-        out = v->get<float>();
-    }
-    void integer(const json& obj, const std::string& key, const std::string& path, int& out) {
-        const json* v = find(obj, key, path);
-        if (!v) return;
-        if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > kLimit) {
-            fail(path + key, engine::str("not a whole number in [0, ", kLimit, "]"));
-            return;
-        }
-        out = v->get<int>();
-    }
-    void text(const json& obj, const std::string& key, const std::string& path, std::string& out) {
-        const json* v = find(obj, key, path);
-        if (!v) return;
-        if (!v->is_string() || v->get<std::string>().empty()) {
-            fail(path + key, "not a non-empty text");
-            return;
-        }
-        out = v->get<std::string>();
-    }
-};
-
-}  // namespace
 
 KindValues MachineValues::kindOf(const std::string& name) const {
     auto it = kinds.find(name);
@@ -85,7 +28,7 @@ MachineValues parseMachineValues(const std::string& text, const std::string& fil
     MachineValues out;
     for (const auto& k : kKindNames) out.kinds[k] = {};
     for (const auto& s : kShotNames) out.shots[s] = {};
-    Reader r{fileName, errors};
+    game::JsonFields r{fileName, errors};
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         r.fail("(file)", "not a JSON object");

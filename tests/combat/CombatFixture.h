@@ -24,7 +24,7 @@
 #include "fighters/IPetDamage.h"
 #include "state/GameLayers.h"
 #include "state/GameSettings.h"
-#include "support/TempFolder.h"
+#include "common/HeadlessWorldTest.h"
 
 struct Hit {
     int damage;
@@ -55,37 +55,15 @@ public:
     void TakeDamage(int damage) override { hits.push_back(damage); }
 };
 
-class CombatTest : public ::testing::Test {
+class CombatTest : public HeadlessWorldTest {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-    TempFolder folder;
-    engine::World world{config(folder.str())};
-
-    static engine::EngineConfig config(const std::string& dir) {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.dataDir = dir;
-        return c;
-    }
-
     void SetUp() override {
-        engine::log::setVerbose(false);
-        engine::events::setPrint(false);
-        engine::Random::seed(11);
-        game::GameSettings::SetSound(true);
+        quiet(false);
+        startAs(11);
         content::applyLayers(world);
         content::registerProjectiles(world);
     }
-    void TearDown() override { engine::events::setPrint(true); }
-
-    engine::GameObject* ground(float halfWidth = 60) {
-        auto* g = engine::GameObject::create("Ground");
-        g->setTag(std::string(game::tag::Ground));
-        g->setLayer(game::layer::Ground);
-        g->transform().setPosition({0, -1});
-        g->addComponent<engine::BoxCollider2D>()->setSize({2 * halfWidth, 2});
-        return g;
-    }
+    engine::GameObject* ground(float halfWidth = 60) { return floor(halfWidth); }
 
     // A piece of a fighter of that side at `at`: a box on the side's body layer.
     RecordingPiece* piece(bool left, engine::Vec2 at, bool dynamic = false) {
@@ -107,11 +85,6 @@ protected:
         for (auto& comp : receiver.gameObject().components())
             if (!comp->gameObject().isDestroyRequested()) comp->onCollisionEnter(c);
     }
-
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) world.runFrame(kFrame);
-    }
-    void seconds(double s) { world.advance(s, kFrame); }
 
     // Objects alive with that name.
     int alive(const std::string& name) const {

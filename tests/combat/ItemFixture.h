@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "common/HeadlessWorldTest.h"
 #include "content/Layers.h"
 #include "state/GameLayers.h"
 #include "content/fighters/FighterTemplates.h"
@@ -51,49 +51,16 @@ struct FakePet : engine::Component, game::IPetDamage {
     void TakeDamage(int d) override { hits.push_back(d); }
 };
 
-class ItemTest : public ::testing::Test {
+class ItemTest : public HeadlessWorldTest {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    TempFolder folder;
-    std::vector<std::string> events;  // outlives the world
-    engine::World world{config(folder.str())};
-    game::GameManager* gm = nullptr;
-    game::GameController* gc = nullptr;
-
-    static engine::EngineConfig config(const std::string& dataDir) {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.dataDir = dataDir;
-        return c;
-    }
-
     void SetUp() override {
-        engine::log::setVerbose(false);
-        engine::events::setPrint(false);
-        engine::events::setSink([this](const std::string& line) { events.push_back(line); });
-        engine::Random::seed(7);
-        game::GameSettings::SetSound(true);
+        quiet();
+        startAs(7);
         content::applyLayers(world);
         content::registerFighters(world);
         content::items::registerItems(world);
-        gm = engine::GameObject::create("GameManager")->addComponent<game::GameManager>();
-        gc = engine::GameObject::create("GameController")->addComponent<game::GameController>();
+        addBattleState();
     }
-    void TearDown() override {
-        engine::events::setSink({});
-        engine::events::setPrint(true);
-    }
-
-    engine::GameObject* floor(float halfWidth = 60) {
-        auto* g = engine::GameObject::create("Ground");
-        g->setTag(std::string(game::tag::Ground));
-        g->setLayer(game::layer::Ground);
-        g->transform().setPosition({0, -1});
-        g->addComponent<engine::BoxCollider2D>()->setSize({2 * halfWidth, 2});
-        return g;
-    }
-
     engine::GameObject* make(game::ItemKind kind, bool left, engine::Vec2 at = {0, 0}) {
         const auto& k = game::itemKind(kind);
         return world.instantiate(std::string(left ? k.leftTemplate : k.rightTemplate), at);
@@ -113,13 +80,5 @@ protected:
         if (dynamic) o->addComponent<engine::Rigidbody2D>();
         o->addComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.5f});
         return o->addComponent<FakePiece>();
-    }
-
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) world.runFrame(kFrame);
-    }
-    void seconds(double s) { world.advance(s, kFrame); }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
     }
 };

@@ -24,48 +24,28 @@
 #include "state/GameLayers.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
-#include "support/TempFolder.h"
+#include "common/HeadlessWorldTest.h"
 
-class MachineTest : public ::testing::Test {
+class MachineTest : public HeadlessWorldTest {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
     using MT = game::MachineType;
     static constexpr MT kKinds[5] = {MT::Ballista, MT::Trebuchet, MT::Canon, MT::Hwacha, MT::Panzer};
 
-    TempFolder folder;
-    std::vector<std::string> events;  // outlives the world
-    std::vector<double> eventTimes;   // game time of each line
+    std::vector<double> eventTimes;  // game time of each line
     std::vector<std::string> errors;
-    engine::World world{config(folder.str())};
-    game::GameManager* gm = nullptr;
-    game::GameController* gc = nullptr;
-
-    static engine::EngineConfig config(const std::string& dataDir) {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.dataDir = dataDir;
-        return c;
-    }
 
     void SetUp() override {
-        engine::log::setVerbose(false);
-        engine::events::setPrint(false);
+        quiet(false);
         engine::events::setSink([this](const std::string& line) {
             events.push_back(line);
             eventTimes.push_back(world.time());
         });
-        engine::Random::seed(7);
-        game::GameSettings::SetSound(true);
+        startAs(7);
         content::applyLayers(world);
         content::registerFighters(world);
         content::machines::registerMachines(world);
         if (standInShots()) registerStandInShots();
-        gm = engine::GameObject::create("GameManager")->addComponent<game::GameManager>();
-        gc = engine::GameObject::create("GameController")->addComponent<game::GameController>();
-    }
-    void TearDown() override {
-        engine::events::setSink({});
-        engine::events::setPrint(true);
+        addBattleState();
     }
     virtual bool standInShots() const { return true; }
 
@@ -81,14 +61,7 @@ protected:
                 });
     }
 
-    engine::GameObject* floor(float halfWidth = 80) {
-        auto* g = engine::GameObject::create("Ground");
-        g->setTag(std::string(game::tag::Ground));
-        g->setLayer(game::layer::Ground);
-        g->transform().setPosition({0, -1});
-        g->addComponent<engine::BoxCollider2D>()->setSize({2 * halfWidth, 2});
-        return g;
-    }
+    engine::GameObject* floor(float halfWidth = 80) { return HeadlessWorldTest::floor(halfWidth); }
 
     game::MachineManager* machine(MT kind, bool left, float x, bool count = true) {
         engine::GameObject* go =
@@ -110,17 +83,6 @@ protected:
         return o;
     }
 
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) world.runFrame(kFrame);
-    }
-    void seconds(double s) { world.advance(s, kFrame); }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    int countPrefix(const std::string& p) const {
-        return static_cast<int>(
-            std::count_if(events.begin(), events.end(), [&](auto& l) { return l.rfind(p, 0) == 0; }));
-    }
     // Game times of the lines equal to `line`.
     std::vector<double> timesOf(const std::string& line) const {
         std::vector<double> out;

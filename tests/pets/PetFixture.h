@@ -23,45 +23,18 @@
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
 #include "state/ItemKinds.h"
-#include "support/TempFolder.h"
+#include "common/HeadlessWorldTest.h"
 
-class PetTest : public ::testing::Test {
+class PetTest : public HeadlessWorldTest {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    TempFolder folder;
-    std::vector<std::string> events;  // outlives the world
-    engine::World world{config(folder.str())};
-    game::GameManager* gm = nullptr;
-    game::GameController* gc = nullptr;
-
-    static engine::EngineConfig config(const std::string& dataDir) {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.dataDir = dataDir;
-        return c;
-    }
-
     void SetUp() override {
-        engine::log::setVerbose(false);
-        engine::events::setPrint(false);
-        engine::events::setSink([this](const std::string& line) { events.push_back(line); });
-        engine::Random::seed(7);
-        game::GameSettings::SetSound(true);
+        quiet();
+        startAs(7);
         content::applyLayers(world);
         content::registerFighters(world);
         content::pets::registerPets(world);
-        gm = engine::GameObject::create("GameManager")->addComponent<game::GameManager>();
-        gc = engine::GameObject::create("GameController")->addComponent<game::GameController>();
-        auto* g = engine::GameObject::create("Ground");
-        g->setTag(std::string(game::tag::Ground));
-        g->setLayer(game::layer::Ground);
-        g->transform().setPosition({0, -1});
-        g->addComponent<engine::BoxCollider2D>()->setSize({200, 2});
-    }
-    void TearDown() override {
-        engine::events::setSink({});
-        engine::events::setPrint(true);
+        addBattleState();
+        floor(100);
     }
 
     game::PetManager* horse(bool left, float x) { return pet(game::ItemKind::Pet_Horse, left, x); }
@@ -94,18 +67,6 @@ protected:
         engine::GameObject::create("Child0", &o->transform());
         engine::GameObject::create("Centre", &o->transform());
         return o;
-    }
-
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) world.runFrame(kFrame);
-    }
-    void seconds(double s) { world.advance(s, kFrame); }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    int countPrefix(const std::string& prefix) const {
-        return static_cast<int>(
-            std::count_if(events.begin(), events.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
     static bool isUnder(engine::Transform* t, const engine::Transform* ancestor) {
         for (; t; t = t->parent())
