@@ -4,6 +4,7 @@
 #include "BattleRun.h"
 #include "common/RunGame.h"
 #include "support/TempFolder.h"
+#include "common/TutorialDone.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ TEST(Standoff, ItemsLyingBetweenTheFightersDoNotHoldThemApart) {
 // The mixed battle a player found stalled at count 2 1 (seed 35, after the tutorial).
 TEST(Standoff, TheMixedBattleOfSeed35EndsWithAWin) {
     TempFolder dir;
-    {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.dataDir = dir.str();
-        engine::World w(cfg);
-        game::GameSettings::SetTutorialDone(1);
-    }
+    testutil::markTutorialDone(dir.str());
     const std::string script =
         "click Item_People\n"
         "click Bambo_Xam\n"
@@ -98,13 +93,7 @@ TEST(Standoff, TheMixedBattleOfSeed35EndsWithAWin) {
 // off a mounted Bambo, took ~100 s to come back, and the battle stood still till then.
 TEST(Standoff, TheBattleWithTwoHorsesEndsWithinAMinute) {
     TempFolder dir;
-    {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.dataDir = dir.str();
-        engine::World w(cfg);
-        game::GameSettings::SetTutorialDone(1);
-    }
+    testutil::markTutorialDone(dir.str());
     const std::string script =
         "click Item_People\n"
         "click Android_Xam\n"

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "state/GameSettings.h"
 #include "support/TempFolder.h"
+#include "common/TutorialDone.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ class PetPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(PetPlay, TheRiderTakesItsHorseTheDragonBreathesFireAndDiesAndOneSideWins) {
     TempFolder dir;
-    {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.dataDir = dir.str();
-        engine::World w(c);
-        game::GameSettings::SetTutorialDone(1);
-    }
+    testutil::markTutorialDone(dir.str());
     testutil::GameRun run = testutil::runGame(dir.str(), std::string(testutil::kToBattle) + kBattle,
                                               "--seed " + std::to_string(GetParam()));
     ASSERT_EQ(run.status, 0) << run.err;

@@ -11,6 +11,7 @@
 #include "services/analytics/AnalyticsSdk.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/notifications/LocalTime.h"
+#include "common/TutorialDone.h"
 
 namespace {
 using testutil::startingWith;
@@ -44,12 +45,7 @@ TEST(HeadlessServices, AFirstLaunchPlansTheComingDaysAndASecondOneThatDayKeepsTh
 
 TEST(HeadlessServices, EveryUnlockedItemPressIsOneAnalyticsEventInOrder) {
     TempFolder dir;
-    {
-        engine::EngineConfig cfg;
-        cfg.dataDir = dir.str();
-        engine::World w(cfg);
-        game::GameSettings::SetTutorialDone(1);
-    }
+    testutil::markTutorialDone(dir.str());
     auto run = testutil::runGame(dir.str(),
                                  "click Ragdoll_Xam\n"
                                  "tap -4 2\n"

@@ -4,6 +4,7 @@
 
 #include "StateFixture.h"
 #include "common/RunGame.h"
+#include "common/TutorialDone.h"
 
 using testutil::runGame;
 
@@ -27,13 +28,7 @@ TEST(HeadlessRun, OpensOnTheBattleSceneAndReportsSelections) {
 
 TEST(HeadlessRun, PlacingBothSidesThenBattleIsReported) {
     TempFolder folder;
-    {
-        // The tutorial is done, so every button is free.
-        engine::EngineConfig cfg;
-        cfg.dataDir = folder.str();
-        engine::World w(cfg);
-        game::GameSettings::SetTutorialDone(1);
-    }
+    testutil::markTutorialDone(folder.str());
     auto run = runGame(folder.str(), std::string(testutil::kToBattle) +
                                          "wait 0.1\n"
                                          "click Btn_Battle\n"  // refused: both sides are empty
