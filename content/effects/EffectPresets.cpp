@@ -72,6 +72,35 @@ engine::ParticleSettings explosion() {
     return s;
 }
 
+engine::ParticleSettings machineWreck() {
+    engine::ParticleSettings s;
+    s.count = 50;
+    s.lifetime = 1.6f;
+    s.speed = 4;
+    s.direction = 90;
+    s.spread = 150;
+    s.color = {0.45f, 0.33f, 0.22f, 1};
+    s.endColor = {0.35f, 0.35f, 0.35f, 0};
+    s.gravity = 6;
+    s.size = 0.3f;
+    return s;
+}
+
+engine::ParticleSettings dragonFlame() {
+    engine::ParticleSettings s;
+    s.count = 20;
+    s.rate = 160;
+    s.lifetime = 0.55f;
+    s.speed = 13;
+    s.speedSpread = 0.4f;
+    s.spread = 24;
+    s.color = {1.0f, 0.82f, 0.25f, 1};
+    s.endColor = {0.85f, 0.15f, 0.05f, 0};
+    s.size = 0.45f;
+    s.sortingOrder = 30;
+    return s;
+}
+
 }  // namespace
 
 void registerEffectPresets() {
@@ -83,6 +112,8 @@ void registerEffectPresets() {
     engine::Effects::registerPreset(effect::Spark, spark());
     engine::Effects::registerPreset(effect::MuzzleFlash, muzzleFlash());
     engine::Effects::registerPreset(effect::Explosion, explosion());
+    engine::Effects::registerPreset(effect::MachineWreck, machineWreck());
+    engine::Effects::registerPreset(effect::DragonFlame, dragonFlame());
 }
 
 engine::ParticleSettings effectPreset(const char* name) {

@@ -10,6 +10,8 @@ inline constexpr const char* Blood = "Blood";
 inline constexpr const char* Spark = "Spark";
 inline constexpr const char* MuzzleFlash = "MuzzleFlash";
 inline constexpr const char* Explosion = "Explosion";
+inline constexpr const char* MachineWreck = "MachineWreck";  // a machine breaking apart
+inline constexpr const char* DragonFlame = "DragonFlame";    // the dragon's breath
 }  // namespace effect
 
 void registerEffectPresets();

@@ -5,6 +5,7 @@
 
 #include "combat/MachineManager.h"
 #include "content/Layers.h"
+#include "content/effects/EffectPresets.h"
 #include "content/machines/MachineShots.h"
 #include "content/machines/MachineSounds.h"
 #include "content/machines/MachineSprites.h"
@@ -325,20 +326,6 @@ GameObject* build(const Row& row, bool left) {
     return root;
 }
 
-engine::ParticleSettings wreck() {
-    engine::ParticleSettings s;
-    s.count = 50;
-    s.lifetime = 1.6f;
-    s.speed = 4;
-    s.direction = 90;
-    s.spread = 150;
-    s.color = {0.45f, 0.33f, 0.22f, 1};
-    s.endColor = {0.35f, 0.35f, 0.35f, 0};
-    s.gravity = 6;
-    s.size = 0.3f;
-    return s;
-}
-
 const char* shotName(MachineType t) { return rowOf(t).shot; }
 
 }  // namespace
@@ -355,7 +342,7 @@ std::string projectileTemplateName(MachineType kind, bool left) {
 int registerMachines(engine::World& world) {
     applyLayers(world);
     registerMachineSounds();
-    if (!engine::Effects::hasPreset(kWreckEffect)) engine::Effects::registerPreset(kWreckEffect, wreck());
+    registerEffectPresets();
     world.registerTemplate(kWreckEffect, [] { return engine::Effects::spawn(kWreckEffect, {0, 0}); });
     registerMachineShots(world);
     int n = 0;

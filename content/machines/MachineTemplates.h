@@ -11,6 +11,7 @@
 // wheels' motors are not (positive speed always rolls toward +x).
 #include <string>
 
+#include "content/effects/EffectPresets.h"
 #include "engine/core/Math.h"
 #include "state/ItemTypes.h"
 
@@ -20,7 +21,7 @@ class World;
 
 namespace content::machines {
 
-inline constexpr const char* kWreckEffect = "MachineWreck";
+inline constexpr const char* kWreckEffect = effect::MachineWreck;  // the wreck template, named as its preset
 
 // The template a machine of `kind` fires, per side ("mcShot_Bolt_L").
 std::string projectileTemplateName(game::MachineType kind, bool left);

@@ -8,6 +8,7 @@
 #include "combat/PetManager.h"
 #include "combat/PetNames.h"
 #include "content/Layers.h"
+#include "content/effects/EffectPresets.h"
 #include "content/pets/PetArt.h"
 #include "content/pets/PetSounds.h"
 #include "content/pets/PetValues.h"
@@ -163,18 +164,7 @@ GameObject* buildDragon(bool left) {
     dame->force = v.fireForce;
     dame->isLeft = left;
     auto* flame = fire->addComponent<engine::ParticleEmitter>();
-    engine::ParticleSettings fs;
-    fs.count = 20;
-    fs.rate = 160;
-    fs.lifetime = 0.55f;
-    fs.speed = 13;
-    fs.speedSpread = 0.4f;
-    fs.spread = 24;
-    fs.color = {1.0f, 0.82f, 0.25f, 1};
-    fs.endColor = {0.85f, 0.15f, 0.05f, 0};
-    fs.size = 0.45f;
-    fs.sortingOrder = 30;
-    flame->setSettings(fs);
+    flame->setSettings(effectPreset(effect::DragonFlame));
     fire->addComponent<FlameDirection>();
     fire->setActive(false);
 
