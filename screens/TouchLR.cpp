@@ -57,46 +57,33 @@ void TouchLR::SpawnEquids() {
     auto selected = gm->selectedKind();
     if (!selected) return;
     const ItemKindInfo& kind = itemKind(*selected);
-    bool tutorial = !tutorialDone();
+    if (tutorialTap(kind)) return;
+    placeKind(kind);
+}
 
-    switch (kind.kind) {
-    case ItemKind::Ragdoll_Xam:
-        if (!tutorial) break;
-        // The tutorial's order: one Left ragdoll, then one Right ragdoll, nothing more.
-        if (isLeft) {
-            gc->Ac_Hint2();
-            if (gc->spawnLeftHint == 0) {
-                placeFighter(kind);
-                gc->spawnLeftHint = 1;
-            }
-        } else if (gc->spawnLeftHint == 1) {
-            gc->Ac_Hint3();
-            if (gc->spawnRightHint == 0) {
-                placeFighter(kind);
-                gc->spawnRightHint = 1;
-            }
-        }
-        return;
-    case ItemKind::Stab_Sword:
-        if (!tutorial) break;
-        // One sword in all during the tutorial, on whichever half comes first.
-        gc->Ac_Hint4c();
-        if (gc->spawnLeftWeponHint == 0) {
-            placeAndFind(kind);
-            gc->spawnLeftWeponHint = 1;
-        }
-        return;
-    case ItemKind::Rang_Pistol:
-        if (!tutorial) break;
-        gc->Ac_Hint5c();
-        if (gc->spawnRightWeponHint == 0) {
-            placeAndFind(kind);
-            gc->spawnRightWeponHint = 1;
-        }
-        return;
-    default: break;
+bool TouchLR::tutorialTap(const ItemKindInfo& kind) {
+    if (kind.tutorial == TutorialRule::None || tutorialDone()) return false;
+    GameController* gc = GameController::Instance();
+    auto steps = tutorialHints();
+    // The placement steps follow the step of the kind's button.
+    size_t step = tutorialStepIndex(kind.tutorialStep) + 1;
+    if (step >= steps.size() || !steps[step].mark) return false;
+    if (kind.tutorial == TutorialRule::Order && !isLeft) {
+        // One Left, then one Right: the Right half waits for the Left one.
+        if (gc->*steps[step].mark == 0) return true;
+        ++step;
+        if (step >= steps.size() || !steps[step].mark) return true;
     }
+    gc->runTutorialStep(step);
+    int& placed = gc->*steps[step].mark;
+    if (placed == 0) {
+        placeKind(kind);
+        placed = 1;
+    }
+    return true;
+}
 
+void TouchLR::placeKind(const ItemKindInfo& kind) {
     switch (kind.placement) {
     case Placement::SideLimit: placeFighter(kind); break;
     case Placement::Always: placeAndFind(kind); break;

@@ -22,8 +22,8 @@ public:
     // The frame clock sums float steps, so a hold of exactly the limit may read a hair over it.
     static constexpr double kTapSlack = 1e-4;
     static constexpr float kEffectSeconds = 1;
-    static constexpr int kFighterLimit = 9;
-    static constexpr float kGroundClearance = 0.02f;  // a fighter is refused while the side counts more
+    static constexpr int kFighterLimit = 9;           // a fighter is refused while the side counts more
+    static constexpr float kGroundClearance = 0.02f;  // a fresh copy starts this far above the surface
 
     const DataEquids* dataEquids = nullptr;
     bool isLeft = true;
@@ -47,6 +47,11 @@ public:
     std::string_view sideName() const { return isLeft ? "Left" : "Right"; }
 
 private:
+    // During the tutorial a kind with a tutorial rule is placed by the tutorial's steps alone:
+    // `Order` one on the Left and then one on the Right, `One` one in all on either half. True
+    // when the tutorial took the tap.
+    bool tutorialTap(const ItemKindInfo& kind);
+    void placeKind(const ItemKindInfo& kind);
     // The fighter rule: refused with the side's limit panel while the side is full, else placed.
     void placeFighter(const ItemKindInfo& kind);
     void placeAndFind(const ItemKindInfo& kind);

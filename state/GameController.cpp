@@ -196,19 +196,88 @@ engine::Routine GameController::coolDown(float start) {
 
 std::span<const TutorialHint> tutorialHints() {
     using GC = GameController;
+    using TS = TutorialStep;
     static constexpr TutorialHint kHints[] = {
-        {"hint1", "Tap Ragdoll to pick a fighter", &GC::hint1},
-        {"hint2", "Tap the left half to place it", &GC::hint2},
-        {"hint3", "Now tap the right half", &GC::hint3},
-        {"hint4a", "Open the melee weapons", &GC::hint4a},
-        {"hint4b", "Pick the sword", &GC::hint4b},
-        {"hint4c", "Tap the field to drop the sword", &GC::hint4c},
-        {"hint5a", "Open the ranged weapons", &GC::hint5a},
-        {"hint5b", "Pick the pistol", &GC::hint5b},
-        {"hint5c", "Tap the field to drop the pistol", &GC::hint5c},
+        {"hint1",
+         "Tap Ragdoll to pick a fighter",
+         &GC::hint1,
+         TS::Hint1,
+         nullptr,
+         false,
+         {{{&GC::btnItemCharacter, 0, nullptr, false}, {&GC::btnChose, 0, nullptr, false}}}},
+        {"hint2", "Tap the left half to place it", &GC::hint2, TS::None, &GC::spawnLeftHint, true},
+        {"hint3",
+         "Now tap the right half",
+         &GC::hint3,
+         TS::None,
+         &GC::spawnRightHint,
+         true,
+         {{{&GC::btnChose, 0, nullptr, false}, {&GC::btnChose, 1, nullptr, true}}}},
+        {"hint4a",
+         "Open the melee weapons",
+         &GC::hint4a,
+         TS::None,
+         nullptr,
+         false,
+         {{{&GC::btnItemItemStabb, 2, nullptr, true}}}},
+        {"hint4b",
+         "Pick the sword",
+         &GC::hint4b,
+         TS::Hint4b,
+         nullptr,
+         false,
+         {{{&GC::btnItemItemStabb, 2, nullptr, false}}}},
+        {"hint4c",
+         "Tap the field to drop the sword",
+         &GC::hint4c,
+         TS::None,
+         &GC::spawnLeftWeponHint,
+         false,
+         {{{&GC::btnChose, 1, nullptr, false}, {&GC::btnChose, 2, nullptr, true}}}},
+        {"hint5a",
+         "Open the ranged weapons",
+         &GC::hint5a,
+         TS::None,
+         nullptr,
+         false,
+         {{{&GC::btnItemItemRanger, 5, nullptr, true}, {&GC::btnChose, 2, nullptr, false}}}},
+        {"hint5b",
+         "Pick the pistol",
+         &GC::hint5b,
+         TS::Hint5b,
+         nullptr,
+         false,
+         {{{&GC::btnItemItemRanger, 5, nullptr, false}}}},
+        {"hint5c",
+         "Tap the field to drop the pistol",
+         &GC::hint5c,
+         TS::None,
+         &GC::spawnRightWeponHint,
+         false,
+         {{{nullptr, 0, &GC::btnBattle, true}}}},
         {"hint6", "Press Battle!", &GC::hint6},
     };
     return kHints;
+}
+
+size_t tutorialStepIndex(TutorialStep step) {
+    auto hints = tutorialHints();
+    for (size_t i = 0; i < hints.size(); ++i)
+        if (step != TutorialStep::None && hints[i].button == step) return i;
+    return hints.size();
+}
+
+void GameController::runTutorialStep(size_t index) {
+    auto hints = tutorialHints();
+    if (!tutorialRunning() || index >= hints.size()) return;
+    const TutorialHint& h = hints[index];
+    if (h.skipWhenMarked && this->*h.mark != 0) return;
+    show(this->*h.member, false);
+    if (index + 1 < hints.size()) show(this->*hints[index + 1].member, true);
+    for (const TutorialButton& b : h.buttons) {
+        if (b.group) setOn(this->*b.group, b.index, b.on);
+        else if (b.single) setOn(this->*b.single, b.on);
+    }
 }
 
 bool GameController::tutorialRunning() const { return GameSettings::GetTutorialDone() == 0; }
@@ -233,84 +302,25 @@ void GameController::CheckTutorials() {
 bool GameController::RestartTutorial() {
     if (!tutorialRunning()) return false;
     // The marks stood for fighters and items that Exit has just cleared away.
-    spawnLeftHint = spawnRightHint = spawnLeftWeponHint = spawnRightWeponHint = 0;
+    for (const TutorialHint& h : tutorialHints()) {
+        if (h.mark) this->*h.mark = 0;
+        show(this->*h.member, false);
+    }
     if (GameManager* gm = GameManager::Instance()) gm->ResetData();
-    for (ObjectRef* h : {&hint1, &hint2, &hint3, &hint4a, &hint4b, &hint4c, &hint5a, &hint5b, &hint5c, &hint6})
-        show(*h, false);
     CheckTutorials();
     return true;
 }
 
-void GameController::Ac_Hint1() {
-    if (!tutorialRunning()) return;
-    show(hint1, false);
-    show(hint2, true);
-    setOn(btnItemCharacter, 0, false);
-    setOn(btnChose, 0, false);
-}
-
-void GameController::Ac_Hint2() {
-    if (!tutorialRunning() || spawnLeftHint != 0) return;
-    show(hint2, false);
-    show(hint3, true);
-}
-
-void GameController::Ac_Hint3() {
-    if (!tutorialRunning() || spawnRightHint != 0) return;
-    show(hint3, false);
-    show(hint4a, true);
-    setOn(btnChose, 0, false);
-    setOn(btnChose, 1, true);
-}
-
-void GameController::Ac_Hint4a() {
-    if (!tutorialRunning()) return;
-    show(hint4a, false);
-    show(hint4b, true);
-    setOn(btnItemItemStabb, 2, true);
-}
-
-void GameController::Ac_Hint4b() {
-    if (!tutorialRunning()) return;
-    show(hint4b, false);
-    show(hint4c, true);
-    setOn(btnItemItemStabb, 2, false);
-}
-
-void GameController::Ac_Hint4c() {
-    if (!tutorialRunning()) return;
-    show(hint4c, false);
-    show(hint5a, true);
-    setOn(btnChose, 1, false);
-    setOn(btnChose, 2, true);
-}
-
-void GameController::Ac_Hint5a() {
-    if (!tutorialRunning()) return;
-    show(hint5a, false);
-    show(hint5b, true);
-    setOn(btnItemItemRanger, 5, true);
-    setOn(btnChose, 2, false);
-}
-
-void GameController::Ac_Hint5b() {
-    if (!tutorialRunning()) return;
-    show(hint5b, false);
-    show(hint5c, true);
-    setOn(btnItemItemRanger, 5, false);
-}
-
-void GameController::Ac_Hint5c() {
-    if (!tutorialRunning()) return;
-    show(hint5c, false);
-    show(hint6, true);
-    setOn(btnBattle, true);
-}
-
-void GameController::Ac_Hint6() {
-    if (!tutorialRunning()) return;
-    show(hint6, false);
-}
+void GameController::Ac_Hint1() { runTutorialStep(0); }
+void GameController::Ac_Hint2() { runTutorialStep(1); }
+void GameController::Ac_Hint3() { runTutorialStep(2); }
+void GameController::Ac_Hint4a() { runTutorialStep(3); }
+void GameController::Ac_Hint4b() { runTutorialStep(4); }
+void GameController::Ac_Hint4c() { runTutorialStep(5); }
+void GameController::Ac_Hint5a() { runTutorialStep(6); }
+void GameController::Ac_Hint5b() { runTutorialStep(7); }
+void GameController::Ac_Hint5c() { runTutorialStep(8); }
+void GameController::Ac_Hint6() { runTutorialStep(9); }
 
 void GameController::CompleteHint() {
     if (!tutorialRunning()) return;

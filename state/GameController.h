@@ -2,6 +2,7 @@
 // Runs the battle scene: each side's placed objects and living-combatant count, the counters, the
 // win rule, the reward locks, the map of the saved index, the ten-step first-play tutorial and the
 // interstitial cool-down gate.
+#include <array>
 #include <span>
 #include <vector>
 
@@ -95,6 +96,8 @@ public:
     // Back to the tutorial's first step, with its placement marks cleared (the Exit button);
     // false when the tutorial is done.
     bool RestartTutorial();
+    // Runs the tutorial step at `index` of tutorialHints(): the Ac_Hint* steps are its rows.
+    void runTutorialStep(size_t index);
     void Ac_Hint1();
     void Ac_Hint2();
     void Ac_Hint3();
@@ -132,13 +135,29 @@ private:
     float capCounter_ = 0;
 };
 
-// One tutorial hint: its object's name, its text, and the controller's handle to it.
+// A button a tutorial step switches: entry `index` of a button group, or a single button.
+struct TutorialButton {
+    std::vector<GameController::ButtonRef> GameController::*group = nullptr;
+    size_t index = 0;
+    GameController::ButtonRef GameController::*single = nullptr;
+    bool on = false;
+};
+
+// One tutorial hint and the step that closes it (Ac_Hint1 closes hint1): the step hides the hint,
+// shows the next one and switches its buttons.
 struct TutorialHint {
     const char* name;
     const char* text;
     GameController::ObjectRef GameController::*member;
+    TutorialStep button = TutorialStep::None;  // the item button whose press runs this step
+    // A placement step (a tap on the field) sets its mark once the tap has placed its item.
+    int GameController::*mark = nullptr;
+    bool skipWhenMarked = false;  // the step does nothing once its item stands
+    std::array<TutorialButton, 2> buttons{};
 };
 // The ten hints, in the order the tutorial shows them.
 std::span<const TutorialHint> tutorialHints();
+// The row of tutorialHints() that an item button's step runs (TutorialStep::None has none).
+size_t tutorialStepIndex(TutorialStep step);
 
 }  // namespace game

@@ -78,14 +78,7 @@ void GameManager::ItemHandler(ItemKind kind, engine::GameObject* button) {
     if (IAnalyticsFront* analytics = analyticsFront()) analytics->LogEventWithString(std::string(k.analyticsEvent));
     playCue(SoundCue::keyButton);
 
-    if (gc) {
-        switch (k.tutorialStep) {
-        case TutorialStep::Hint1: gc->Ac_Hint1(); break;
-        case TutorialStep::Hint4b: gc->Ac_Hint4b(); break;
-        case TutorialStep::Hint5b: gc->Ac_Hint5b(); break;
-        case TutorialStep::None: break;
-        }
-    }
+    if (gc) gc->runTutorialStep(tutorialStepIndex(k.tutorialStep));
 
     if (this->*k.flag) {
         RemoveToppingPrefabs();
