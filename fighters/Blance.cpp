@@ -56,15 +56,6 @@ FighterKind soundKind(const Blance& b) {
     return b.isHead_BamBo ? FighterKind::Bambo : b.isHead_Android ? FighterKind::Android : FighterKind::Ragdoll;
 }
 
-bool isLeftLimb(BodyPart p) {
-    return p == BodyPart::UpHandLeft || p == BodyPart::LowerHandLeft || p == BodyPart::UpLegLeft ||
-           p == BodyPart::LowerLegLeft;
-}
-bool isRightLimb(BodyPart p) {
-    return p == BodyPart::UpHandRight || p == BodyPart::LowerHandRight || p == BodyPart::UpLegRight ||
-           p == BodyPart::LowerLegRight;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- life
@@ -144,56 +135,6 @@ void Blance::knockBack(int force_) {
     engine::Vec2 right{std::cos(r), std::sin(r)};
     float f = s > 0 ? -static_cast<float>(force_) : static_cast<float>(force_);
     body_->addForce(right * f);
-}
-
-void Blance::paint(int damage) {
-    bool left = isLeftLimb(body);
-    if (isHead_Android) {
-        switch (body) {
-        case BodyPart::Head: Head_Anroid(damage); break;
-        case BodyPart::Body1: Body1_Anroid(damage); break;
-        case BodyPart::Body2: Body2_Anroid(damage); break;
-        case BodyPart::Body3: Body3_Anroid(damage); break;
-        case BodyPart::UpHandLeft:
-        case BodyPart::UpHandRight: UpHand_Android(damage, left); break;
-        case BodyPart::LowerHandLeft:
-        case BodyPart::LowerHandRight: LowHand_Androi(damage, left); break;
-        case BodyPart::UpLegLeft:
-        case BodyPart::UpLegRight: UpLeg_Android(damage, left); break;
-        case BodyPart::LowerLegLeft:
-        case BodyPart::LowerLegRight: LowLeg_Android(damage, left); break;
-        }
-    } else if (isHead_BamBo) {
-        switch (body) {
-        case BodyPart::Head: Head_BamBo(damage); break;
-        case BodyPart::Body1: Body1_Bambo(damage); break;
-        case BodyPart::Body2: Body2_Bambo(damage); break;
-        case BodyPart::Body3: Body3_Bambo(damage); break;
-        case BodyPart::UpHandLeft:
-        case BodyPart::UpHandRight: UpHand_Bambo(damage, left); break;
-        case BodyPart::LowerHandLeft:
-        case BodyPart::LowerHandRight: LowHand_Bambo(damage, left); break;
-        case BodyPart::UpLegLeft:
-        case BodyPart::UpLegRight: UpLeg_Bambo(damage, left); break;
-        case BodyPart::LowerLegLeft:
-        case BodyPart::LowerLegRight: LowLeg_Bambo(damage, left); break;
-        }
-    } else {
-        switch (body) {
-        case BodyPart::Head: Head_Ragdoll(damage); break;
-        case BodyPart::Body1: Body1_Ragdoll(damage); break;
-        case BodyPart::Body2: Body2_Ragdoll(damage); break;
-        case BodyPart::Body3: Body3_Ragdoll(damage); break;
-        case BodyPart::UpHandLeft:
-        case BodyPart::UpHandRight: UpHand_Ragdoll(damage, left); break;
-        case BodyPart::LowerHandLeft:
-        case BodyPart::LowerHandRight: LowerHand_Ragdoll(damage, left); break;
-        case BodyPart::UpLegLeft:
-        case BodyPart::UpLegRight: UpLeg_Ragdoll(damage, left); break;
-        case BodyPart::LowerLegLeft:
-        case BodyPart::LowerLegRight: LowLeg_Ragdoll(damage, left); break;
-        }
-    }
 }
 
 void Blance::TakeDamage_Armor(int health) {

@@ -78,6 +78,13 @@ void spawnAt(const engine::Template& effect, engine::Vec2 position) {
 
 // ---------------------------------------------------------------- painters
 
+// The painter is the table's entry for the fighter's kind and the piece's group; the named
+// painters below are thin entries of the same table.
+void Blance::paint(int damage) {
+    WoundKind kind = isHead_Android ? kA : isHead_BamBo ? kB : kR;
+    paintPiece(*this, kind, wounds::pieceGroupOf(body), damage, isLeftLimb(body));
+}
+
 void Blance::Head_Ragdoll(int d) { paintPiece(*this, kR, P::Head, d, false); }
 void Blance::Body1_Ragdoll(int d) { paintPiece(*this, kR, P::Body1, d, false); }
 void Blance::Body2_Ragdoll(int d) { paintPiece(*this, kR, P::Body2, d, false); }

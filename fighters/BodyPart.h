@@ -21,4 +21,13 @@ enum class BodyPart : int32_t {
 
 constexpr int kBodyPartCount = 12;
 
+constexpr bool isLeftLimb(BodyPart p) {
+    return p == BodyPart::UpHandLeft || p == BodyPart::LowerHandLeft || p == BodyPart::UpLegLeft ||
+           p == BodyPart::LowerLegLeft;
+}
+constexpr bool isRightLimb(BodyPart p) {
+    return p == BodyPart::UpHandRight || p == BodyPart::LowerHandRight || p == BodyPart::UpLegRight ||
+           p == BodyPart::LowerLegRight;
+}
+
 }  // namespace game
