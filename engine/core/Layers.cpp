@@ -1,6 +1,6 @@
 #include "engine/core/Layers.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -12,10 +12,7 @@ std::array<std::string, Layers::kCount>& names() {
 }  // namespace
 
 void Layers::define(int index, std::string name) {
-    if (index < 0 || index >= kCount) {
-        log::error(str("layer index out of range: ", index));
-        return;
-    }
+    if (!ENGINE_ASSERT(index >= 0 && index < kCount, "layer index out of range")) return;
     names()[index] = std::move(name);
 }
 

@@ -49,6 +49,15 @@ std::vector<System*> World::systemSnapshot() const {
     return out;
 }
 
+// System hooks count as callbacks: what their handlers destroy goes when the hook returns.
+template <class Hook>
+void World::eachSystemHook(Hook&& hook) {
+    for (System* s : systemSnapshot()) {
+        CallbackScope scope(*this);
+        hook(*s);
+    }
+}
+
 void World::notifyLayerChanged(GameObject& go) {
     for (System* s : systemSnapshot()) s->onLayerChanged(go);
 }
@@ -459,11 +468,7 @@ void World::runFrame(float realDt) {
     compact();
     MainThreadQueue::drain();
 
-    // System hooks count as callbacks: what their handlers destroy goes when the hook returns.
-    for (System* s : systemSnapshot()) {
-        CallbackScope scope(*this);
-        s->preFrame();
-    }
+    eachSystemHook([](System& s) { s.preFrame(); });
     startPass();
 
     fixedAccumulator_ += deltaTime_;
@@ -472,10 +477,7 @@ void World::runFrame(float realDt) {
         forEachLive(kFixedUpdateList, [](Component& c) {
             if (c.started_ && c.isActiveAndEnabled()) c.fixedUpdate();
         });
-        for (System* s : systemSnapshot()) {
-            CallbackScope scope(*this);
-            s->fixedStep(fixedDelta_);
-        }
+        eachSystemHook([&](System& s) { s.fixedStep(fixedDelta_); });
     }
 
     startPass();
@@ -488,16 +490,10 @@ void World::runFrame(float realDt) {
     forEachLive(kLateUpdateList, [](Component& c) {
         if (c.started_ && c.isActiveAndEnabled()) c.lateUpdate();
     });
-    for (System* s : systemSnapshot()) {
-        CallbackScope scope(*this);
-        s->postUpdate();
-    }
+    eachSystemHook([](System& s) { s.postUpdate(); });
     flushDestroys();
     switchScene();
-    for (System* s : systemSnapshot()) {
-        CallbackScope scope(*this);
-        s->render();
-    }
+    eachSystemHook([](System& s) { s.render(); });
 }
 
 void World::advance(double seconds, float frameDt) {

@@ -1,6 +1,7 @@
 #pragma once
-// The running game: every object, the frame loop, time, routines, delayed calls, scenes and
-// templates. One world is current at a time; the game reaches it through World::current().
+// The running game: every object, the frame loop, time, scenes, templates and the systems; its
+// Scheduler holds the routines and delayed calls. One world is current at a time; the game
+// reaches it through World::current().
 #include <functional>
 #include <map>
 #include <limits>
@@ -193,6 +194,9 @@ private:
 
     void addSystem(std::type_index key, std::unique_ptr<System> s);
     std::vector<System*> systemSnapshot() const;
+    // Runs `hook` on every system, each call inside its own callback scope.
+    template <class Hook>
+    void eachSystemHook(Hook&& hook);
     void registerComponent(Component* c);
     void wakeComponent(Component& c);
     void onActivated(GameObject& go);

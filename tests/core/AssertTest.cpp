@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/Layers.h"
 
 using namespace engine;
 
@@ -50,6 +51,12 @@ TEST_F(AssertDeathTest, MisuseAborts) {
             world.destroy(&idle->gameObject());
         },
         "routine started on a destroyed owner");
+    EXPECT_DEATH(
+        {
+            abortOnMisuse();
+            Layers::define(Layers::kCount, "Beyond");
+        },
+        "layer index out of range");
 }
 
 TEST_F(CoreTest, MisuseInReleaseIsLoggedOnceAndRecovered) {
