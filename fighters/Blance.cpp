@@ -17,6 +17,7 @@
 #include "fighters/IShieldItem.h"
 #include "fighters/IStabbingWeapon.h"
 #include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/SoundFront.h"
 
 namespace game {
@@ -46,10 +47,7 @@ const SideTags& sideTags(bool left) {
 
 // A machine or pet of the other side (told by its layer); one of the fighter's own side, or one on
 // no side's layer, is left alone by bare hands.
-bool onOpposingSide(const engine::GameObject& o, bool left) {
-    int side = sideOfLayer(o.layer());
-    return left ? side < 0 : side > 0;
-}
+bool onOpposingSide(const engine::GameObject& o, bool left) { return sideOfLayer(o.layer()) == opposite(sideOf(left)); }
 
 // The piece's head marks tell whose hit and ground sounds it plays.
 FighterKind soundKind(const Blance& b) {

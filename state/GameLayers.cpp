@@ -50,20 +50,4 @@ bool layersTouch(int a, int b) {
     return false;
 }
 
-int sideOfLayer(int l) {
-    switch (l) {
-    case PlayerLeft:
-    case WeaponLeft:
-    case MachineLeft:
-    case PetLeft:
-    case BulletLeft: return 1;
-    case PlayerRight:
-    case WeaponRight:
-    case MachineRight:
-    case PetRight:
-    case BulletRight: return -1;
-    default: return 0;
-    }
-}
-
 }  // namespace game

@@ -99,7 +99,5 @@ inline constexpr std::string_view HitEffect = "HitEffect";      // where project
 
 // Whether two layers touch in the game's plan (what content::applyLayers gives the physics).
 bool layersTouch(int a, int b);
-// The side a layer belongs to: +1 Left, -1 Right, 0 neither.
-int sideOfLayer(int layer);
 
 }  // namespace game
