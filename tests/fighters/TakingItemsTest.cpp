@@ -53,34 +53,41 @@ protected:
     }
 };
 
-// Dropped on a standing fighter, as a tap above him drops it: the first piece it meets takes it and
-// gets its bonus, which every piece then holds.
+// Dropped on a standing fighter, as a tap above him drops it, or walked to: the first piece it
+// meets takes it and gets its bonus, which every piece then holds.
 TEST_F(TakingItemsTest, EveryArmourSetAndShieldAddsItsHealthToEveryPieceOfItsTaker) {
     std::vector<ItemKind> kinds;
     for (const auto& r : content::items::armorRows()) kinds.push_back(r.kind);
     for (const auto& r : content::items::shieldRows()) kinds.push_back(r.kind);
     float x = -28;
     for (ItemKind kind : kinds)
-        for (bool left : {true, false}) {
-            SCOPED_TRACE(flag(kind) + " " + sideName(left));
-            auto* c = standing(left, x);
-            auto before = health(c);
-            engine::Ref<engine::GameObject> it(item(kind, left, {x, 6}));
-            auto* am = it->getComponent<game::ArmorManager>();
-            auto* sm = it->getComponent<game::ShieldManager>();
-            int bonus = am ? am->healthy : sm->healthy;
-            ASSERT_GT(bonus, 0);
-            seconds(2);
-            EXPECT_EQ(count("take " + sideName(left) + " isRagdoll_Xam " + flag(kind)), 1);
-            EXPECT_FALSE(it) << "the item is replaced by what the fighter wears or holds";
-            auto after = health(c);
-            ASSERT_EQ(after.size(), 12u);
-            for (auto [part, h] : after) EXPECT_FLOAT_EQ(h, before[part] + bonus) << static_cast<int>(part);
-            engine::destroy(&c->gameObject());
-            seconds(0.1);
-            x += 4.3f;
-            if (x > 28) x = -28;
-        }
+        for (bool left : {true, false})
+            for (bool dropped : {true, false}) {
+                SCOPED_TRACE(flag(kind) + " " + sideName(left) + (dropped ? " dropped on him" : " walked to"));
+                auto* c = standing(left, x);
+                auto before = health(c);
+                float dir = left ? 1.f : -1.f;
+                engine::Ref<engine::GameObject> it(
+                    item(kind, left, dropped ? engine::Vec2{x, 6} : engine::Vec2{x + 3 * dir, 1}));
+                auto* am = it->getComponent<game::ArmorManager>();
+                auto* sm = it->getComponent<game::ShieldManager>();
+                int bonus = am ? am->healthy : sm->healthy;
+                ASSERT_GT(bonus, 0);
+                if (!dropped) {
+                    if (am) left ? c->WaitArmor_L() : c->WaitArmor_R();
+                    else left ? c->WaitShiled_L() : c->WaitShiled_R();
+                }
+                seconds(4);
+                EXPECT_EQ(count("take " + sideName(left) + " isRagdoll_Xam " + flag(kind)), 1);
+                EXPECT_FALSE(it) << "the item is replaced by what the fighter wears or holds";
+                auto after = health(c);
+                ASSERT_EQ(after.size(), 12u);
+                for (auto [part, h] : after) EXPECT_FLOAT_EQ(h, before[part] + bonus) << static_cast<int>(part);
+                engine::destroy(&c->gameObject());
+                seconds(0.1);
+                x += 4.3f;
+                if (x > 28) x = -28;
+            }
 }
 
 // A melee weapon lying on the field hurts nobody, and by the layer plan a held one never touches its
