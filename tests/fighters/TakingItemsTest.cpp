@@ -91,24 +91,30 @@ TEST_F(TakingItemsTest, EveryArmourSetAndShieldAddsItsHealthToEveryPieceOfItsTak
 }
 
 // A melee weapon lying on the field hurts nobody, and by the layer plan a held one never touches its
-// own side: taking one, fallen on the taker or walked to, costs him nothing, and he lives on.
+// own side: taking one, fallen on the taker or walked to, before a battle or in one, costs him
+// nothing, and he lives on.
 TEST_F(TakingItemsTest, TakingAMeleeWeaponHurtsNobody) {
+    enum class How { Dropped, WalkedTo, DroppedInABattle };
+    const std::pair<How, const char*> hows[] = {
+        {How::Dropped, "dropped on him"}, {How::WalkedTo, "walked to"}, {How::DroppedInABattle, "dropped in a battle"}};
     float x = -28;
     for (const auto& row : content::items::meleeRows())
         for (bool left : {true, false})
-            for (bool dropped : {true, false}) {
-                SCOPED_TRACE(flag(row.kind) + " " + sideName(left) + (dropped ? " dropped on him" : " walked to"));
+            for (auto [how, name] : hows) {
+                SCOPED_TRACE(flag(row.kind) + " " + sideName(left) + " " + name);
                 auto* c = standing(left, x);
                 auto before = health(c);
+                gm->isBattle = how == How::DroppedInABattle;
                 float dir = left ? 1.f : -1.f;
-                item(row.kind, left, dropped ? engine::Vec2{x, 10} : engine::Vec2{x + 3 * dir, 1});
-                if (!dropped) left ? c->WaitStab_L() : c->WaitStab_R();
+                item(row.kind, left, how == How::WalkedTo ? engine::Vec2{x + 3 * dir, 1} : engine::Vec2{x, 10});
+                if (how == How::WalkedTo) left ? c->WaitStab_L() : c->WaitStab_R();
                 seconds(4);
                 EXPECT_EQ(count("take " + sideName(left) + " isRagdoll_Xam " + flag(row.kind)), 1);
                 auto after = health(c);
                 for (auto [part, h] : after) EXPECT_FLOAT_EQ(h, before[part]) << static_cast<int>(part);
                 EXPECT_FALSE(c->isDie);
                 engine::destroy(&c->gameObject());
+                gm->isBattle = false;
                 seconds(0.1);
                 x += 3.5f;
                 if (x > 28) x = -28;
