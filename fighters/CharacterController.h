@@ -265,6 +265,7 @@ private:
     void resumeGrip();
     void weldGrip(GripKind kind, engine::GameObject& item);
     void onSideLayer(engine::GameObject& item);
+    void drawOverArms(engine::GameObject& item);
     engine::FixedJoint2D* weldTo(engine::GameObject& item, engine::Rigidbody2D* hand);
     void scaleByFacing(engine::GameObject& item);
     void reportTake(engine::GameObject& item);

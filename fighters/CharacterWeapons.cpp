@@ -11,6 +11,7 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
 #include "fighters/IRangedWeapon.h"
@@ -236,9 +237,21 @@ void CharacterController::onSideLayer(engine::GameObject& item) {
     }
 }
 
+void CharacterController::drawOverArms(engine::GameObject& item) {
+    // A lying item draws under the fighters; in the hand it would vanish behind the fist.
+    auto* sr = item.getComponent<engine::SpriteRenderer>();
+    if (!sr) return;
+    int top = sr->sortingOrder() - 1;
+    for (auto* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
+        if (engine::Rigidbody2D* rb = arm->get())
+            if (auto* armSr = rb->getComponent<engine::SpriteRenderer>()) top = std::max(top, armSr->sortingOrder());
+    sr->setSortingOrder(top + 1);
+}
+
 void CharacterController::GrapStabbing_Point(bool oneHand, engine::GameObject* item) {
     if (!item) return;
     onSideLayer(*item);
+    drawOverArms(*item);
     item->transform().setParent(&transform(), true);
     if (oneHand) {
         startGrip(GripKind::StabOneHand, item);
@@ -257,6 +270,7 @@ void CharacterController::GrapStabbing_Point(bool oneHand, engine::GameObject* i
 void CharacterController::GrapRanged_Point(int grip, engine::GameObject* item) {
     if (!item) return;
     onSideLayer(*item);
+    drawOverArms(*item);
     setConstraints(*item, engine::RigidbodyConstraints2D::FreezeAll);
     item->transform().setParent(&transform(), true);
     if (grip == kOne) {

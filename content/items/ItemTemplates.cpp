@@ -151,6 +151,12 @@ GameObject* itemBody(ItemKind kind, bool left, std::string_view tagName, int lay
     return go;
 }
 
+// A fighter takes the item in its own handler of their contact, and the item goes or changes layer
+// there: the item's handlers (its bonus, its side test) hear the contact first.
+void heardFirst(GameObject& item) {
+    for (auto* c : item.getComponents<engine::Collider2D>()) c->setHearsContactsFirst(true);
+}
+
 GameObject* child(GameObject& parent, const char* name, Vec2 local) {
     auto* c = GameObject::create(name, &parent.transform());
     c->setLayer(parent.layer());
@@ -166,6 +172,7 @@ GameObject* buildMelee(const MeleeRow& row, bool left) {
     sm->damge_Min = v.damageMin;
     sm->damge_Max = v.damageMax;
     sm->force = v.force;
+    sm->setInitialDamage(v.damage);
     auto* audio = go->addComponent<engine::AudioSource>(itemSound(meleeSoundName(v.sound)));
     sm->setAudio(engine::Ref<engine::AudioSource>(audio));
     if (row.type == game::ItemTypeStabbing::Cerberus) {
@@ -177,6 +184,7 @@ GameObject* buildMelee(const MeleeRow& row, bool left) {
         bite->isLeft = left;
         heads->setActive(false);
     }
+    heardFirst(*go);
     return go;
 }
 
@@ -186,6 +194,7 @@ GameObject* buildRanged(const RangedRow& row, bool left) {
     Vec2 size = pictureSize(*go->getComponent<engine::SpriteRenderer>()->sprite());
     child(*go, kBulletSpawnPoint, {(row.muzzle.x - 0.5f) * size.x, (row.muzzle.y - 0.5f) * size.y});
     addGun(*go, row.type, left);
+    heardFirst(*go);
     return go;
 }
 
@@ -199,6 +208,7 @@ GameObject* buildArmor(const ArmorRow& row, bool left) {
     auto* reach = go->addComponent<engine::BoxCollider2D>();
     reach->setSize({size.x + 2 * kArmorReach, size.y + 2 * kArmorReach});
     reach->setTrigger(true);
+    heardFirst(*go);
     return go;
 }
 
@@ -207,6 +217,7 @@ GameObject* buildShield(const ShieldRow& row, bool left) {
     auto* sm = go->addComponent<game::ShieldManager>();
     sm->item = row.type;
     sm->healthy = values().shieldOf(std::string(row.name));
+    heardFirst(*go);
     return go;
 }
 

@@ -59,6 +59,12 @@ ItemValues parseItemValues(const std::string& text, const std::string& fileName,
                 r.fail(path + "damageMax", "below damageMin");
                 v.damageMax = v.damageMin;
             }
+            // The first value is one a roll could give; missing or not, it ends inside the range.
+            r.integer(*row, "damage", path, v.damage);
+            if (v.damage < v.damageMin || (v.damage >= v.damageMax && v.damage != v.damageMin)) {
+                if (row->contains("damage")) r.fail(path + "damage", "outside damageMin..damageMax");
+                v.damage = v.damageMin;
+            }
             if (const json* s = r.find(*row, "sound", path)) {
                 if (s->is_string() && !meleeSoundName(s->get<std::string>()).empty()) v.sound = s->get<std::string>();
                 else r.fail(path + "sound", "not one of blade, blunt, saw, light, scissors");

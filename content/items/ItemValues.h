@@ -1,6 +1,6 @@
 #pragma once
-// The items' values (assets/data/items.json): damage range, push and sound family of every melee
-// weapon, the cerberus bite, the health bonus of every armour set and shield, and the hazards'
+// The items' values (assets/data/items.json): damage range, first damage, push and sound family of
+// every melee weapon, the cerberus bite, the health bonus of every armour set and shield, and the hazards'
 // damage and push. A missing or bad value keeps its default and is reported with file and field.
 #include <map>
 #include <string>
@@ -11,6 +11,7 @@ namespace content::items {
 struct MeleeValues {
     int damageMin = 20;  // included
     int damageMax = 40;  // excluded (equal to the minimum: always the minimum)
+    int damage = 30;     // what a pet struck before the weapon's first roll takes; within the range
     int force = 2000;
     std::string sound = "blade";  // blade, blunt, saw, light or scissors
 };

@@ -29,6 +29,10 @@ public:
     void setTrigger(bool on);
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 o);
+    // Its object hears each contact before the other side's does (when only one of the two asks):
+    // for things the other side takes and destroys in its own handler.
+    bool hearsContactsFirst() const { return hearsFirst_; }
+    void setHearsContactsFirst(bool on) { hearsFirst_ = on; }
     // The body this collider moves with, or null for a static collider.
     Rigidbody2D* attachedRigidbody() const { return rb_; }
     // Its shapes as they stand now, in the frame of its body (its own placement when static).
@@ -90,6 +94,7 @@ private:
     uint64_t id_ = 0;
     int layer_ = 0;
     bool trigger_ = false;
+    bool hearsFirst_ = false;
     bool multi_ = false;  // more than one fixture: contacts are merged per collider pair
     LogOnce errors_;
     Vec2 offset_{};

@@ -224,8 +224,10 @@ void PhysicsSystem::dispatch() {
         World::CallbackScope scope(engineWorld_);
         // Handlers may add events (exits of what they switch off): those go out in this pass too.
         for (size_t i = 0; i < recorder_.eventCount(); ++i) {
-            sendContact(i, true);
-            sendContact(i, false);
+            const ContactEvent& e = recorder_.event(i);
+            bool bFirst = e.b && e.b->hearsContactsFirst() && !(e.a && e.a->hearsContactsFirst());
+            sendContact(i, !bFirst);
+            sendContact(i, bFirst);
         }
         recorder_.clearEvents();
     }
@@ -254,6 +256,9 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
         if (!ours || !other) return;
         if (target->isDestroyRequested() || !target->activeInHierarchy()) continue;
         ContactEvent::Kind kind = e.kind;
+        // A handler moved one of them where the other's layer no longer reaches (or made the pair
+        // ignore each other): the step met them under the old plan, so only their parting is told.
+        if (kind != ContactEvent::Kind::Exit && !shouldCollide(ours, other)) return;
         bool trigger = e.trigger;
         if (!trigger) {
             scratch_.collider = other;

@@ -104,11 +104,12 @@ TEST_F(ItemTest, APetTakesTheValueTheWeaponRolledLast) {
     auto* pet = petGo->addComponent<FakePet>();
     frames(1);
 
-    // Never rolled: the initial value.
+    // Never rolled: the initial value (the template's, then one set in its place).
+    int initial = sm->lastDamage();
     sm->onTriggerEnter(*petGo->getComponent<engine::Collider2D>());
     sm->setInitialDamage(13);
     sm->onTriggerEnter(*petGo->getComponent<engine::Collider2D>());
-    EXPECT_EQ(pet->hits, (std::vector<int>{0, 13}));
+    EXPECT_EQ(pet->hits, (std::vector<int>{initial, 13}));
 
     sm->onTriggerEnter(*machineGo->getComponent<engine::Collider2D>());
     ASSERT_EQ(machine->hits.size(), 1u);

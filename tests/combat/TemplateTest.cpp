@@ -57,6 +57,9 @@ TEST_F(ItemTest, EveryItemKindHasARealTemplateOnBothSides) {
                 ASSERT_TRUE(sm);
                 EXPECT_EQ(go->tag(), left ? game::tag::MeleeItemLeft : game::tag::MeleeItemRight);
                 EXPECT_GT(sm->damge_Max, sm->damge_Min);
+                // What a pet struck before the first roll takes: never 0, one a roll could give.
+                EXPECT_GE(sm->lastDamage(), sm->damge_Min);
+                EXPECT_LT(sm->lastDamage(), sm->damge_Max);
                 EXPECT_GT(sm->force, 0);
                 auto* a = go->getComponent<engine::AudioSource>();
                 ASSERT_TRUE(a);
@@ -129,7 +132,9 @@ TEST_F(ItemTest, TheShippedValuesReadCleanAndBadValuesAreNamed) {
     EXPECT_EQ(v.landMine.damage, 10);
 
     errors.clear();
-    const char* bad = R"({"melee": {"Sword": {"damageMin": 9, "damageMax": 5, "force": -1, "sound": "boom"}},
+    const char* bad =
+        R"({"melee": {"Sword": {"damageMin": 9, "damageMax": 5, "damage": 3, "force": -1, "sound": "boom"},
+                                     "Axe": {"damageMin": 5, "damageMax": 10, "force": 1, "sound": "blade"}},
                           "cerberusBite": "x", "armor": {}, "shield": [], "trap": {"damage": 3}})";
     v = content::items::parseItemValues(bad, "items.json", names, errors);
     auto has = [&](const std::string& what) {
@@ -146,6 +151,10 @@ TEST_F(ItemTest, TheShippedValuesReadCleanAndBadValuesAreNamed) {
     EXPECT_TRUE(has("trap.force: missing"));
     EXPECT_TRUE(has("landMine: missing"));
     EXPECT_EQ(v.meleeOf("Sword").damageMax, 9) << "a bad range falls back to one value";
+    EXPECT_TRUE(has("melee.Sword.damage: outside damageMin..damageMax"));
+    EXPECT_EQ(v.meleeOf("Sword").damage, 9) << "a first damage outside the range falls back to its minimum";
+    EXPECT_TRUE(has("melee.Axe.damage: missing"));
+    EXPECT_EQ(v.meleeOf("Axe").damage, 5) << "so does a missing one outside it";
     EXPECT_EQ(v.trap.damage, 3);
     errors.clear();
     content::items::parseItemValues("not json", "items.json", names, errors);

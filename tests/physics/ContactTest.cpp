@@ -186,3 +186,77 @@ TEST_F(PhysicsTest, InheritedHandlersHearTheirMessages) {
     EXPECT_EQ(hits->enters, 1) << "the floor";
     EXPECT_EQ(touches->enters, 1) << "the zone";
 }
+
+// A contact's two sides both hear it, the side whose collider asks to hear first before the other,
+// whichever the step met first; then the first may destroy the second.
+TEST_F(PhysicsTest, AColliderThatHearsFirstHearsAContactBeforeTheOtherSideDestroysIt) {
+    struct Taker : Component {
+        std::vector<std::string>* order = nullptr;
+        void onCollisionEnter(const Collision2D& c) override {
+            order->push_back(gameObject().name());
+            if (c.gameObject->name() == "item") destroy(c.gameObject);
+        }
+        void onTriggerEnter(Collider2D& other) override {
+            order->push_back(gameObject().name());
+            if (other.gameObject().name() == "item") destroy(&other.gameObject());
+        }
+    };
+    struct Case {
+        const char* name;
+        bool itemMadeFirst;
+        bool trigger;
+    };
+    for (const Case& k : {Case{"item made last", false, false}, Case{"item made first", true, false},
+                          Case{"trigger, made last", false, true}, Case{"trigger, made first", true, true}}) {
+        SCOPED_TRACE(k.name);
+        Physics2D::setGravity({0, 0});
+        std::vector<std::string> order;
+        Ref<GameObject> item, piece;
+        // Overlapping from the start: they meet in their first step.
+        if (k.itemMadeFirst) item = box("item", {0, 0});
+        piece = box("piece", {0.5f, 0});
+        if (!k.itemMadeFirst) item = box("item", {0, 0});
+        item->getComponent<Collider2D>()->setHearsContactsFirst(true);
+        item->getComponent<Collider2D>()->setTrigger(k.trigger);
+        for (GameObject* o : {item.get(), piece.get()}) o->addComponent<Taker>()->order = &order;
+        frames(3);
+        EXPECT_EQ(order, (std::vector<std::string>{"item", "piece"}));
+        EXPECT_FALSE(item);
+        destroy(piece.get());
+        frames(1);
+    }
+}
+
+// A handler that moves its object onto a layer that the other's no longer touches ends what that
+// contact, and every other contact of the step, still had to say to the two of them.
+TEST_F(PhysicsTest, MessagesOfAPairThatNoLongerTouchesAreDroppedButItsExitStillComes) {
+    struct Mover : Component {
+        int enters = 0, exits = 0;
+        int moveTo = -1;
+        void onCollisionEnter(const Collision2D& c) override {
+            ++enters;
+            if (moveTo >= 0 && c.gameObject->layer() == 4) gameObject().setLayer(moveTo);
+        }
+        void onCollisionExit(const Collision2D&) override { ++exits; }
+    };
+    Physics2D::setGravity({0, 0});
+    Physics2D::setLayerCollision(3, 4, false);  // 1 touches 4, 3 does not
+    // Overlapping from the start: all three pairs meet in the first step.
+    GameObject* mover = box("mover", {0, 0}, {1, 1}, BodyType::Dynamic, 1);
+    GameObject* left = box("left", {-0.9f, 0}, {1, 1}, BodyType::Dynamic, 4);
+    GameObject* right = box("right", {0.9f, 0}, {1, 1}, BodyType::Dynamic, 4);
+    GameObject* plain = box("plain", {0, 0.9f}, {0.4f, 1}, BodyType::Dynamic, 0);  // touches every layer
+    mover->getComponent<Collider2D>()->setHearsContactsFirst(true);
+    auto* m = mover->addComponent<Mover>();
+    m->moveTo = 3;
+    auto* l = left->addComponent<Mover>();
+    auto* r = right->addComponent<Mover>();
+    auto* p = plain->addComponent<Mover>();
+    frames(3);
+    EXPECT_EQ(mover->layer(), 3);
+    EXPECT_EQ(m->enters, 2) << "the first layer-4 box and the plain one";
+    EXPECT_EQ(l->enters + r->enters, 0) << "the move came before either heard its contact";
+    EXPECT_EQ(p->enters, 1) << "a pair the new layer still touches hears on";
+    frames(3);
+    EXPECT_EQ(l->exits + r->exits, 2) << "the pairs that parted say so";
+}
