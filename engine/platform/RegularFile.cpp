@@ -17,8 +17,8 @@ int regularFile::open(const std::filesystem::path& file, int flags, std::string&
         // A FIFO opened for writing alone with no reader fails with ENXIO: say what it is instead.
         struct stat st {};
         const int openErrno = errno;
-        error = ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? "not a regular file"
-                                                                       : std::strerror(openErrno);
+        error =
+            ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? "not a regular file" : std::strerror(openErrno);
         return -1;
     }
     struct stat st {};

@@ -47,9 +47,7 @@ TEST(RegularFile, OnlyARegularFileWithinTheLimitIsRead) {
         std::string error;
         auto text = engine::regularFile::read(path, error, 64);
         EXPECT_EQ(text, c.text);
-        if (!c.text) {
-            EXPECT_NE(error.find(c.why), std::string::npos) << error;
-        }
+        if (!c.text) { EXPECT_NE(error.find(c.why), std::string::npos) << error; }
     }
 }
 

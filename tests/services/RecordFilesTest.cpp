@@ -66,9 +66,7 @@ TEST_F(RecordFilesTest, AFifoOrFolderIsRefusedWithOneErrorPerRecordAndNeverWaite
             const std::string err = testing::internal::GetCapturedStderr();
             EXPECT_EQ(errorLines(err, j.errorWord), 2) << err;
             EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
-            if (guard) {
-                EXPECT_FALSE(guard->fired()) << "the FIFO was waited on";
-            }
+            if (guard) { EXPECT_FALSE(guard->fired()) << "the FIFO was waited on"; }
             guard.reset();
             std::filesystem::remove_all(path);
         }

@@ -21,8 +21,7 @@ FifoGuard::FifoGuard(std::filesystem::path path) : path_(std::move(path)) {
             int fd = ::open(path_.c_str(), O_RDWR | O_NONBLOCK);
             if (fd >= 0) {
                 char drain[4096];
-                while (::read(fd, drain, sizeof drain) > 0) {
-                }
+                while (::read(fd, drain, sizeof drain) > 0) {}
                 ::close(fd);
             }
             stop_.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping_; });
