@@ -51,6 +51,7 @@ private:
     bool setAside(const std::filesystem::path& bad);
     // Loads the backup in place of a main file that is missing or unreadable.
     void restoreFromBackup(const char* mainState);
+
     std::filesystem::path file_;
     AtomicFile mainWriter_, backupWriter_;
     Values values_;
