@@ -34,6 +34,7 @@ engine::EngineConfig configFrom(const Options& o) {
     c.dataDir = o.dataDir;
     c.debugKeys = o.debugKeys;
     c.seed = o.seed;
+    c.seedGiven = o.seedGiven;
     return c;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A local stand-in for the attribution SDK, one per run: each ad-revenue record becomes one JSON
-// line of ad_revenue.jsonl in the data folder, flushed as it is written.
-#include <cstdio>
+// line of ad_revenue.jsonl in the data folder, appended and written through as it comes.
 #include <string>
 
 #include "engine/core/System.h"
@@ -26,17 +25,15 @@ public:
     static constexpr const char* kFileName = "ad_revenue.jsonl";
 
     explicit Attribution(engine::World& world);
-    ~Attribution() override;
     static Attribution& current();
 
+    // A record that cannot be written is dropped with one error line.
     void trackAdRevenue(const AdRevenueRecord& record);
     int recordsSent() const { return sent_; }
     std::string path() const;
 
 private:
     engine::World& world_;
-    std::FILE* file_ = nullptr;
-    bool failed_ = false;  // the file could not be opened: said once, then records are dropped
     int sent_ = 0;
 };
 

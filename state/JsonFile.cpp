@@ -1,20 +1,23 @@
 #include "state/JsonFile.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 namespace game {
 
 using nlohmann::json;
 
-bool readJsonObject(const std::string& path, nlohmann::json& out, std::string& error) {
+std::optional<std::string> readDataText(const std::string& path, std::string& error) {
     // A folder, a file that cannot be opened or one that fails mid-read: all the same to the caller.
     std::string why;
-    std::optional<std::string> text = engine::atomicFile::read(path, why);
-    if (!text) {
-        error = path + ": cannot be read (" + why + ")";
-        return false;
-    }
+    std::optional<std::string> text = engine::regularFile::read(path, why);
+    if (!text) error = path + ": cannot be read (" + why + ")";
+    return text;
+}
+
+bool readJsonObject(const std::string& path, nlohmann::json& out, std::string& error) {
+    std::optional<std::string> text = readDataText(path, error);
+    if (!text) return false;
     out = nlohmann::json::parse(*text, nullptr, false);
     if (out.is_discarded() || !out.is_object()) {
         error = path + ": not a JSON object";

@@ -1,5 +1,6 @@
 #pragma once
 // Reads a data file that must hold one JSON object; the error names the file.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 
 namespace game {
 
+// The text of a data file; nothing, and `error` ("path: cannot be read (why)"), when it is missing,
+// is a folder, FIFO or device (never waited on), cannot be read or is larger than any data file.
+std::optional<std::string> readDataText(const std::string& path, std::string& error);
 bool readJsonObject(const std::string& path, nlohmann::json& out, std::string& error);
 
 // Checks the fields of a parsed data file. Each fault adds "file: path.key: what" to `errors`

@@ -1,11 +1,9 @@
 #include "content/combat/WeaponTuning.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "state/JsonFile.h"
 
 namespace content {
 
@@ -107,18 +105,20 @@ WeaponTuning parseWeaponTuning(const std::string& text, const std::string& fileN
     return t;
 }
 
+WeaponTuning loadWeaponTuning(const std::string& path, std::vector<std::string>& errors) {
+    std::string error;
+    std::optional<std::string> text = game::readDataText(path, error);
+    if (!text) {
+        errors.push_back(error + "; the weapons use their built-in values");
+        return WeaponTuning{};
+    }
+    return parseWeaponTuning(*text, path, errors);
+}
+
 const WeaponTuning& weaponTuning() {
     static const WeaponTuning tuning = [] {
-        std::string path = std::string(RAGFIELD_ASSETS_DIR) + "/data/weapons.json";
-        std::ifstream in(path);
-        if (!in) {
-            engine::log::error(path + ": cannot be read; the weapons use their built-in values");
-            return WeaponTuning{};
-        }
-        std::stringstream s;
-        s << in.rdbuf();
         std::vector<std::string> errors;
-        WeaponTuning t = parseWeaponTuning(s.str(), path, errors);
+        WeaponTuning t = loadWeaponTuning(std::string(RAGFIELD_ASSETS_DIR) + "/data/weapons.json", errors);
         for (auto& e : errors) engine::log::error(e);
         return t;
     }();

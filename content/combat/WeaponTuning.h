@@ -32,6 +32,8 @@ struct WeaponTuning {
 
 const char* rangedKindName(game::ItemTypeRanged k);
 WeaponTuning parseWeaponTuning(const std::string& text, const std::string& fileName, std::vector<std::string>& errors);
+// Reads and parses a values file; one that cannot be read gives the built-in values and one error.
+WeaponTuning loadWeaponTuning(const std::string& path, std::vector<std::string>& errors);
 // assets/data/weapons.json, read once; problems are logged as errors.
 const WeaponTuning& weaponTuning();
 

@@ -1,12 +1,9 @@
 #include "content/fighters/FighterTuning.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
+#include "state/JsonFile.h"
 
 namespace content {
 
@@ -204,10 +201,10 @@ FighterTuning parseFighterTuning(const std::string& text, const std::string& fil
 }
 
 FighterTuning loadFighterTuning(const std::string& path, std::vector<std::string>& errors) {
-    std::string why;
-    std::optional<std::string> text = engine::atomicFile::read(path, why);
+    std::string error;
+    std::optional<std::string> text = game::readDataText(path, error);
     if (!text) {
-        errors.push_back(path + ": cannot be read (" + why + "); the fighters use their built-in values");
+        errors.push_back(error + "; the fighters use their built-in values");
         return defaultFighterTuning();
     }
     return parseFighterTuning(*text, path, errors);

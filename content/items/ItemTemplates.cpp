@@ -1,9 +1,7 @@
 #include "content/items/ItemTemplates.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "content/effects/EffectPresets.h"
@@ -93,13 +91,8 @@ const ItemValues& values() {
         for (const auto& r : kMelee) names.melee.emplace_back(r.name);
         for (const auto& r : kArmor) names.armor.emplace_back(r.name);
         for (const auto& r : kShield) names.shield.emplace_back(r.name);
-        std::string path = dataFolder() + "/items.json";
-        std::ifstream in(path);
-        std::stringstream text;
-        if (in) text << in.rdbuf();
-        else engine::log::error(path + ": cannot be read");
         std::vector<std::string> errors;
-        ItemValues out = parseItemValues(text.str(), path, names, errors);
+        ItemValues out = loadItemValues(dataFolder() + "/items.json", names, errors);
         for (const auto& e : errors) engine::log::error(e);
         return out;
     }();

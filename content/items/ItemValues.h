@@ -41,6 +41,8 @@ struct ItemKindNames {
 };
 ItemValues parseItemValues(const std::string& text, const std::string& fileName, const ItemKindNames& kinds,
                            std::vector<std::string>& errors);
+// Reads and parses a values file; one that cannot be read gives the defaults and one error.
+ItemValues loadItemValues(const std::string& path, const ItemKindNames& kinds, std::vector<std::string>& errors);
 // The sound effect name of a melee sound family ("blade" -> "melee_blade"); empty for an unknown one.
 std::string meleeSoundName(const std::string& family);
 

@@ -1,8 +1,5 @@
 #include "content/machines/MachineValues.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "content/GameData.h"
@@ -72,15 +69,20 @@ MachineValues parseMachineValues(const std::string& text, const std::string& fil
     return out;
 }
 
+MachineValues loadMachineValues(const std::string& path, std::vector<std::string>& errors) {
+    std::string error;
+    std::optional<std::string> text = game::readDataText(path, error);
+    if (!text) {
+        errors.push_back(error + "; the machines use their built-in values");
+        return MachineValues{};
+    }
+    return parseMachineValues(*text, path, errors);
+}
+
 const MachineValues& machineValues() {
     static const MachineValues v = [] {
-        std::string path = dataFolder() + "/machines.json";
-        std::ifstream in(path);
-        std::stringstream text;
-        if (in) text << in.rdbuf();
-        else engine::log::error(path + ": cannot be read");
         std::vector<std::string> errors;
-        MachineValues out = parseMachineValues(text.str(), path, errors);
+        MachineValues out = loadMachineValues(dataFolder() + "/machines.json", errors);
         for (const auto& e : errors) engine::log::error(e);
         return out;
     }();

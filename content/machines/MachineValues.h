@@ -37,6 +37,8 @@ inline const std::vector<std::string> kShotNames = {"Bolt", "Arrow", "Ball", "Sh
 // Reads a values file's text; every problem is added to `errors` as "<file>: <field>: <what>".
 MachineValues parseMachineValues(const std::string& text, const std::string& fileName,
                                  std::vector<std::string>& errors);
+// Reads and parses a values file; one that cannot be read gives the defaults and one error.
+MachineValues loadMachineValues(const std::string& path, std::vector<std::string>& errors);
 // assets/data/machines.json, read once (errors logged).
 const MachineValues& machineValues();
 

@@ -1,12 +1,10 @@
 #include "content/pets/PetValues.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "content/GameData.h"
 #include "engine/core/Log.h"
+#include "state/JsonFile.h"
 
 namespace content::pets {
 
@@ -75,15 +73,20 @@ PetValues parsePetValues(const std::string& text, const std::string& fileName, s
     return out;
 }
 
+PetValues loadPetValues(const std::string& path, std::vector<std::string>& errors) {
+    std::string error;
+    std::optional<std::string> text = game::readDataText(path, error);
+    if (!text) {
+        errors.push_back(error + "; the pets use their built-in values");
+        return PetValues{};
+    }
+    return parsePetValues(*text, path, errors);
+}
+
 const PetValues& petValues() {
     static const PetValues v = [] {
-        std::string path = dataFolder() + "/pets.json";
-        std::ifstream in(path);
-        std::stringstream text;
-        if (in) text << in.rdbuf();
-        else engine::log::error(path + ": cannot be read");
         std::vector<std::string> errors;
-        PetValues out = parsePetValues(text.str(), path, errors);
+        PetValues out = loadPetValues(dataFolder() + "/pets.json", errors);
         for (const auto& e : errors) engine::log::error(e);
         return out;
     }();

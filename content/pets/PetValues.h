@@ -26,6 +26,8 @@ struct PetValues {
 
 // Reads the text of a values file; every problem is added to `errors` as "<file>: <field>: <what>".
 PetValues parsePetValues(const std::string& text, const std::string& fileName, std::vector<std::string>& errors);
+// Reads and parses a values file; one that cannot be read gives the defaults and one error.
+PetValues loadPetValues(const std::string& path, std::vector<std::string>& errors);
 // assets/data/pets.json, read once (errors logged).
 const PetValues& petValues();
 

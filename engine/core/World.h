@@ -29,6 +29,7 @@ struct EngineConfig {
     std::string dataDir;  // preference store folder; empty = the user's data folder
     bool debugKeys = false;
     uint64_t seed = 1;
+    bool seedGiven = false;  // the seed was chosen (--seed), not the default
 };
 
 using SceneBuilder = std::function<void()>;

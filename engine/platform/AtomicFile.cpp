@@ -8,9 +8,13 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
+constexpr const char* kTemporaryInfix = ".tmp.";
+
 std::string lastError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 // Makes the rename itself durable; a folder that cannot be synced is not worth failing a save for.
@@ -22,7 +26,32 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-bool atomicFile::write(const std::filesystem::path& target, const std::string& bytes, std::string& error) {
+AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
+    if (!target_.empty()) removeLeftovers();
+}
+
+void AtomicFile::removeLeftovers() const {
+    const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
+    const std::string stem = target_.filename().string() + kTemporaryInfix;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (name.rfind(stem, 0) != 0 || !it->is_regular_file(kindError)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError))
+            log::debug(str("removed ", it->path().string(), ", left by a write that never finished"));
+        else if (removeError)
+            log::error(str("cannot remove the leftover ", it->path().string(), ": ", removeError.message()));
+    }
+}
+
+bool AtomicFile::write(const std::string& bytes, std::string& error) const {
+    const std::filesystem::path& target = target_;
+    if (target.empty()) {
+        error = "no file to write";
+        return false;
+    }
     const std::filesystem::path folder = target.parent_path();
     if (!folder.empty()) {
         std::error_code ec;
@@ -32,7 +61,7 @@ bool atomicFile::write(const std::filesystem::path& target, const std::string& b
             return false;
         }
     }
-    std::string pattern = target.string() + ".tmp.XXXXXX";
+    std::string pattern = target.string() + kTemporaryInfix + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
@@ -72,30 +101,6 @@ bool atomicFile::write(const std::filesystem::path& target, const std::string& b
     }
     syncFolder(folder);
     return true;
-}
-
-std::optional<std::string> atomicFile::read(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = ec ? ec.message() : "not a regular file";
-        return std::nullopt;
-    }
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
-        error = lastError("cannot open");
-        return std::nullopt;
-    }
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        error = "read error";
-        return std::nullopt;
-    }
-    return out;
 }
 
 }  // namespace engine

@@ -2,14 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/platform/SetAside.h"
 
 namespace engine {
 
@@ -17,23 +17,18 @@ namespace {
 using json = nlohmann::json;
 constexpr int kFormat = 1;
 
-std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
+std::filesystem::path backupOf(const std::filesystem::path& file) {
+    return file.empty() ? file : std::filesystem::path(file.string() + ".bak");
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+// The writers come first: each removes what a save killed half-way left of its file.
+PreferenceStore::PreferenceStore(std::filesystem::path file)
+    : file_(std::move(file)), mainWriter_(file_), backupWriter_(backupOf(file_)) {
     if (!file_.empty()) load();
 }
 
-std::filesystem::path PreferenceStore::backupFile() const {
-    return file_.empty() ? file_ : std::filesystem::path(file_.string() + ".bak");
-}
+std::filesystem::path PreferenceStore::backupFile() const { return backupOf(file_); }
 
 // ------------------------------------------------------------------ values
 
@@ -159,37 +154,18 @@ bool PreferenceStore::parse(const std::string& text, Values& out, std::string& w
 }
 
 bool PreferenceStore::setAside(const std::filesystem::path& bad) {
-    const std::string base = bad.string() + ".corrupt-" + timestamp();
-    std::filesystem::path aside = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-    std::filesystem::rename(bad, aside, ec);
-    if (ec) {
-        log::error(str("cannot move the unreadable preferences file ", bad.string(), " aside: ", ec.message(),
+    std::string error;
+    auto aside = engine::setAside(bad, error);
+    if (!aside) {
+        log::error(str("cannot move the unreadable preferences file ", bad.string(), " aside: ", error,
                        "; settings will not be saved this run"));
         return false;
     }
-    log::error(str("preferences file ", bad.string(), " was set aside as ", aside.string()));
+    log::error(str("preferences file ", bad.string(), " was set aside as ", aside->string()));
     return true;
 }
 
-void PreferenceStore::removeStrayTemporaries() {
-    const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
-    const std::string stem = file_.filename().string() + ".tmp.";
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(stem, 0) != 0 || !it->is_regular_file(ec)) continue;
-        std::error_code removeError;
-        if (std::filesystem::remove(it->path(), removeError))
-            log::debug(str("removed ", it->path().string(), ", left by a save that never finished"));
-        else if (removeError)
-            log::error(str("cannot remove the leftover ", it->path().string(), ": ", removeError.message()));
-    }
-}
-
 void PreferenceStore::load() {
-    removeStrayTemporaries();
     std::error_code ec;
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file_, ec));
     if (ec && ec != std::errc::no_such_file_or_directory) {
@@ -201,7 +177,7 @@ void PreferenceStore::load() {
     if (exists) {
         std::string why;
         Values read;
-        if (auto text = atomicFile::read(file_, why); text && parse(*text, read, why)) {
+        if (auto text = regularFile::read(file_, why, kMaxFileBytes); text && parse(*text, read, why)) {
             values_ = std::move(read);
             return;
         }
@@ -222,7 +198,7 @@ void PreferenceStore::restoreFromBackup(const char* mainState) {
         return;
     }
     std::string why;
-    std::optional<std::string> text = atomicFile::read(backup, why);
+    std::optional<std::string> text = regularFile::read(backup, why, kMaxFileBytes);
     Values restored;
     if (text && parse(*text, restored, why)) {
         values_ = std::move(restored);
@@ -250,13 +226,19 @@ bool PreferenceStore::save() {
     }
     const std::string text = serialize();
     std::string error;
-    if (!atomicFile::write(file_, text, error)) {
+    // Never written larger than a load would read back.
+    if (text.size() > kMaxFileBytes) {
+        log::error(str("preferences not saved to ", file_.string(), ": they would take ", text.size(),
+                       " bytes, over the limit of ", kMaxFileBytes));
+        return false;
+    }
+    if (!mainWriter_.write(text, error)) {
         log::error(str("preferences not saved to ", file_.string(), ": ", error));
         return false;
     }
     dirty_ = false;
     if (keepBackup_) return true;
-    if (!atomicFile::write(backupFile(), text, error))
+    if (!backupWriter_.write(text, error))
         log::error(str("cannot refresh the preferences backup ", backupFile().string(), ": ", error));
     return true;
 }

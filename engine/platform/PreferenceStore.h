@@ -3,10 +3,13 @@
 // atomically and then refreshes a backup copy beside it; a file that cannot be read is renamed
 // aside (prefs.json.corrupt-<time>) with an error logged, and the backup, else the defaults, is
 // used instead.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
@@ -34,6 +37,9 @@ public:
     std::filesystem::path backupFile() const;
 
     static constexpr const char* kFileName = "prefs.json";
+    // Settings take a few kilobytes: a larger file is not ours and is set aside unread, and a save
+    // that would be larger is refused.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -45,10 +51,9 @@ private:
     bool setAside(const std::filesystem::path& bad);
     // Loads the backup in place of a main file that is missing or unreadable.
     void restoreFromBackup(const char* mainState);
-    // Temporary files a save killed half-way left behind.
-    void removeStrayTemporaries();
 
     std::filesystem::path file_;
+    AtomicFile mainWriter_, backupWriter_;
     Values values_;
     bool dirty_ = false;
     std::string blocked_;  // why saves are refused this run (an unreadable file that could not be moved)

@@ -6,8 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/platform/SetAside.h"
 #include "services/notifications/LocalTime.h"
 
 namespace game {
@@ -88,7 +89,10 @@ PlannedNotification LocalNotifications::toPlanned(const NotificationRequest& r) 
 
 LocalNotifications::LocalNotifications(engine::World& world) : LocalNotifications(planFile(world)) {}
 
-LocalNotifications::LocalNotifications(std::filesystem::path file) : file_(std::move(file)) { load(); }
+// The writer comes first: it removes what a write killed half-way left behind.
+LocalNotifications::LocalNotifications(std::filesystem::path file) : file_(std::move(file)), writer_(file_) { load(); }
+
+LocalNotifications::~LocalNotifications() { flush(); }
 
 const PlannedNotification* LocalNotifications::find(int id) const {
     for (const auto& n : planned_)
@@ -106,49 +110,65 @@ int LocalNotifications::schedule(const NotificationRequest& request) {
             break;
         }
     if (!replaced) planned_.push_back(std::move(n));
-    write();
+    dirty_ = true;
     return request.id;
 }
 
 void LocalNotifications::cancel(int id) {
     auto before = planned_.size();
     std::erase_if(planned_, [id](const PlannedNotification& n) { return n.id == id; });
-    if (planned_.size() != before) write();
+    if (planned_.size() != before) dirty_ = true;
 }
 
 void LocalNotifications::cancelAll() {
     if (planned_.empty()) return;
     planned_.clear();
-    write();
+    dirty_ = true;
 }
 
 void LocalNotifications::load() {
     std::error_code ec;
-    if (file_.empty() || !std::filesystem::exists(file_, ec)) return;
+    if (file_.empty() || !std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;
     std::string error;
-    auto bytes = engine::atomicFile::read(file_, error);
+    auto bytes = engine::regularFile::read(file_, error, kMaxFileBytes);
     nlohmann::json doc = bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json();
     auto list = doc.is_object() ? doc.find("notifications") : doc.end();
     if (!bytes || !doc.is_object() || list == doc.end() || !list->is_array()) {
-        engine::log::error(file_.string() + ": " + (bytes ? "not a notification plan" : error) +
-                           "; starting with no notifications planned");
+        if (bytes) error = "not a notification plan";
+        std::string why;
+        if (auto aside = engine::setAside(file_, why)) {
+            engine::log::error("notifications: " + file_.string() + " is unreadable (" + error + "); set aside as " +
+                               aside->string() + ", starting with no notifications planned");
+        } else {
+            blocked_ = true;
+            engine::log::error("notifications: " + file_.string() + " is unreadable (" + error +
+                               ") and cannot be moved aside (" + why +
+                               "); starting with no notifications planned, none are saved this run");
+        }
         return;
     }
+    size_t dropped = 0;
     for (const auto& j : *list) {
         PlannedNotification n;
         if (fromJson(j, n)) planned_.push_back(std::move(n));
-        else engine::log::error(file_.string() + ": a planned notification is unreadable and is dropped");
+        else ++dropped;
     }
+    if (dropped)
+        engine::log::error(file_.string() + ": " + std::to_string(dropped) +
+                           (dropped == 1 ? " planned notification is" : " planned notifications are") +
+                           " unreadable and dropped");
 }
 
-void LocalNotifications::write() {
-    if (file_.empty()) return;
+void LocalNotifications::flush() {
+    if (!dirty_) return;
+    // A failed write is said once; the next change tries again.
+    dirty_ = false;
+    if (file_.empty() || blocked_) return;
     nlohmann::json doc;
     doc["notifications"] = nlohmann::json::array();
     for (const auto& n : planned_) doc["notifications"].push_back({{"fireAt", n.fireAt}, {"values", n.values()}});
     std::string error;
-    if (!engine::atomicFile::write(file_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
-                                   error))
+    if (!writer_.write(doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
         engine::log::error("notifications: cannot save " + file_.string() + ": " + error);
 }
 

@@ -61,6 +61,11 @@ TimePoint atLocal(TimePoint t, int days, int hour, int minute) {
 
 int localHour(TimePoint t) { return localOf(t).tm_hour; }
 
+int dateNumber(TimePoint t) {
+    std::tm tm = localOf(t);
+    return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
 bool sameLocalDate(TimePoint a, TimePoint b) {
     std::tm x = localOf(a), y = localOf(b);
     return x.tm_year == y.tm_year && x.tm_yday == y.tm_yday;

@@ -25,6 +25,8 @@ std::optional<TimePoint> parseIso(const std::string& text);
 TimePoint atLocal(TimePoint t, int days, int hour, int minute);
 // Local hour of `t` (0..23).
 int localHour(TimePoint t);
+// The local calendar date as one number: 20240514 for 14 May 2024.
+int dateNumber(TimePoint t);
 bool sameLocalDate(TimePoint a, TimePoint b);
 
 }  // namespace game::localTime

@@ -48,9 +48,12 @@ void NotificationController::Push_Notification() {
         engine::log::error("notifications: the plan has no days; nothing is planned");
         return;
     }
-    // Its own random source: the plan's draws never shift the game's seeded ones.
-    rng_.seed(static_cast<std::mt19937::result_type>(engine::world().config().seed));
     const TimePoint now = localTime::now();
+    // Its own random source: the plan's draws never shift the game's seeded ones. A run given a
+    // seed plans from it; otherwise each day's plan draws its own minutes and texts.
+    const engine::EngineConfig& config = engine::world().config();
+    rng_.seed(static_cast<std::mt19937::result_type>(
+        config.seedGiven ? config.seed : static_cast<std::uint64_t>(localTime::dateNumber(now))));
     const int r = draw(1, 2);
 
     const std::string firstKey = key(KEY_NOTIFICATION_DAY_FIRST);
@@ -65,7 +68,12 @@ void NotificationController::Push_Notification() {
             if (PlayerPrefs::hasKey(lastKey)) {
                 const std::string lastText = PlayerPrefs::getString(lastKey, "");
                 last = localTime::parseIso(lastText);
-                if (!last) engine::log::error("notifications: the last plan's date '" + lastText + "' cannot be read");
+                // The first plan's date is the one it can be no earlier than.
+                if (!last) {
+                    engine::log::error("notifications: the last plan's date '" + lastText +
+                                       "' cannot be read; the first plan's date stands for it");
+                    last = first;
+                }
             }
             // A day is planned once: later launches that day change nothing.
             if (last && localTime::sameLocalDate(now, *last)) return;

@@ -25,7 +25,8 @@ public:
     // Key stems; each key is its stem followed by the application identifier in upper case.
     static constexpr const char* KEY_NOTIFICATION_DAY = "notification_plan_count_";
     static constexpr const char* KEY_NOTIFICATION_DAY_FIRST = "notification_first_plan_";
-    // The last plan's date, so a day is planned at most once.
+    // The last plan's date, so a day is planned at most once (the first plan's date when it cannot
+    // be read).
     static constexpr const char* kKeyLastPlan = "notification_last_plan_";
 
     static constexpr const char* kTicker = "Ragfield";
@@ -34,7 +35,7 @@ public:
     static constexpr float kTestDelay = 5.0f;
     static constexpr const char* kTestTitle = "Ragfield test";
     static constexpr const char* kTestMessage = "This is a test notification.";
-    static constexpr int kRepeatDays = 15;
+    static constexpr int kRepeatDays = kPlanRepeatDays;
 
     static std::string key(const std::string& stem);
 

@@ -30,6 +30,8 @@ struct Reader {
         if (it == j.end() || !it->is_array()) return fail(at + key, "is missing or not a list");
         for (const auto& t : *it) {
             if (!t.is_string()) return fail(at + key, "holds an entry that is not a text");
+            if (t.get_ref<const std::string&>().size() > kMaxNotificationTextBytes)
+                return fail(at + key, "holds a text over " + std::to_string(kMaxNotificationTextBytes) + " bytes");
             out.push_back(t.get<std::string>());
         }
         return true;
@@ -67,6 +69,18 @@ bool loadNotificationData(NotificationData& out, const std::string& path, std::s
     const nlohmann::json* days = nullptr;
     if (!rd.list(doc, "list_NotificationDays", "", days)) return false;
     if (days->empty()) return rd.fail("list_NotificationDays", "holds no plan day");
+
+    // Counted before anything is read, so an oversized plan costs nothing more.
+    auto timesOf = [](const nlohmann::json& day) -> size_t {
+        if (!day.is_object()) return 0;
+        auto t = day.find("list_Times");
+        return t != day.end() && t->is_array() ? t->size() : 0;
+    };
+    size_t notifications = static_cast<size_t>(kPlanRepeatDays) * timesOf(days->back());
+    for (const auto& dj : *days) notifications += timesOf(dj);
+    if (notifications > kMaxPlanNotifications)
+        return rd.fail("list_NotificationDays", "plans " + std::to_string(notifications) + " notifications, over " +
+                                                    std::to_string(kMaxPlanNotifications));
 
     NotificationData data;
     const size_t last = days->size() - 1;

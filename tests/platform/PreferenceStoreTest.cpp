@@ -204,3 +204,20 @@ TEST_F(PreferenceStoreTest, FailedSaveIsReportedAndKeepsTheValues) {
         EXPECT_EQ(s.getInt("x"), 1);
     }
 }
+
+// A file over the size a load reads is set aside unread, so a save never writes one: the last
+// good file stays.
+TEST_F(PreferenceStoreTest, ASaveTooLargeToReadBackIsRefusedAndTheFileKept) {
+    saveKnownValues();
+    {
+        PreferenceStore s(file);
+        s.setString("huge", std::string(PreferenceStore::kMaxFileBytes, 'x'));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(s.save());
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("over the limit"), std::string::npos);
+        EXPECT_TRUE(s.dirty());
+    }
+    PreferenceStore again(file);
+    expectKnownValues(again);
+    EXPECT_FALSE(again.hasKey("huge"));
+}

@@ -91,11 +91,13 @@ TEST_F(PrefsRecoveryTest, ACorruptBackupIsReplacedByTheNextSave) {
 
 TEST_F(PrefsRecoveryTest, TemporaryFilesOfAKilledSaveAreRemovedAtTheNextStart) {
     saveKnownValues();
-    for (const char* name : {"prefs.json.tmp.AbC123", "prefs.json.tmp.zz9"}) TempFolder::write(folder / name, "{\"fo");
+    for (const char* name : {"prefs.json.tmp.AbC123", "prefs.json.tmp.zz9", "prefs.json.bak.tmp.Qw3rty"})
+        TempFolder::write(folder / name, "{\"fo");
     TempFolder::write(folder / "other.tmp.AbC123", "x");  // not ours
     PreferenceStore s(file);
     expectKnownValues(s);
     EXPECT_EQ(folder.countStartingWith("prefs.json.tmp."), 0);
+    EXPECT_EQ(folder.countStartingWith("prefs.json.bak.tmp."), 0) << "the backup's save leaves them too";
     EXPECT_TRUE(std::filesystem::exists(folder / "other.tmp.AbC123"));
 }
 

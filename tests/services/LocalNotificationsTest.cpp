@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "ServicesFixture.h"
+#include "support/BadFiles.h"
 #include "services/notifications/LocalNotifications.h"
 
 namespace {
@@ -36,6 +40,7 @@ TEST_F(LocalNotificationsTest, ARequestBecomesTheTwelveValuesInOrderWithItsLocal
     red.smallIconColor = {1, 0, 0, 0.25f};  // alpha is dropped
     red.smallIcon = game::NotificationIcon::Star;
     plugin.schedule(red);
+    plugin.flush();
 
     auto doc = nlohmann::json::parse(TempFolder::read(file()));
     ASSERT_EQ(doc["notifications"].size(), 2u);
@@ -84,6 +89,56 @@ TEST_F(LocalNotificationsTest, AnUnreadableFileIsLoggedAndCountsAsNoPlan) {
         EXPECT_NE(testing::internal::GetCapturedStderr().find("notifications.json"), std::string::npos);
         EXPECT_TRUE(plugin.planned().empty());
         plugin.schedule(request(5, 1));
+        plugin.flush();
         EXPECT_EQ(LocalNotifications(file()).planned().size(), 1u);
+    }
+}
+
+// Changes are gathered: a plan of many notifications is one write, made at the end of the frame.
+TEST_F(LocalNotificationsTest, ChangesAreWrittenOnceAtTheEndOfTheFrame) {
+    auto& plugin = world->system<LocalNotifications>();
+    for (int id = 10; id < 60; ++id) plugin.schedule(request(id, 60));
+    plugin.cancel(10);
+    EXPECT_FALSE(std::filesystem::exists(file())) << "written before the frame ended";
+    frames(1);
+    EXPECT_EQ(LocalNotifications(file()).planned().size(), 49u);
+}
+
+// A kill during a write leaves its temporary file; the next start removes it (and nothing else).
+TEST_F(LocalNotificationsTest, TemporaryFilesOfAKilledWriteAreRemovedAtTheNextStart) {
+    TempFolder::write(folder / "notifications.json.tmp.Ab12Cd", "{\"notif");
+    TempFolder::write(folder / "notifications.jsonl.tmp.Ab12Cd", "x");  // not ours
+    LocalNotifications plugin(file());
+    EXPECT_EQ(folder.countStartingWith("notifications.json.tmp."), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "notifications.jsonl.tmp.Ab12Cd"));
+}
+
+// What cannot be read is never read whole nor written over: it is set aside with one error, and the
+// plan starts empty and is saved beside it. A FIFO is never waited on.
+TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsSetAsideWithOneError) {
+    const char* kinds[] = {"folder", "fifo", "over the size limit", "not json"};
+    for (std::string kind : kinds) {
+        SCOPED_TRACE(kind);
+        for (auto& e : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove_all(e.path());
+        std::optional<FifoGuard> fifo;
+        if (kind == "folder") std::filesystem::create_directory(file());
+        if (kind == "fifo") { ASSERT_TRUE(fifo.emplace(file()).made()); }
+        if (kind == "over the size limit") {
+            TempFolder::write(file(), "{\"notifications\": []}");
+            std::filesystem::resize_file(file(), LocalNotifications::kMaxFileBytes + 1);  // sparse
+        }
+        if (kind == "not json") TempFolder::write(file(), "{\"notif");
+        testing::internal::CaptureStderr();
+        {
+            LocalNotifications plugin(file());
+            EXPECT_TRUE(plugin.planned().empty());
+            plugin.schedule(request(5, 1));
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("set aside"), std::string::npos) << err;
+        EXPECT_EQ(folder.countStartingWith("notifications.json.corrupt-"), 1);
+        EXPECT_EQ(LocalNotifications(file()).planned().size(), 1u);
+        if (fifo) { EXPECT_FALSE(fifo->fired()) << "the FIFO was waited on"; }
     }
 }

@@ -15,6 +15,13 @@ constexpr const char* kDay1 =
 
 std::string daysOf(const std::string& days) { return R"({"list_NotificationDays": [)" + days + "]}"; }
 std::string time(const std::string& fields) { return R"({"id": 200, "list_Times": [{)" + fields + "}]}"; }
+// One day of `n` times at noon.
+std::string manyTimes(size_t n) {
+    std::string times;
+    for (size_t i = 0; i < n; ++i)
+        times += std::string(i ? "," : "") + R"({"timePush": 12, "list_Title": ["a"], "list_StrInfor": ["b"]})";
+    return R"({"id": 100, "list_Times": [)" + times + "]}";
+}
 }  // namespace
 
 TEST(NotificationDataTest, TheShippedPlanIsAWeekOfTwoTimesADayWithIdsAHundredApart) {
@@ -56,6 +63,13 @@ TEST(NotificationDataTest, APlanOutsideItsLimitsIsRefusedNamingFileAndField) {
         {"title not a text",
          daysOf(std::string(kDay0) + "," + time(R"("timePush": 9, "list_Title": [4], "list_StrInfor": ["b"])")),
          "list_NotificationDays[1].list_Times[0].list_Title"},
+        {"a message too long to keep",
+         daysOf(std::string(kDay0) + "," +
+                time(R"("timePush": 9, "list_Title": ["a"], "list_StrInfor": [")" +
+                     std::string(game::kMaxNotificationTextBytes + 1, 'm') + R"("])")),
+         "list_NotificationDays[1].list_Times[0].list_StrInfor"},
+        // The last day's 63 times and their 15-day repeat: 1008 notifications.
+        {"more notifications than a plan may hold", daysOf(manyTimes(63)), "list_NotificationDays"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -84,4 +98,14 @@ TEST(NotificationDataTest, DayZeroMayCountManyHoursAndADayMayHaveNoTimes) {
     ASSERT_TRUE(loadNotificationData(d, path.string(), error)) << error;
     EXPECT_EQ(d.list_NotificationDays[0].list_Times[0].timePush, 30);
     EXPECT_TRUE(d.list_NotificationDays[1].list_Times.empty());
+}
+
+TEST(NotificationDataTest, APlanJustWithinItsBoundIsKept) {
+    TempFolder folder;
+    const auto path = folder / "notifications.json";
+    TempFolder::write(path, daysOf(manyTimes(62)));  // 62 times and their repeat: 992 notifications
+    NotificationData d;
+    std::string error;
+    ASSERT_TRUE(loadNotificationData(d, path.string(), error)) << error;
+    EXPECT_EQ(d.list_NotificationDays[0].list_Times.size(), 62u);
 }

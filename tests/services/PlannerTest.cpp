@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ServicesFixture.h"
+#include "support/BadFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "services/notifications/LocalNotifications.h"
@@ -301,4 +302,75 @@ TEST_F(PlannerTest, APlanWithoutDaysPlansNothing) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no days"), std::string::npos);
     EXPECT_TRUE(planned().empty());
     EXPECT_TRUE(events.empty());
+}
+
+// A whole plan is one write of the plan file: on a full disk that is one error, not one a
+// notification, and the day's bookkeeping, saved first, still holds.
+TEST_F(PlannerTest, APlanIsOneWriteOfThePlanFile) {
+    std::string err;
+    {
+        FileSizeLimit full(2048);  // the plan file is larger; the settings and the captured log are not
+        testing::internal::CaptureStderr();
+        launch(local(2024, 5, 14, 10, 0));
+        world.reset();  // what is left to write goes now, under the same limit
+        err = testing::internal::GetCapturedStderr();
+    }
+    size_t saves = 0;
+    for (size_t at = err.find("notifications: cannot save"); at != std::string::npos;
+         at = err.find("notifications: cannot save", at + 1))
+        ++saves;
+    EXPECT_EQ(saves, 1u) << err;
+    EXPECT_EQ(events, std::vector<std::string>{"plan 1 36"});
+}
+
+// A folder where the plan file belongs: one error, it is set aside, the plan is saved and the day
+// stays planned.
+TEST_F(PlannerTest, AFolderWhereThePlanFileBelongsIsOneErrorAndTheDayStaysPlanned) {
+    std::filesystem::create_directory(folder / LocalNotifications::kFileName);
+    testing::internal::CaptureStderr();
+    launch(local(2024, 5, 14, 10, 0));
+    world.reset();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(events, std::vector<std::string>{"plan 1 36"});
+    events.clear();
+    launch(local(2024, 5, 14, 18, 0));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(planned().size(), 36u);
+}
+
+TEST_F(PlannerTest, AnUnreadableLastPlanDateCountsAsTheFirstPlansDate) {
+    launch(local(2024, 5, 14, 10, 0));
+    engine::PlayerPrefs::setString(NotificationController::key(NotificationController::kKeyLastPlan), "garbled");
+    engine::PlayerPrefs::save();
+    events.clear();
+    testing::internal::CaptureStderr();
+    launch(local(2024, 5, 14, 12, 0));  // the first plan's own day: nothing to do
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("garbled"), std::string::npos);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(count(), 1);
+    launch(local(2024, 5, 15, 12, 0));  // the next day plans as usual
+    EXPECT_EQ(events, std::vector<std::string>{"plan 2 32"});
+}
+
+// Without --seed each day's plan draws its own minutes; with it, every day draws the same.
+TEST_F(PlannerTest, EachDaysPlanDrawsAfreshUnlessASeedIsGiven) {
+    auto minutes = [this](TimePoint at) {
+        wipe();  // a first plan each time
+        launch(at);
+        std::vector<int> m;
+        for (auto& n : planned())
+            if (n.id >= 200) m.push_back(localTm(fireTime(n)).tm_min);
+        return m;
+    };
+    for (std::optional<uint64_t> given : {std::optional<uint64_t>{}, std::optional<uint64_t>{7}}) {
+        SCOPED_TRACE(given ? "--seed 7" : "no --seed");
+        seed = given;
+        const auto first = minutes(local(2024, 5, 14, 10, 0));
+        const auto again = minutes(local(2024, 5, 14, 15, 0));
+        const auto nextDay = minutes(local(2024, 5, 15, 10, 0));
+        EXPECT_EQ(first, again) << "one day draws one plan";
+        EXPECT_EQ(first == nextDay, given.has_value());
+    }
 }

@@ -3,6 +3,7 @@
 // and a clock the test sets. boot() is a restart of the application over the same folder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -23,6 +24,7 @@ protected:
     TempFolder folder;
     std::vector<std::string> events;
     std::unique_ptr<engine::World> world;
+    std::optional<uint64_t> seed;  // as --seed gives it; none: the default seed
 
     void SetUp() override {
         engine::log::setVerbose(false);
@@ -50,6 +52,8 @@ protected:
         engine::EngineConfig cfg;
         cfg.headless = true;
         cfg.dataDir = dataDir.empty() ? folder.str() : dataDir;
+        cfg.seed = seed.value_or(cfg.seed);
+        cfg.seedGiven = seed.has_value();
         world = std::make_unique<engine::World>(cfg);
     }
     void frames(int n) {

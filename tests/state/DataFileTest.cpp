@@ -5,11 +5,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "support/BadFiles.h"
 #include "support/TempFolder.h"
 #include "content/GameData.h"
+#include "content/combat/WeaponTuning.h"
 #include "content/fighters/FighterTuning.h"
+#include "content/items/ItemValues.h"
+#include "content/machines/MachineValues.h"
+#include "content/pets/PetValues.h"
 #include "state/JsonFile.h"
 #include "state/TextManager.h"
 
@@ -58,6 +64,42 @@ TEST(DataFile, TheGameDataKeepsItsFallbacksWhenEveryFileIsAFolder) {
     errors.clear();
     t = content::loadFighterTuning(unreadableFile(folder), errors);
     EXPECT_EQ(errors.size(), 1u);
+}
+
+// Every data file the game reads lazily, at the first placement that needs it, read from `path`.
+struct LazyFile {
+    const char* name;
+    std::function<void(const std::string& path, std::vector<std::string>& errors)> load;
+};
+const LazyFile kLazyFiles[] = {
+    {"weapons.json", [](auto& p, auto& e) { content::loadWeaponTuning(p, e); }},
+    {"items.json", [](auto& p, auto& e) { content::items::loadItemValues(p, {}, e); }},
+    {"machines.json", [](auto& p, auto& e) { content::machines::loadMachineValues(p, e); }},
+    {"pets.json", [](auto& p, auto& e) { content::pets::loadPetValues(p, e); }},
+    {"fighters.json", [](auto& p, auto& e) { content::loadFighterTuning(p, e); }},
+};
+
+// A folder or a FIFO where a data file belongs is one "cannot be read" error naming the file, at
+// once: a FIFO is never waited on (it would hang the game at the first placement).
+TEST(DataFile, AFolderOrFifoWhereADataFileBelongsCannotBeReadAndIsNeverWaitedOn) {
+    for (const LazyFile& f : kLazyFiles) {
+        for (bool fifo : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (fifo ? " as a FIFO" : " as a folder"));
+            TempFolder folder;
+            const std::string path = (folder / f.name).string();
+            std::optional<FifoGuard> guard;
+            if (fifo) {
+                ASSERT_TRUE(guard.emplace(path).made());
+            } else {
+                std::filesystem::create_directory(path);
+            }
+            std::vector<std::string> errors;
+            f.load(path, errors);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].rfind(path + ": cannot be read", 0), 0u) << errors[0];
+            if (guard) { EXPECT_FALSE(guard->fired()) << "the FIFO was waited on"; }
+        }
+    }
 }
 
 }  // namespace
