@@ -30,7 +30,7 @@ struct SideInfo {
     // dragon, of its pets not yet taken and of its projectiles.
     int fighterLayer, heldLayer, machineLayer, petLayer, bulletLayer;
     std::string_view fighterLayerName, heldLayerName;
-    unsigned combatantMask;  // what an enemy's cast looks for: the pieces and the machines
+    unsigned combatantMask;             // what an enemy's cast looks for: the pieces and the machines
     std::string_view fighterTag;        // a fighter's root, and a machine's or dragon's (enemy searches)
     std::string_view bodyTag;           // its fighters' body pieces
     std::string_view contactDamageTag;  // what hurts its pieces on bare-hand contact: the other side's pieces
@@ -39,7 +39,7 @@ struct SideInfo {
     std::string_view shieldItemTag, heldShieldTag;
     std::string_view armorItemTag, heldArmorTag;
     std::string_view petTag, heldPetTag;  // heldPetTag is empty for the Right: it never takes a pet
-    engine::Color colour;  // the side's colour on panels and counters
+    engine::Color colour;                 // the side's colour on panels and counters
 };
 
 const SideInfo& sideInfo(Side s);
