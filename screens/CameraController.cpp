@@ -143,7 +143,14 @@ void CameraController::HandleSwipe(Vec2 delta) {
     engine::Camera* c = camera();
     if (!c) return;
     Vec2 moved = c->screenToWorld(delta) - c->screenToWorld({0, 0});
-    c->transform().setPosition(c->transform().position() - moved);
+    moveBy(*c, -moved);
+}
+
+void CameraController::moveBy(engine::Camera& c, Vec2 offset) {
+    // However far a pointer runs, the view's centre stays a number.
+    Vec2 p = c.transform().position() + offset;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    c.transform().setPosition(p);
     viewChanged_ = true;
 }
 
@@ -157,7 +164,7 @@ void CameraController::HandlePinch(Vec2 centre, float oldDistance, float newDist
     Vec2 before = c->screenToWorld(centre);
     c->setOrthographicSize(std::max(kMinViewSize, c->orthographicSize() * oldDistance / newDistance));
     Vec2 after = c->screenToWorld(centre);
-    c->transform().setPosition(c->transform().position() - (after - before));
+    moveBy(*c, before - after);
     viewChanged_ = true;
 }
 

@@ -71,6 +71,7 @@ private:
     void HandleSwipe(engine::Vec2 delta);
     void HandlePinch(engine::Vec2 centre, float oldDistance, float newDistance);
     void ClampToBounds();
+    void moveBy(engine::Camera& c, engine::Vec2 offset);
     engine::Camera* camera();
     bool tapFits(engine::Vec2 endPosition) const;
     void reportView();

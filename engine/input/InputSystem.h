@@ -8,9 +8,11 @@
 // application pause and focus messages; closing the window asks the world to quit.
 //
 // Without a screen mapping (a main camera), screen pixels and world units are taken as the same.
+// An event whose point is not a finite number, there or once mapped, is dropped.
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInput.h"
@@ -61,6 +63,7 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     std::vector<PointerReceiver*> pressedBy_;  // the receivers the held press reached
+    LogOnce badPoints_;
 };
 
 }  // namespace engine

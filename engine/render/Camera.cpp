@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -8,7 +11,10 @@ namespace engine {
 
 void Camera::awake() { world().system<RenderSystem>().addCamera(this); }
 
-void Camera::setOrthographicSize(float s) { size_ = s > 1e-4f ? s : 1e-4f; }
+void Camera::setOrthographicSize(float s) {
+    if (std::isnan(s)) return;
+    size_ = std::clamp(s, kMinSize, kMaxSize);
+}
 
 int Camera::pixelWidth() const { return world().system<RenderSystem>().viewWidth(); }
 int Camera::pixelHeight() const { return world().system<RenderSystem>().viewHeight(); }

@@ -8,8 +8,11 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    // A view this wide or wider would overflow the pixel arithmetic; one this narrow shows nothing.
+    static constexpr float kMinSize = 1e-4f, kMaxSize = 1e6f;
+
     float orthographicSize() const { return size_; }
-    // Half the view height in world units; kept above 0.
+    // Half the view height in world units; kept within kMinSize and kMaxSize (NaN is ignored).
     void setOrthographicSize(float s);
     Color background() const { return background_; }
     void setBackground(Color c) { background_ = c; }

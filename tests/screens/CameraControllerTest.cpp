@@ -211,6 +211,32 @@ TEST_F(CameraTest, WheelStepsZoomAboutThePointerByTheScrollFactor) {
     EXPECT_FLOAT_EQ(camera->orthographicSize(), game::CameraController::kMinViewSize);
 }
 
+TEST_F(CameraTest, TheViewStaysFiniteWhateverThePointerDoes) {
+    auto finite = [&] {
+        return std::isfinite(camAt().x) && std::isfinite(camAt().y) && std::isfinite(camera->orthographicSize());
+    };
+    // A press far off the world's scale, held while the pointer comes back.
+    build(true);
+    in().pressAt({1e38f, 0});
+    step();
+    move({600, 300});
+    release({600, 300});
+    EXPECT_TRUE(finite()) << camAt().x << " " << camAt().y;
+    // Zooming out without bounds, step after step, then dragging across the screen.
+    for (int i = 0; i < 300; ++i) {
+        in().scroll({0, -1});
+        step();
+    }
+    EXPECT_TRUE(finite()) << camera->orthographicSize();
+    for (int i = 0; i < 5; ++i) gesture({0, 0}, {1280, 720}, 4);
+    EXPECT_TRUE(finite()) << camAt().x << " " << camAt().y;
+    // And back in again: the view answers the wheel still.
+    float wide = camera->orthographicSize();
+    in().scroll({0, 1});
+    step();
+    EXPECT_LT(camera->orthographicSize(), wide);
+}
+
 TEST_F(CameraTest, BoundsKeepTheViewInsideThem) {
     build(true, {0, 0}, 5);
     cc->useBounds = true;
