@@ -56,16 +56,28 @@ void InputSystem::preFrame() {
             continue;
         }
         if (!state_.admit(e)) continue;
+        if (e.type == Type::Scroll && wheelTaken()) continue;
         state_.apply(e);
         if (e.isPointer() && e.type != Type::Scroll) forward(e, world);
     }
     state_.finishFrame(world_.unscaledDeltaTime());
 }
 
-void InputSystem::forward(const InputEvent& e, Vec2 world) {
+std::vector<PointerReceiver*> InputSystem::receivers() const {
     auto receivers = world_.systemsWith<PointerReceiver>();
     std::stable_sort(receivers.begin(), receivers.end(),
                      [](PointerReceiver* a, PointerReceiver* b) { return a->pointerOrder() < b->pointerOrder(); });
+    return receivers;
+}
+
+bool InputSystem::wheelTaken() const {
+    for (PointerReceiver* r : receivers())
+        if (r->wheelTaken(state_.mousePosition())) return true;
+    return false;
+}
+
+void InputSystem::forward(const InputEvent& e, Vec2 world) {
+    auto receivers = this->receivers();
     for (PointerReceiver* r : receivers) r->pointerMoved(e.position);
     if (e.button != 0) return;
     if (e.type == Type::PointerDown) {

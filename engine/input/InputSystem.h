@@ -4,7 +4,8 @@
 //
 // Pointer events go to the systems that receive them (engine/input/PointerRouter.h), the UI first:
 // a press of the left button (or a finger, through the mouse SDL makes of it) that the UI does not
-// take goes on to physics at its world point, and so does its release. Window minimise/restore and focus reach every component as
+// take goes on to physics at its world point, and so does its release. A wheel step a receiver
+// takes (the UI, while a modal screen is up) never reaches the input state. Window minimise/restore and focus reach every component as
 // application pause and focus messages; closing the window asks the world to quit.
 //
 // Without a screen mapping (a main camera), screen pixels and world units are taken as the same.
@@ -54,6 +55,9 @@ public:
 private:
     void handleApplication(const InputEvent& e);
     void forward(const InputEvent& e, Vec2 world);
+    // The receivers in pointer order, and whether one of them keeps the wheel from the game.
+    std::vector<PointerReceiver*> receivers() const;
+    bool wheelTaken() const;
 
     World& world_;
     InputState state_;

@@ -7,10 +7,12 @@
 
 #include "ScreensFixture.h"
 #include "common/RunGame.h"
+#include "common/TutorialDone.h"
 #include "content/CameraSettings.h"
 #include "content/UiKit.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Modal.h"
 #include "screens/CameraController.h"
 
 using engine::Vec2;
@@ -237,6 +239,33 @@ TEST_F(CameraTest, TheViewStaysFiniteWhateverThePointerDoes) {
     EXPECT_LT(camera->orthographicSize(), wide);
 }
 
+TEST_F(CameraTest, TheWheelStopsAtAModalAndGoesOnOverOtherUi) {
+    build(true, {0, 0}, 5);
+    // A popup under the pointer, as the settings popup is: the wheel zooms through it.
+    button({640, 360});
+    move({640, 360});
+    in().scroll({0, -1});
+    step();
+    EXPECT_NEAR(camera->orthographicSize(), 10, 1e-4f);
+    // A full-screen modal, as an ad is: nothing under it zooms, wherever the pointer is.
+    auto* canvas = engine::GameObject::create("Overlay")->addComponent<engine::Canvas>();
+    engine::GameObject* ad = content::ui::node("Ad", &canvas->transform(), content::ui::fill());
+    ad->addComponent<engine::Modal>();
+    step();
+    for (Vec2 at : {Vec2{640, 360}, Vec2{10, 10}}) {
+        move(at);
+        in().scroll({0, 1});
+        step();
+        EXPECT_NEAR(camera->orthographicSize(), 10, 1e-4f) << at.x;
+    }
+    EXPECT_EQ(pinches, 1);
+    // Closed, it lets the wheel through again.
+    ad->setActive(false);
+    in().scroll({0, 1});
+    step();
+    EXPECT_NEAR(camera->orthographicSize(), 5, 1e-4f);
+}
+
 TEST_F(CameraTest, BoundsKeepTheViewInsideThem) {
     build(true, {0, 0}, 5);
     cc->useBounds = true;
@@ -363,6 +392,30 @@ TEST(BattleCameraRun, TapsPlaceWhereTheyPointWhereverTheViewStands) {
     EXPECT_EQ(camera, (std::vector<std::string>{"camera 6.7 6.0 12.0", "camera 5.3 6.3 9.6", "camera 4.3 6.5 7.7"}));
     EXPECT_EQ(run.linesStartingWith("place "),
               (std::vector<std::string>{"place Left isRagdoll_Xam -3.0 4.0", "place Right isRagdoll_Xam 6.0 5.0"}));
+}
+
+// An ad covers the screen as a modal: the wheel zooms nothing under it, and again once it closes.
+TEST(BattleCameraRun, TheWheelZoomsNothingUnderAnAd) {
+    TempDataDir dir;
+    testutil::markTutorialDone(dir.path.string());
+    auto run = testutil::runGame(dir.path.string(),
+                                 "wait 2\n"
+                                 "click Ragdoll_Xam\n"  // asks for an interstitial, which has loaded by now
+                                 "wait 0.2\n"
+                                 "scroll 3\n"
+                                 "wait 0.2\n"
+                                 "click Ad_Close\n"
+                                 "wait 0.2\n"
+                                 "scroll 1\n"
+                                 "wait 0.1\n",
+                                 "--scene Battle", "fill");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto lines = run.lines();
+    auto show = std::find(lines.begin(), lines.end(), "ad show interstitial");
+    auto close = std::find(lines.begin(), lines.end(), "ad close interstitial");
+    ASSERT_TRUE(show != lines.end() && close != lines.end()) << run.out;
+    EXPECT_TRUE(testutil::startingWith({show, close}, "camera ").empty()) << run.out;
+    EXPECT_EQ(testutil::startingWith({close, lines.end()}, "camera ").size(), 1u) << run.out;
 }
 
 }  // namespace
