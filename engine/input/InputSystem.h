@@ -5,8 +5,9 @@
 // Pointer events go to the systems that receive them (engine/input/PointerRouter.h), the UI first:
 // a press of the left button (or a finger, through the mouse SDL makes of it) that the UI does not
 // take goes on to physics at its world point, and so does its release. A wheel step a receiver
-// takes (the UI, while a modal screen is up) never reaches the input state. Window minimise/restore and focus reach every component as
-// application pause and focus messages; closing the window asks the world to quit.
+// takes (the UI, while a modal screen is up) never reaches the input state. Window
+// minimise/restore and focus reach every component as application pause and focus messages;
+// closing the window asks the world to quit.
 //
 // Without a screen mapping (a main camera), screen pixels and world units are taken as the same.
 // An event whose point is not a finite number, there or once mapped, is dropped.
