@@ -130,9 +130,7 @@ int run(const Options& o) {
     if (!o.script.empty()) {
         ScriptError error;
         if (!loadScript(o.script, commands, error)) {
-            if (error.line > 0)
-                std::fprintf(stderr, "ragfield: %s:%d: %s\n", o.script.c_str(), error.line, error.message.c_str());
-            else std::fprintf(stderr, "ragfield: %s: %s\n", o.script.c_str(), error.message.c_str());
+            std::fprintf(stderr, "%s\n", errorLine(o.script, error.line, error.message).c_str());
             return 2;
         }
     }

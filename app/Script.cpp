@@ -15,6 +15,10 @@ namespace {
 using Kind = ScriptCommand::Kind;
 // More wheel steps than this in one line is a typing slip, not a zoom.
 constexpr float kMaxScrollSteps = 1000;
+// A wait or drag longer than a day would never end in a run anyone watches.
+constexpr float kMaxSeconds = 86400;
+// Points past this (world units or pixels) overflow once placed on screen at a close zoom.
+constexpr float kMaxCoordinate = 1e6f;
 
 std::string_view trim(std::string_view s) {
     const char* ws = " \t\r\f\v";
@@ -42,6 +46,10 @@ bool number(std::string_view s, float& out) {
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+bool coordinate(std::string_view s, float& out) { return number(s, out) && std::fabs(out) <= kMaxCoordinate; }
+
+bool seconds(std::string_view s, float& out) { return number(s, out) && out >= 0 && out <= kMaxSeconds; }
+
 // One line without its comment; false with a message when it is bad.
 bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& message) {
     auto w = words(line);
@@ -49,16 +57,16 @@ bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& message) 
     auto rest = [&] { return trim(line.substr(name.size())); };  // the line starts with its name
     auto point = [&](Kind kind) {
         cmd.kind = kind;
-        if (w.size() != 3 || !number(w[1], cmd.point.x) || !number(w[2], cmd.point.y)) {
-            message = std::string(name) + " needs two numbers: " + std::string(name) + " X Y";
+        if (w.size() != 3 || !coordinate(w[1], cmd.point.x) || !coordinate(w[2], cmd.point.y)) {
+            message = std::string(name) + " needs two numbers from -1e6 to 1e6: " + std::string(name) + " X Y";
             return false;
         }
         return true;
     };
     if (name == "wait") {
         cmd.kind = Kind::Wait;
-        if (w.size() != 2 || !number(w[1], cmd.seconds) || cmd.seconds < 0) {
-            message = "wait needs a number of seconds, 0 or more: wait S";
+        if (w.size() != 2 || !seconds(w[1], cmd.seconds)) {
+            message = "wait needs a number of seconds from 0 to 86400 (a day): wait S";
             return false;
         }
         return true;
@@ -89,10 +97,11 @@ bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& message) 
     }
     if (name == "drag-screen") {
         cmd.kind = Kind::DragScreen;
-        if (w.size() != 6 || !number(w[1], cmd.point.x) || !number(w[2], cmd.point.y) ||
-            !number(w[3], cmd.endPoint.x) || !number(w[4], cmd.endPoint.y) || !number(w[5], cmd.seconds) ||
-            cmd.seconds < 0) {
-            message = "drag-screen needs four pixel numbers and seconds, 0 or more: drag-screen X1 Y1 X2 Y2 S";
+        if (w.size() != 6 || !coordinate(w[1], cmd.point.x) || !coordinate(w[2], cmd.point.y) ||
+            !coordinate(w[3], cmd.endPoint.x) || !coordinate(w[4], cmd.endPoint.y) || !seconds(w[5], cmd.seconds)) {
+            message =
+                "drag-screen needs four pixel numbers from -1e6 to 1e6 and seconds from 0 to 86400: "
+                "drag-screen X1 Y1 X2 Y2 S";
             return false;
         }
         return true;
@@ -133,12 +142,25 @@ std::string controlMessage(int c) {
 
 std::string echo(std::string_view s) {
     size_t chars = 0;
+    int owed = 0;  // continuation bytes the last lead byte announced
     for (size_t i = 0; i < s.size(); ++i) {
-        // A UTF-8 continuation byte belongs to the character before it.
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        auto c = static_cast<unsigned char>(s[i]);
+        // A UTF-8 continuation byte belongs to the character before it, as many as its lead byte
+        // announced; one that follows no lead is a character of its own.
+        if ((c & 0xC0) == 0x80 && owed > 0) {
+            --owed;
+            continue;
+        }
+        owed = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
         if (chars++ == kMaxEcho) return std::string(s.substr(0, i)) + "...";
     }
     return std::string(s);
+}
+
+std::string errorLine(std::string_view script, int line, std::string_view message) {
+    std::string out = "ragfield: " + std::string(script) + ":";
+    if (line > 0) out += std::to_string(line) + ":";
+    return out + " " + std::string(message);
 }
 
 bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error) {

@@ -11,6 +11,7 @@
 //   drag-screen X1 Y1 X2 Y2 S
 //                     press at screen pixels (X1, Y1), move to (X2, Y2) over S seconds, release
 //   screenshot FILE   save the current frame as a PNG
+// Points (world units or pixels) lie within -1e6 to 1e6, and a wait or drag lasts at most a day.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ inline constexpr size_t kMaxEcho = 80;
 
 // `s` as an error message quotes it: at most kMaxEcho characters, cut ones marked with "...".
 std::string echo(std::string_view s);
+
+// The one form of a script's error on standard error: "ragfield: FILE:LINE: message" (no LINE for
+// the file itself), for what the check finds and for what only playing finds.
+std::string errorLine(std::string_view script, int line, std::string_view message);
 
 // Checks every line; the first bad one gives the error and no commands. A UTF-8 byte-order mark
 // at the start is skipped; a NUL or other control byte in a line is an error.

@@ -1,9 +1,9 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
@@ -37,7 +37,8 @@ bool ScriptPlayer::finished() const {
 }
 
 void ScriptPlayer::fail(const ScriptCommand& c, const std::string& message, int status) {
-    engine::log::error(engine::str(scriptName_, ":", c.line, ": ", message));
+    // Worded as the check's errors are: the script's fault, not the game's.
+    std::fprintf(stderr, "%s\n", errorLine(scriptName_, c.line, message).c_str());
     exitStatus_ = status;
     next_ = commands_.size();
     waitUntil_.reset();

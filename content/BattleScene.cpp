@@ -32,6 +32,7 @@ void buildScene() {
     camera->setOrthographicSize(battle::kCameraSize);
     camera->setBackground(battle::kSky);
     cam->transform().setPosition(battle::kCameraAt);
+    applyCameraProjection(*camera, data.battleCamera);
     applyCameraSettings(*cam->addComponent<game::CameraController>(), data.battleCamera);
 
     buildAudioManager();

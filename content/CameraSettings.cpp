@@ -10,6 +10,52 @@
 
 namespace content {
 
+namespace {
+
+// The projection and, when given (a perspective one needs both), the field of view and distance.
+// `where` starts each message: "FILE: field 'ENTRY.".
+bool readProjection(const nlohmann::json& o, CameraSettings& s, const std::string& where, std::string& error) {
+    using Projection = engine::Camera::Projection;
+    if (auto p = o.find("projection"); p != o.end()) {
+        if (*p == "orthographic") s.projection = Projection::Orthographic;
+        else if (*p == "perspective") s.projection = Projection::Perspective;
+        else {
+            error = where + "projection' must be \"orthographic\" or \"perspective\"";
+            return false;
+        }
+    }
+    const bool perspective = s.projection == Projection::Perspective;
+    struct Value {
+        const char* name;
+        float* value;
+        float min, max;
+        const char* range;
+    } values[] = {
+        {"fieldOfView", &s.fieldOfView, game::CameraController::kMinFieldOfView,
+         game::CameraController::kMaxFieldOfView, "from 0.1 to 179.9 degrees"},
+        {"planeDistance", &s.planeDistance, 0, engine::Camera::kMaxSize, "above 0"},
+    };
+    for (const Value& v : values) {
+        auto f = o.find(v.name);
+        if (f == o.end()) {
+            if (!perspective) continue;
+            error = where + v.name + "' is missing: a perspective camera needs it";
+            return false;
+        }
+        double x = f->is_number() ? f->get<double>() : std::nan("");
+        // A distance of 0 would put the camera on the field itself.
+        bool inRange = x >= v.min && x <= v.max && (v.min > 0 || x > 0);
+        if (!inRange) {
+            error = where + v.name + "' must be a number " + v.range;
+            return false;
+        }
+        *v.value = static_cast<float>(x);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool loadCameraSettings(CameraSettings& out, const std::string& path, const std::string& entry, std::string& error) {
     nlohmann::json doc;
     if (!game::readJsonObject(path, doc, error)) return false;
@@ -53,6 +99,7 @@ bool loadCameraSettings(CameraSettings& out, const std::string& path, const std:
         error = path + ": the bounds of '" + entry + "' need each maximum above its minimum";
         return false;
     }
+    if (!readProjection(o, s, path + ": field '" + entry + ".", error)) return false;
     out = s;
     return true;
 }
@@ -69,6 +116,12 @@ void applyCameraSettings(game::CameraController& c, const CameraSettings& s) {
     c.boundMaxX = s.boundMaxX;
     c.boundMinY = s.boundMinY;
     c.boundMaxY = s.boundMaxY;
+}
+
+void applyCameraProjection(engine::Camera& camera, const CameraSettings& s) {
+    camera.setProjection(s.projection);
+    camera.setFieldOfView(s.fieldOfView);
+    camera.setPlaneDistance(s.planeDistance);
 }
 
 }  // namespace content

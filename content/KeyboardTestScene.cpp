@@ -130,6 +130,7 @@ void buildScene() {
     camera->setOrthographicSize(kCameraSize);
     camera->setBackground({0.55f, 0.75f, 0.92f, 1});
     cam->transform().setPosition(kCameraAt);
+    applyCameraProjection(*camera, data.keyboardTestCamera);
     applyCameraSettings(*cam->addComponent<game::CameraController>(), data.keyboardTestCamera);
 
     engine::World::current()->instantiate(engine::Template(kMap1), {0, 0});

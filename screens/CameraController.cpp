@@ -142,8 +142,17 @@ void CameraController::HandleSwipe(Vec2 delta) {
     if (!controlCamera || !cameraControlEnabled) return;
     engine::Camera* c = camera();
     if (!c) return;
-    Vec2 moved = c->screenToWorld(delta) - c->screenToWorld({0, 0});
-    c->transform().setPosition(c->transform().position() - moved);
+    // Both points at depth 0: a perspective camera sees its own position there, so it pans nothing.
+    Vec2 moved = c->screenToWorldAt(delta, 0) - c->screenToWorldAt({0, 0}, 0);
+    moveBy(*c, -moved);
+}
+
+void CameraController::moveBy(engine::Camera& c, Vec2 offset) {
+    if (offset == Vec2{}) return;
+    // However far a pointer runs, the view's centre stays a number.
+    Vec2 p = c.transform().position() + offset;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    c.transform().setPosition(p);
     viewChanged_ = true;
 }
 
@@ -154,17 +163,22 @@ void CameraController::HandlePinch(Vec2 centre, float oldDistance, float newDist
     if (!c) return;
     // Coincident fingers would make the view infinite.
     if (!(newDistance >= kMinPinchDistance) || !std::isfinite(oldDistance)) return;
+    if (!c->orthographic()) {
+        c->setFieldOfView(std::clamp(c->fieldOfView() * oldDistance / newDistance, kMinFieldOfView, kMaxFieldOfView));
+        viewChanged_ = true;
+        return;
+    }
     Vec2 before = c->screenToWorld(centre);
     c->setOrthographicSize(std::max(kMinViewSize, c->orthographicSize() * oldDistance / newDistance));
     Vec2 after = c->screenToWorld(centre);
-    c->transform().setPosition(c->transform().position() - (after - before));
+    moveBy(*c, before - after);
     viewChanged_ = true;
 }
 
 void CameraController::ClampToBounds() {
     if (!controlCamera || !useBounds) return;
     engine::Camera* c = cam.get();
-    if (!c) return;
+    if (!c || !c->orthographic()) return;
     Vec2 screen = screenSize();
     // A minimised window may have no size: nothing to fit.
     if (!(screen.x > 0) || !(screen.y > 0)) return;
@@ -187,7 +201,7 @@ void CameraController::reportView() {
     if (!c) return;
     Vec2 p = c->transform().position();
     std::string line =
-        engine::str("camera ", oneDecimal(p.x), " ", oneDecimal(p.y), " ", oneDecimal(c->orthographicSize()));
+        engine::str("camera ", oneDecimal(p.x), " ", oneDecimal(p.y), " ", oneDecimal(c->viewHalfHeight()));
     if (line == lastReport_) return;
     lastReport_ = line;
     engine::events::emit(line);

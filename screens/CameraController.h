@@ -1,12 +1,13 @@
 #pragma once
 // Turns touch and mouse input into camera movement: one finger (or the left mouse button) drags
 // the view, two fingers pinch-zoom about their midpoint, the wheel zooms about the pointer, and an
-// optional rectangle keeps the view inside the field. It also tells taps, drags and pinches apart
-// and raises an event for each. The engine's camera is orthographic only, so there is no
-// field-of-view zoom.
+// optional rectangle keeps an orthographic view inside the field. It also tells taps, drags and
+// pinches apart and raises an event for each. A perspective camera zooms by its field of view;
+// drags move the camera by the difference of two world points taken at depth 0, which a
+// perspective camera sees at its own position, so they pan only an orthographic view.
 //
-// A gesture that moved or zoomed the view prints `camera X Y SIZE` (after the clamp) when it ends;
-// a wheel step prints at once.
+// A gesture that moved or zoomed the view prints `camera X Y SIZE` (after the clamp; SIZE the half
+// height the view shows on the field's plane) when it ends; a wheel step prints at once.
 #include <string>
 
 #include "engine/core/Action.h"
@@ -24,6 +25,8 @@ class CameraController : public engine::Component {
 public:
     // Smallest view size a zoom may reach (half the view height, in world units).
     static constexpr float kMinViewSize = 0.1f;
+    // The field of view a zoom keeps a perspective camera within (degrees).
+    static constexpr float kMinFieldOfView = 0.1f, kMaxFieldOfView = 179.9f;
     // A pinch whose fingers are closer than this (pixels) is skipped: the zoom would divide by it.
     static constexpr float kMinPinchDistance = 0.001f;
 
@@ -71,6 +74,7 @@ private:
     void HandleSwipe(engine::Vec2 delta);
     void HandlePinch(engine::Vec2 centre, float oldDistance, float newDistance);
     void ClampToBounds();
+    void moveBy(engine::Camera& c, engine::Vec2 offset);
     engine::Camera* camera();
     bool tapFits(engine::Vec2 endPosition) const;
     void reportView();

@@ -146,7 +146,12 @@ void PanelGameplay::Spawn_Topping(const engine::Template& label, engine::Transfo
 
 void PanelGameplay::RemoveToppingPrefabs() {
     for (ObjectRef& ref : listLevelObject)
-        if (engine::GameObject* go = ref.get()) engine::destroy(go);
+        if (engine::GameObject* go = ref.get()) {
+            // Out from under its anchor at once: a label goes only at the frame's end, and every tab
+            // switch walks the anchor's children, so clicks in one frame would pile up there.
+            go->transform().setParent(nullptr);
+            engine::destroy(go);
+        }
     listLevelObject.clear();
 }
 

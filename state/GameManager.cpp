@@ -110,7 +110,12 @@ void GameManager::Spawn_Topping(engine::GameObject* button) {
 
 void GameManager::RemoveToppingPrefabs() {
     for (auto& m : listLevelObject)
-        if (engine::GameObject* go = m.get()) engine::destroy(go);
+        if (engine::GameObject* go = m.get()) {
+            // Off its button at once: it goes only at the frame's end, and a tab switch walks the
+            // buttons' children, so selections in one frame would pile up there.
+            go->transform().setParent(nullptr);
+            engine::destroy(go);
+        }
     listLevelObject.clear();
 }
 

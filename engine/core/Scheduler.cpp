@@ -49,6 +49,9 @@ RoutineHandle Scheduler::startRoutine(Component& owner, Routine routine) {
     routines_.push_back(std::move(e));
     uint64_t id = nextRoutineId_;
     resumeRoutine(routines_.size() - 1);
+    // One that ended at once (a button's handler) goes now, not with the frame's sweep: otherwise
+    // every click in a frame leaves an entry that each later stop and resume walks past.
+    if (!routines_.empty() && routines_.back().id == id && !routines_.back().h) routines_.pop_back();
     return RoutineHandle{id};
 }
 
@@ -58,8 +61,11 @@ void Scheduler::resumeRoutine(size_t index) {
     Routine::Handle h = routines_[index].h;
     World::CallbackScope scope(world_);
     h.resume();
-    // The list may have grown while the routine ran: find the entry again.
-    auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) { return e.h == h; });
+    // The list may have grown while the routine ran (entries are only added at its end there, so
+    // it is most likely still at its index): find the entry again.
+    auto it = index < routines_.size() && routines_[index].h == h
+                  ? routines_.begin() + static_cast<std::ptrdiff_t>(index)
+                  : std::find_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) { return e.h == h; });
     if (it != routines_.end()) {
         it->running = false;
         if (h.done() || it->stopped) {

@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/input/PointerRouter.h"
@@ -8,6 +9,10 @@
 namespace engine {
 
 using Type = InputEvent::Type;
+
+namespace {
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}  // namespace
 
 InputSystem::InputSystem(World& world) : world_(world), sdl_(!world.config().headless) {}
 
@@ -34,7 +39,6 @@ void InputSystem::preFrame() {
             handleApplication(e);
             continue;
         }
-        if (!state_.admit(e)) continue;
         // A world point is placed on screen as the camera stands now, and kept exact for physics.
         Vec2 world;
         if (e.isPointer() && e.type != Type::Scroll) {
@@ -45,16 +49,35 @@ void InputSystem::preFrame() {
                 world = screenToWorld(e.position);
             }
         }
+        // A point that is no finite number, or overflows on its way, would carry infinities into
+        // the camera and the physics: it never happened.
+        if (!finite(e.position) || !finite(world) || !finite(e.scroll)) {
+            badPoints_.error("input: a pointer or touch event at a point that is not a finite number was dropped");
+            continue;
+        }
+        if (!state_.admit(e)) continue;
+        if (e.type == Type::Scroll && wheelTaken()) continue;
         state_.apply(e);
         if (e.isPointer() && e.type != Type::Scroll) forward(e, world);
     }
     state_.finishFrame(world_.unscaledDeltaTime());
 }
 
-void InputSystem::forward(const InputEvent& e, Vec2 world) {
+std::vector<PointerReceiver*> InputSystem::receivers() const {
     auto receivers = world_.systemsWith<PointerReceiver>();
     std::stable_sort(receivers.begin(), receivers.end(),
                      [](PointerReceiver* a, PointerReceiver* b) { return a->pointerOrder() < b->pointerOrder(); });
+    return receivers;
+}
+
+bool InputSystem::wheelTaken() const {
+    for (PointerReceiver* r : receivers())
+        if (r->wheelTaken(state_.mousePosition())) return true;
+    return false;
+}
+
+void InputSystem::forward(const InputEvent& e, Vec2 world) {
+    auto receivers = this->receivers();
     for (PointerReceiver* r : receivers) r->pointerMoved(e.position);
     if (e.button != 0) return;
     if (e.type == Type::PointerDown) {

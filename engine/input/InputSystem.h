@@ -4,13 +4,17 @@
 //
 // Pointer events go to the systems that receive them (engine/input/PointerRouter.h), the UI first:
 // a press of the left button (or a finger, through the mouse SDL makes of it) that the UI does not
-// take goes on to physics at its world point, and so does its release. Window minimise/restore and focus reach every component as
-// application pause and focus messages; closing the window asks the world to quit.
+// take goes on to physics at its world point, and so does its release. A wheel step a receiver
+// takes (the UI, while a modal screen is up) never reaches the input state. Window
+// minimise/restore and focus reach every component as application pause and focus messages;
+// closing the window asks the world to quit.
 //
 // Without a screen mapping (a main camera), screen pixels and world units are taken as the same.
+// An event whose point is not a finite number, there or once mapped, is dropped.
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInput.h"
@@ -52,6 +56,9 @@ public:
 private:
     void handleApplication(const InputEvent& e);
     void forward(const InputEvent& e, Vec2 world);
+    // The receivers in pointer order, and whether one of them keeps the wheel from the game.
+    std::vector<PointerReceiver*> receivers() const;
+    bool wheelTaken() const;
 
     World& world_;
     InputState state_;
@@ -61,6 +68,7 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     std::vector<PointerReceiver*> pressedBy_;  // the receivers the held press reached
+    LogOnce badPoints_;
 };
 
 }  // namespace engine

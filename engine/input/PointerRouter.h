@@ -31,6 +31,9 @@ public:
     virtual bool pointerPressed(Vec2 screenPx, Vec2 worldPoint) = 0;
     // Sent to every receiver; sawPress tells whether the gesture's press reached this one.
     virtual void pointerReleased(Vec2 screenPx, Vec2 worldPoint, bool sawPress) = 0;
+    // The wheel turned at the pointer; true keeps it from everything after this receiver and from
+    // the frame's input state (a modal screen stops it as it stops a press).
+    virtual bool wheelTaken(Vec2 /*screenPx*/) { return false; }
 };
 
 }  // namespace engine

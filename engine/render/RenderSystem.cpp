@@ -177,7 +177,8 @@ void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenComm
 void RenderSystem::drawWorld(RenderBackend& target) {
     Camera* cam = mainCamera();
     const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
-    const float pixelsPerUnit = h / (2 * cam->orthographicSize());
+    // Everything lies on the field's plane, so a perspective view draws it at one scale too.
+    const float pixelsPerUnit = h / (2 * cam->viewHalfHeight());
     const Vec2 centre = cam->transform().position();
     auto toTarget = [&](Vec2 p) {
         return Vec2{(p.x - centre.x) * pixelsPerUnit + w * 0.5f, h * 0.5f - (p.y - centre.y) * pixelsPerUnit};

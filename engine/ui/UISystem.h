@@ -13,7 +13,7 @@
 // A raycast target is an active, enabled Image or Text with raycastTarget on; the topmost (the last
 // drawn: higher canvas sort order, then later in the hierarchy) takes the pointer, and the first
 // enabled Button on it or above it is the one pressed. A shown Modal (engine/ui/Modal.h) takes
-// every press and click by name for its own buttons.
+// every press and click by name for its own buttons, and every wheel step.
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +62,8 @@ public:
     void pointerMoved(Vec2 screenPx) override { pointerMove(screenPx); }
     bool pointerPressed(Vec2 screenPx, Vec2) override { return pointerDown(screenPx); }
     void pointerReleased(Vec2 screenPx, Vec2, bool) override { pointerUp(screenPx); }
+    // A shown modal covers the screen: the wheel turns nothing under it.
+    bool wheelTaken(Vec2) override { return topModal() != nullptr; }
     Vec2 pointerPosition() const { return pointer_; }
     // Topmost raycast target under the point, or null.
     Graphic* raycast(Vec2 screenPx);

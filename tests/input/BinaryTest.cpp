@@ -105,3 +105,20 @@ TEST(Binary, ScriptRunsToItsEndWhateverTheFrames) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("long.txt:2: no button named 'NoSuchButton'"), std::string::npos) << r.err;
 }
+
+TEST(Binary, ErrorsFoundWhilePlayingReadAsThoseFoundWhenChecking) {
+    // One a check finds (a bad line) and one only the run can find (a button that is not shown).
+    struct Case {
+        std::string name, text, line;
+    } cases[] = {
+        {"checked.txt", "wait 0.1\nhop 2 2\n", ":2: unknown command 'hop'"},
+        {"played.txt", "wait 0.1\n\nclick NoSuchButton\n", ":3: no button named 'NoSuchButton' is shown"},
+    };
+    for (const Case& c : cases) {
+        std::string path = writeScript(c.name, c.text);
+        RunResult r = ragfield("--headless --script '" + path + "'");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("ragfield: " + path + c.line + "\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    }
+}

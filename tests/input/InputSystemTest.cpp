@@ -3,6 +3,9 @@
 
 #include "engine/render/Camera.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace engine;
 
 TEST_F(InputTest, WorldPointsArePlacedThroughTheMainCamera) {
@@ -30,6 +33,33 @@ TEST_F(InputTest, WorldPointsArePlacedThroughTheMainCamera) {
     EXPECT_NEAR(Input::mouseWorldPosition().y, corner.y, 1e-4);
     EXPECT_TRUE(Input::getMouseButtonUp(0));
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(InputTest, PointsThatAreNotFiniteNumbersNeverArrive) {
+    auto* camGo = GameObject::create("Main Camera");
+    camGo->addComponent<Camera>()->setOrthographicSize(0.1f);
+    InputProbe* p = probe();
+    frames(1);
+    const float inf = std::numeric_limits<float>::infinity();
+    // A world point that overflows once placed on screen, and points that are no numbers at all.
+    input.script().pressAt({1e38f, 0});
+    frames(1);
+    input.script().pressScreen({inf, 10});
+    frames(1);
+    input.script().moveScreen({10, std::nanf("")});
+    frames(1);
+    input.script().moveTo({-inf, 0});
+    frames(1);
+    input.script().scroll({0, inf});
+    frames(1);
+    EXPECT_TRUE(p->log.empty()) << p->log.front();
+    EXPECT_EQ(Input::mousePosition(), Vec2(0, 0));
+    EXPECT_EQ(Input::mouseScrollDelta(), Vec2(0, 0));
+    // What follows still works.
+    input.script().pressAt({0.05f, 0});
+    frames(1);
+    EXPECT_EQ(p->log, std::vector<std::string>{"7 down"});
+    EXPECT_NEAR(Input::mousePosition().x, 640 + 360 * 0.5f, 1e-2f);
 }
 
 TEST_F(InputTest, WithoutACameraPixelsAndUnitsAreTheSame) {

@@ -67,6 +67,29 @@ TEST(ScriptRobustness, AnErrorQuotesAtMostEightyCharactersOfTheLine) {
     EXPECT_EQ(app::echo(wide), wide.substr(0, 160) + "...");
 }
 
+TEST(ScriptRobustness, StrayContinuationBytesCountTowardTheCap) {
+    struct Case {
+        std::string text;
+        size_t keptBytes;  // of the text, before the "..."
+    };
+    const std::string stray(1 << 20, '\xAA');
+    const Case cases[] = {
+        {"X" + stray, 80},                                // one character, then bytes that follow no lead
+        {std::string(100, '\x80'), 80},                   // nothing but stray bytes
+        {"\xC3\xA9" + std::string(100, '\xA9'), 2 + 79},  // a two-byte character has one continuation
+        {std::string(30, 'a') + "\xF0\x9F\x98\x80" + std::string(60, 'b'), 30 + 4 + 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text.substr(0, 12)));
+        EXPECT_EQ(app::echo(c.text), c.text.substr(0, c.keptBytes) + "...");
+    }
+    // The message of such a line stays short.
+    std::vector<ScriptCommand> cmds;
+    ScriptError error;
+    ASSERT_FALSE(app::parseScript("X" + stray + "\n", cmds, error));
+    EXPECT_LE(error.message.size(), 120u);
+}
+
 TEST(ScriptRobustness, AFolderOrAHugeFileIsRefusedWithAClearMessage) {
     TempFolder folder;
     std::vector<ScriptCommand> cmds;

@@ -104,6 +104,14 @@ TEST(Script, BadLineIsReportedWithItsNumber) {
         {"drag-screen 1 2 3 4", 1, "drag-screen needs"},
         {"drag-screen 1 2 3 4 -1", 1, "drag-screen needs"},
         {"drag-screen 1 2 3 x 1", 1, "drag-screen needs"},
+        // A wait or drag that could never end, and points that overflow once placed on screen.
+        {"wait 3e38", 1, "wait needs"},
+        {"wait 86401", 1, "wait needs"},
+        {"drag-screen 1 2 3 4 1e30", 1, "drag-screen needs"},
+        {"press 1e38 0", 1, "press needs two numbers"},
+        {"tap 5 -2000000", 1, "tap needs two numbers"},
+        {"tap-screen 3e9 0", 1, "tap-screen needs two numbers"},
+        {"drag-screen 0 0 1e7 0 1", 1, "drag-screen needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,6 +122,16 @@ TEST(Script, BadLineIsReportedWithItsNumber) {
         EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
         EXPECT_TRUE(cmds.empty());
     }
+}
+
+TEST(Script, TheLimitsThemselvesAreAccepted) {
+    std::vector<ScriptCommand> cmds;
+    ScriptError error;
+    ASSERT_TRUE(app::parseScript("wait 86400\ntap -1e6 1e6\ndrag-screen -1e6 0 0 1e6 86400\n", cmds, error))
+        << error.message;
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_FLOAT_EQ(cmds[0].seconds, 86400);
+    EXPECT_EQ(cmds[1].point, engine::Vec2(-1e6f, 1e6f));
 }
 
 TEST(Script, BadLineLateInTheFileFailsTheWholeScript) {

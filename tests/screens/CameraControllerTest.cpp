@@ -7,10 +7,12 @@
 
 #include "ScreensFixture.h"
 #include "common/RunGame.h"
+#include "common/TutorialDone.h"
 #include "content/CameraSettings.h"
 #include "content/UiKit.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Modal.h"
 #include "screens/CameraController.h"
 
 using engine::Vec2;
@@ -211,6 +213,122 @@ TEST_F(CameraTest, WheelStepsZoomAboutThePointerByTheScrollFactor) {
     EXPECT_FLOAT_EQ(camera->orthographicSize(), game::CameraController::kMinViewSize);
 }
 
+TEST_F(CameraTest, TheViewStaysFiniteWhateverThePointerDoes) {
+    auto finite = [&] {
+        return std::isfinite(camAt().x) && std::isfinite(camAt().y) && std::isfinite(camera->orthographicSize());
+    };
+    // A press far off the world's scale, held while the pointer comes back.
+    build(true);
+    in().pressAt({1e38f, 0});
+    step();
+    move({600, 300});
+    release({600, 300});
+    EXPECT_TRUE(finite()) << camAt().x << " " << camAt().y;
+    // Zooming out without bounds, step after step, then dragging across the screen.
+    for (int i = 0; i < 300; ++i) {
+        in().scroll({0, -1});
+        step();
+    }
+    EXPECT_TRUE(finite()) << camera->orthographicSize();
+    for (int i = 0; i < 5; ++i) gesture({0, 0}, {1280, 720}, 4);
+    EXPECT_TRUE(finite()) << camAt().x << " " << camAt().y;
+    // And back in again: the view answers the wheel still.
+    float wide = camera->orthographicSize();
+    in().scroll({0, 1});
+    step();
+    EXPECT_LT(camera->orthographicSize(), wide);
+}
+
+TEST_F(CameraTest, TheWheelStopsAtAModalAndGoesOnOverOtherUi) {
+    build(true, {0, 0}, 5);
+    // A popup under the pointer, as the settings popup is: the wheel zooms through it.
+    button({640, 360});
+    move({640, 360});
+    in().scroll({0, -1});
+    step();
+    EXPECT_NEAR(camera->orthographicSize(), 10, 1e-4f);
+    // A full-screen modal, as an ad is: nothing under it zooms, wherever the pointer is.
+    auto* canvas = engine::GameObject::create("Overlay")->addComponent<engine::Canvas>();
+    engine::GameObject* ad = content::ui::node("Ad", &canvas->transform(), content::ui::fill());
+    ad->addComponent<engine::Modal>();
+    step();
+    for (Vec2 at : {Vec2{640, 360}, Vec2{10, 10}}) {
+        move(at);
+        in().scroll({0, 1});
+        step();
+        EXPECT_NEAR(camera->orthographicSize(), 10, 1e-4f) << at.x;
+    }
+    EXPECT_EQ(pinches, 1);
+    // Closed, it lets the wheel through again.
+    ad->setActive(false);
+    in().scroll({0, 1});
+    step();
+    EXPECT_NEAR(camera->orthographicSize(), 5, 1e-4f);
+}
+
+// A perspective camera zooms by its field of view; its world points at depth 0 are the camera's own
+// position, so a drag (which moves by the difference of two of them) pans nothing, and the bounds
+// hold only an orthographic view.
+TEST_F(CameraTest, APerspectiveCameraZoomsByItsFieldOfViewWithinItsLimits) {
+    build(true, {2, 3}, 5);
+    camera->setProjection(engine::Camera::Projection::Perspective);
+    camera->setPlaneDistance(10);
+    camera->setFieldOfView(60);
+    cc->useBounds = true;
+    cc->boundMinX = cc->boundMinY = -1;
+    cc->boundMaxX = cc->boundMaxY = 1;
+    cc->mouseScrollSpeed = 2;
+    move({1000, 200});
+    struct Step {
+        float wheel;
+        float fieldOfView;
+    } wheel[] = {{1, 30}, {1, 15}, {-1, 30}, {-1, 60}, {-1, 120}, {-1, 179.9f}, {-1, 179.9f}, {1, 89.95f}};
+    for (const Step& w : wheel) {
+        in().scroll({0, w.wheel});
+        step();
+        EXPECT_NEAR(camera->fieldOfView(), w.fieldOfView, 1e-3f) << w.wheel;
+        EXPECT_EQ(camAt(), Vec2(2, 3)) << "a zoom about the pointer keeps the centre; the bounds leave it";
+    }
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 5);
+    for (int i = 0; i < 12; ++i) {
+        in().scroll({0, 1});
+        step();
+    }
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), game::CameraController::kMinFieldOfView);
+    EXPECT_EQ(pinches, 20);
+
+    // A drag is reported and pans nothing.
+    swipes.clear();
+    gesture({600, 300}, {900, 500}, 4);
+    EXPECT_EQ(swipes.size(), 1u);
+    EXPECT_EQ(camAt(), Vec2(2, 3));
+
+    // A two-finger pinch: out from 100 to 200 px halves the field of view, and the clamp holds.
+    cc->useMouse = false;
+    camera->setFieldOfView(100);
+    Vec2 mid{640, 360};
+    in().touchBegin(1, mid - Vec2{50, 0});
+    in().touchBegin(2, mid + Vec2{50, 0});
+    step();
+    in().touchMove(1, mid - Vec2{100, 0});
+    in().touchMove(2, mid + Vec2{100, 0});
+    step();
+    EXPECT_NEAR(camera->fieldOfView(), 50, 1e-3f);
+    in().touchMove(1, mid - Vec2{1, 0});
+    in().touchMove(2, mid + Vec2{1, 0});
+    step();
+    EXPECT_NEAR(camera->fieldOfView(), 179.9f, 1e-3f);
+    EXPECT_EQ(camAt(), Vec2(2, 3));
+    in().touchEnd(1, mid);
+    in().touchEnd(2, mid);
+    step(2);
+    // The line gives the view's half height on the field's plane: 10 x tan(89.95 degrees).
+    auto lines = linesStartingWith("camera");
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines.back().rfind("camera 2.0 3.0 ", 0), 0u) << lines.back();
+    EXPECT_NEAR(std::stof(lines.back().substr(15)), 10 * std::tan(89.95 * M_PI / 180), 5) << lines.back();
+}
+
 TEST_F(CameraTest, BoundsKeepTheViewInsideThem) {
     build(true, {0, 0}, 5);
     cc->useBounds = true;
@@ -301,6 +419,65 @@ TEST(CameraSettings, TheDataCheckRefusesZoomsAndBoundsThatCannotWork) {
         EXPECT_TRUE(
             content::loadCameraSettings(s, std::string(RAGFIELD_ASSETS_DIR) + "/data/camera.json", entry, error))
             << error;
+    ASSERT_TRUE(
+        content::loadCameraSettings(s, std::string(RAGFIELD_ASSETS_DIR) + "/data/camera.json", "battle", error));
+    EXPECT_EQ(s.projection, engine::Camera::Projection::Orthographic) << "the battle's view is a flat one";
+}
+
+TEST(CameraSettings, TheDataNamesTheProjectionOrthographicUnlessItSaysSo) {
+    TempFolder dir;
+    auto file = [&](const std::string& fields) {
+        std::string path = (dir / "camera.json").string();
+        std::ofstream(path) << R"({"battle": {"maxDistanceForTap": 40, "maxDurationForTap": 0.4, "useMouse": true,
+            "mouseScrollSpeed": 2, "controlCamera": true, "ignoreUI": false, "useBounds": false,
+            "boundMinX": -1, "boundMaxX": 1, "boundMinY": -1, "boundMaxY": 1)"
+                            << fields << "}}";
+        return path;
+    };
+    using P = engine::Camera::Projection;
+    struct Case {
+        std::string fields;
+        bool ok;
+        P projection;
+        std::string mentions;  // for an error
+    } cases[] = {
+        {"", true, P::Orthographic, ""},
+        {R"(, "projection": "orthographic")", true, P::Orthographic, ""},
+        {R"(, "projection": "perspective", "fieldOfView": 40, "planeDistance": 25)", true, P::Perspective, ""},
+        {R"(, "projection": "fisheye")", false, P::Orthographic, "battle.projection"},
+        {R"(, "projection": 1)", false, P::Orthographic, "battle.projection"},
+        {R"(, "projection": "perspective", "planeDistance": 25)", false, P::Orthographic, "battle.fieldOfView"},
+        {R"(, "projection": "perspective", "fieldOfView": 40)", false, P::Orthographic, "battle.planeDistance"},
+        {R"(, "projection": "perspective", "fieldOfView": 180, "planeDistance": 25)", false, P::Orthographic,
+         "battle.fieldOfView"},
+        {R"(, "projection": "perspective", "fieldOfView": 0.05, "planeDistance": 25)", false, P::Orthographic,
+         "battle.fieldOfView"},
+        {R"(, "projection": "perspective", "fieldOfView": 40, "planeDistance": 0)", false, P::Orthographic,
+         "battle.planeDistance"},
+        {R"(, "fieldOfView": "wide")", false, P::Orthographic, "battle.fieldOfView"},
+    };
+    for (const Case& c : cases) {
+        content::CameraSettings s;
+        std::string error;
+        ASSERT_EQ(content::loadCameraSettings(s, file(c.fields), "battle", error), c.ok) << c.fields << ": " << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(s.projection, c.projection) << c.fields;
+        // Applied to a camera: a perspective one takes its values, the battle's size stays.
+        engine::World w;
+        auto* go = engine::GameObject::create("Main Camera");
+        auto* camera = go->addComponent<engine::Camera>();
+        camera->setOrthographicSize(12);
+        content::applyCameraProjection(*camera, s);
+        EXPECT_EQ(camera->projection(), c.projection) << c.fields;
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), 12);
+        if (c.projection == P::Perspective) {
+            EXPECT_FLOAT_EQ(camera->fieldOfView(), 40);
+            EXPECT_FLOAT_EQ(camera->planeDistance(), 25);
+        }
+    }
 }
 
 }  // namespace
@@ -337,6 +514,30 @@ TEST(BattleCameraRun, TapsPlaceWhereTheyPointWhereverTheViewStands) {
     EXPECT_EQ(camera, (std::vector<std::string>{"camera 6.7 6.0 12.0", "camera 5.3 6.3 9.6", "camera 4.3 6.5 7.7"}));
     EXPECT_EQ(run.linesStartingWith("place "),
               (std::vector<std::string>{"place Left isRagdoll_Xam -3.0 4.0", "place Right isRagdoll_Xam 6.0 5.0"}));
+}
+
+// An ad covers the screen as a modal: the wheel zooms nothing under it, and again once it closes.
+TEST(BattleCameraRun, TheWheelZoomsNothingUnderAnAd) {
+    TempDataDir dir;
+    testutil::markTutorialDone(dir.path.string());
+    auto run = testutil::runGame(dir.path.string(),
+                                 "wait 2\n"
+                                 "click Ragdoll_Xam\n"  // asks for an interstitial, which has loaded by now
+                                 "wait 0.2\n"
+                                 "scroll 3\n"
+                                 "wait 0.2\n"
+                                 "click Ad_Close\n"
+                                 "wait 0.2\n"
+                                 "scroll 1\n"
+                                 "wait 0.1\n",
+                                 "--scene Battle", "fill");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto lines = run.lines();
+    auto show = std::find(lines.begin(), lines.end(), "ad show interstitial");
+    auto close = std::find(lines.begin(), lines.end(), "ad close interstitial");
+    ASSERT_TRUE(show != lines.end() && close != lines.end()) << run.out;
+    EXPECT_TRUE(testutil::startingWith({show, close}, "camera ").empty()) << run.out;
+    EXPECT_EQ(testutil::startingWith({close, lines.end()}, "camera ").size(), 1u) << run.out;
 }
 
 }  // namespace

@@ -191,3 +191,29 @@ TEST_F(SelectionTest, ItemButtonsAreClickedByTheirHandlerNames) {
         EXPECT_NE(go->getComponent<engine::Button>(), nullptr) << name;
     }
 }
+
+// A script's clicks in one frame run inside one callback, so what they replace goes only at the
+// frame's end. Replaced markers and labels must leave their buttons and tabs at once: each tab
+// switch walks those children, and a pile of them made every further click slower.
+TEST_F(SelectionTest, ClicksInOneFrameLeaveOnlyTheShownMarkerAndLabelsInPlace) {
+    enter(true);
+    frames(1);
+    auto parented = [&](const std::string& name) {
+        int n = 0;
+        world->forEachObject([&](engine::GameObject& go) { n += go.name() == name && go.transform().parent(); });
+        return n;
+    };
+    {
+        engine::World::CallbackScope frame(*world);
+        for (int i = 0; i < 40; ++i)
+            for (const char* name : {"Ragdoll_Xam", "Item_Stabbing", "Stab_Sword", "Item_People"})
+                ASSERT_TRUE(engine::UISystem::clickByName(name)) << name;
+        ASSERT_TRUE(engine::UISystem::clickByName("Ragdoll_Xam"));
+        EXPECT_EQ(gm().selectedKind(), ItemKind::Ragdoll_Xam);
+        EXPECT_EQ(parented(content::kSelectOnTemplate), 1);
+        EXPECT_EQ(parented(content::kTextOptionTemplate), 0) << "the item's name replaced the tab's";
+        EXPECT_EQ(parented(content::kTextItemTemplate), 1);
+    }
+    frames(1);
+    EXPECT_EQ(popupText(), "Ragdoll");
+}
