@@ -18,19 +18,9 @@ namespace {
 
 using engine::Vec2;
 
-// The frame clock sums float steps, so a hold of exactly the limit may read a hair over it.
-constexpr float kTapSlack = 1e-4f;
 constexpr float kZeroDelta = 1e-10f;
 // Room left between the view and the bounds, so the clamp never sits exactly on an edge.
 constexpr float kBoundsMargin = 0.001f;
-
-std::string oneDecimal(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-    std::string s(buf);
-    if (s == "-0.0") s = "0.0";
-    return s;
-}
 
 }  // namespace
 
@@ -59,7 +49,7 @@ void CameraController::lateUpdate() {
 
 bool CameraController::tapFits(Vec2 endPosition) const {
     float held = static_cast<float>(engine::Time::time()) - touch0StartTime;
-    return held <= maxDurationForTap + kTapSlack &&
+    return held <= maxDurationForTap + engine::Time::kClockSlack &&
            Vec2::distance(endPosition, touch0StartPosition) <= maxDistanceForTap;
 }
 
@@ -200,8 +190,8 @@ void CameraController::reportView() {
     engine::Camera* c = cam.get();
     if (!c) return;
     Vec2 p = c->transform().position();
-    std::string line =
-        engine::str("camera ", oneDecimal(p.x), " ", oneDecimal(p.y), " ", oneDecimal(c->viewHalfHeight()));
+    std::string line = engine::str("camera ", engine::events::oneDecimal(p.x), " ", engine::events::oneDecimal(p.y),
+                                   " ", engine::events::oneDecimal(c->viewHalfHeight()));
     if (line == lastReport_) return;
     lastReport_ = line;
     engine::events::emit(line);

@@ -17,14 +17,6 @@ namespace game {
 
 namespace {
 
-std::string oneDecimal(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-    std::string s(buf);
-    if (s == "-0.0") s = "0.0";
-    return s;
-}
-
 bool tutorialDone() { return GameSettings::GetTutorialDone() != 0; }
 
 }  // namespace
@@ -47,7 +39,7 @@ void TouchLR::onPointerUp() {
     bool accepted = pressAccepted_;
     pressAccepted_ = false;
     if (IsPointerOverUIObject() || !accepted) return;
-    if (engine::Time::time() - touch0StartTime <= maxDurationForTap + kTapSlack) SpawnEquids();
+    if (engine::Time::time() - touch0StartTime <= maxDurationForTap + engine::Time::kClockSlack) SpawnEquids();
 }
 
 void TouchLR::SpawnEquids() {
@@ -129,8 +121,8 @@ engine::GameObject* TouchLR::SpawnEntities(const engine::Template& templ, engine
     std::optional<ItemKind> selected;
     if (gm) selected = gm->selectedKind();
     std::string_view flagName = selected ? itemKind(*selected).flagName : std::string_view("none");
-    engine::events::emit(
-        engine::str("place ", sideName(), " ", flagName, " ", oneDecimal(position.x), " ", oneDecimal(position.y)));
+    engine::events::emit(engine::str("place ", sideName(), " ", flagName, " ", engine::events::oneDecimal(position.x),
+                                     " ", engine::events::oneDecimal(position.y)));
     Spawn_Effect(position);
     GameController* gc = GameController::Instance();
     if (!gc) return copy;

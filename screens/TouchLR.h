@@ -19,8 +19,6 @@ namespace game {
 
 class TouchLR : public engine::Component {
 public:
-    // The frame clock sums float steps, so a hold of exactly the limit may read a hair over it.
-    static constexpr double kTapSlack = 1e-4;
     static constexpr float kEffectSeconds = 1;
     static constexpr int kFighterLimit = 9;           // a fighter is refused while the side counts more
     static constexpr float kGroundClearance = 0.02f;  // a fresh copy starts this far above the surface

@@ -23,6 +23,14 @@ bool LogOnce::error(const std::string& line) {
 void log::setVerbose(bool v) { g_verbose = v; }
 bool log::verbose() { return g_verbose; }
 
+std::string events::oneDecimal(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    std::string s(buf);
+    if (s == "-0.0") s = "0.0";
+    return s;
+}
+
 void events::emit(const std::string& line) {
     if (g_print) {
         std::fputs(line.c_str(), stdout);

@@ -35,6 +35,8 @@ private:
 // The stable event lines a scripted run is checked by ("scene Battle", "count 1 0", ...).
 namespace events {
 void emit(const std::string& line);
+// A number as event lines write it: one decimal, and never "-0.0".
+std::string oneDecimal(double v);
 // Tests capture the lines instead of (or besides) printing them.
 using Sink = std::function<void(const std::string&)>;
 void setSink(Sink sink);

@@ -270,6 +270,8 @@ struct Time {
     // The frame the per-frame tuning values were set at: moves made "once a frame" use it, so
     // they go as fast at any refresh rate.
     static constexpr float kNominalFrame = 1.0f / 60.0f;
+    // The clock sums float frame steps, so a hold of exactly a limit may read a hair over it.
+    static constexpr double kClockSlack = 1e-4;
 
     static double time() { return World::current()->time(); }
     static float deltaTime() { return World::current()->deltaTime(); }
