@@ -59,7 +59,8 @@ TEST_P(MachineAgainstFighter, DrivesIntoReachHitsAndASideWinsWithinAMinute) {
     run.place(kc.kind, left, left ? -20.f : 20.f, 1);
     run.place(ItemKind::Ragdoll_Xam, !left, left ? 20.f : -20.f);
     run.battle();
-    double wonAt = run.runUntilWin(60, 4);
+    // Settle past the 4 s a dead fighter lies before it goes, for one that bleeds out after the win.
+    double wonAt = run.runUntilWin(60, 8);
     EXPECT_GE(wonAt, 0) << "no side won within a minute";
     EXPECT_EQ(run.wins(), 1);
     EXPECT_GE(countOf(run, std::string("fire ") + (left ? "Left " : "Right ") + kc.flag), 1);
@@ -115,3 +116,40 @@ TEST(MachineBattle, MachineAgainstMachineOneSideWins) {
     EXPECT_EQ(run.wins(), 1);
     expectDeathThenDestroyed(run);
 }
+
+struct PairCase {
+    ItemKind kind;
+    const char* name;
+    float gap;
+};
+
+class MachinePair : public ::testing::TestWithParam<PairCase> {};
+
+// Two machines of one kind face each other alone: within reach or driving into it, one of them
+// breaks the other and its side wins.
+TEST_P(MachinePair, TwoOfAKindEndInAWin) {
+    const PairCase& c = GetParam();
+    BattleRun run(3);
+    run.place(c.kind, true, -c.gap / 2, 3);
+    run.place(c.kind, false, c.gap / 2, 3);
+    run.battle();
+    double wonAt = run.runUntilWin(60, 4);
+    EXPECT_GE(wonAt, 0) << "no side won within a minute";
+    EXPECT_EQ(run.wins(), 1);
+    expectDeathThenDestroyed(run);
+}
+
+namespace {
+std::vector<PairCase> pairCases() {
+    std::vector<PairCase> out;
+    for (auto [kind, name] : {std::pair{ItemKind::MC_Ballisa, "Ballista"},
+                              std::pair{ItemKind::MC_Trebuechet, "Trebuchet"}, std::pair{ItemKind::MC_Canon, "Canon"},
+                              std::pair{ItemKind::MC_Hwacha, "Hwacha"}, std::pair{ItemKind::MC_Paner, "Panzer"}})
+        for (float gap : {12.f, 24.f, 40.f}) out.push_back({kind, name, gap});
+    return out;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Gaps, MachinePair, ::testing::ValuesIn(pairCases()), [](const auto& info) {
+    return std::string(info.param.name) + "_" + std::to_string(static_cast<int>(info.param.gap)) + "Apart";
+});
