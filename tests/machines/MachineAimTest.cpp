@@ -54,8 +54,9 @@ TEST_P(MachineAim, HitsWhatStandsWithinItsReach) {
     game::CharacterController* fighter = nullptr;
     game::MachineManager* other = nullptr;
     if (c.target == Target::Fighter) {
-        fighter = world.instantiate(content::fighterTemplateName(content::FighterKindId::Ragdoll, !c.left),
-                                    {x0 + dir * c.gap, 0.02f})
+        fighter = world
+                      .instantiate(content::fighterTemplateName(content::FighterKindId::Ragdoll, !c.left),
+                                   {x0 + dir * c.gap, 0.02f})
                       ->getComponent<game::CharacterController>();
     } else {
         other = machine(c.kind, !c.left, x0 + dir * c.gap);

@@ -153,3 +153,44 @@ std::vector<PairCase> pairCases() {
 INSTANTIATE_TEST_SUITE_P(Gaps, MachinePair, ::testing::ValuesIn(pairCases()), [](const auto& info) {
     return std::string(info.param.name) + "_" + std::to_string(static_cast<int>(info.param.gap)) + "Apart";
 });
+
+struct CrowdCase {
+    int fighters;
+    bool left;  // the canon's side
+    uint64_t seed;
+    float from = 3;  // where the first fighter stands, on its own half
+};
+
+class CanonCrowd : public ::testing::TestWithParam<CrowdCase> {};
+
+// Fighters walk into a canon and kick under its barrel and push, or it drives in and stops short:
+// it stays on its wheels, so it never lies on its side or nose firing into the ground, until it breaks.
+TEST_P(CanonCrowd, StaysOnItsWheelsWhileItLives) {
+    const CrowdCase& c = GetParam();
+    float dir = c.left ? 1.f : -1.f;
+    BattleRun run(c.seed);
+    run.place(ItemKind::MC_Canon, c.left, -dir * 6, 3);
+    for (int k = 0; k < c.fighters; ++k) run.place(ItemKind::Ragdoll_Xam, !c.left, dir * (c.from + 2.f * k));
+    auto machines = run.world().findObjectsOfType<game::MachineManager>();
+    ASSERT_EQ(machines.size(), 1u);
+    engine::Ref<game::MachineManager> canon(machines[0]);
+    run.battle();
+    float worst = 0;
+    for (int f = 0; f < 60 * 30 && canon && !canon->isDie; ++f) {
+        run.world().runFrame(BattleRun::kFrame);
+        if (canon && !canon->isDie)
+            worst = std::max(worst, std::fabs(engine::mathf::wrapAngle(canon->transform().rotation())));
+    }
+    // Tilted further, its low barrel points into the ground or over its enemy.
+    EXPECT_LT(worst, 30) << "tipped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CanonCrowd,
+                         ::testing::Values(CrowdCase{1, false, 1}, CrowdCase{3, true, 2}, CrowdCase{3, true, 6},
+                                           CrowdCase{4, true, 6}, CrowdCase{6, false, 3}, CrowdCase{1, true, 1, 26},
+                                           CrowdCase{1, false, 2, 26}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.fighters) + "At" +
+                                    std::to_string(static_cast<int>(info.param.from)) +
+                                    (info.param.left ? "_Left_" : "_Right_") + "seed" + std::to_string(info.param.seed);
+                         });
