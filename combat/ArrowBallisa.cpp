@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
+#include "fighters/IMachineDamage.h"
 
 namespace game {
 
@@ -60,7 +61,14 @@ void ArrowBallisa::update() {
 }
 
 void ArrowBallisa::onCollisionEnter(const engine::Collision2D& c) {
-    if (!c.gameObject || !c.gameObject->getComponent<IBodyDamage>()) return;
+    if (!c.gameObject) return;
+    // A machine is struck once and the bolt flies on through it, as a trigger: moved by script it
+    // would otherwise shove the machine about from inside.
+    if (c.gameObject->getComponent<IMachineDamage>()) {
+        if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);
+        return;
+    }
+    if (!c.gameObject->getComponent<IBodyDamage>()) return;
     isRun = true;
     transform().setParent(&c.gameObject->transform(), true);
     if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);

@@ -1,5 +1,6 @@
 // Each machine, with its real projectiles, hits what stands within its reach: a fighter near and
 // far, and a machine of its own kind at 12 and at 24 apart (a shorter reach drives the last bit).
+#include <algorithm>
 #include <cmath>
 
 #include "MachineFixture.h"
@@ -95,3 +96,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, MachineAim, ::testing::ValuesIn(aimCases()), [](
     return nameOf(c.kind) + (c.left ? "_Left_" : "_Right_") + (c.target == Target::Fighter ? "Fighter" : "Machine") +
            std::to_string(static_cast<int>(c.gap));
 });
+
+class BallistaBolt : public MachineTest {
+protected:
+    bool standInShots() const override { return false; }
+};
+
+// The bolt flies on through a machine it strikes (it sticks only in body pieces), yet never shoves
+// that machine about from inside: the machine stays where it stood, whole or broken.
+TEST_F(BallistaBolt, AMachineItStrikesStaysWhereItStood) {
+    floor();
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "broken");
+        float x = whole ? -30.f : 30.f;
+        engine::Ref<game::MachineManager> shooter(machine(MT::Ballista, true, x - 6));
+        engine::Ref<game::MachineManager> target(machine(MT::Ballista, false, x + 6));
+        const float health = whole ? 100000.f : 1.f;
+        target->Healthy = health;
+        seconds(1);
+        const engine::Vec2 at = target->transform().position();
+        shooter->Battle();
+        float worst = 0;
+        bool struck = false;
+        // Until a broken one goes, 3 s after it breaks.
+        for (int k = 0; k < 4 * 60 && target; ++k) {
+            frames(1);
+            if (!target) break;
+            struck = struck || target->Healthy < health;
+            // A wreck may settle down off its wheels; shoved, it goes sideways or up.
+            engine::Vec2 d = target->transform().position() - at;
+            worst = std::max({worst, std::fabs(d.x), d.y});
+        }
+        EXPECT_TRUE(struck);
+        EXPECT_LT(worst, 1.5f);
+        if (shooter) engine::destroy(&shooter->gameObject());
+        if (target) engine::destroy(&target->gameObject());
+        frames(1);
+    }
+}
