@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
+#include "fighters/IMachineDamage.h"
 
 namespace game {
 
@@ -28,7 +29,10 @@ void ArrowFlight::onCollisionEnter(const engine::Collision2D& c) {
     } else {
         engine::log::error(engine::str("arrow '", gameObject().name(), "' has no rigid body"));
     }
-    if (!c.gameObject || !c.gameObject->getComponent<IBodyDamage>()) return;
+    if (!c.gameObject) return;
+    // It sticks in a body piece, and in a machine too: standing still and solid inside a machine
+    // it would shove the machine about.
+    if (!c.gameObject->getComponent<IBodyDamage>() && !c.gameObject->getComponent<IMachineDamage>()) return;
     if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);
     transform().setParent(&c.gameObject->transform(), true);
 }

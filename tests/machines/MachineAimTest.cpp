@@ -97,20 +97,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, MachineAim, ::testing::ValuesIn(aimCases()), [](
            std::to_string(static_cast<int>(c.gap));
 });
 
-class BallistaBolt : public MachineTest {
+class ShotInMachine : public MachineTest, public ::testing::WithParamInterface<game::MachineType> {
 protected:
     bool standInShots() const override { return false; }
 };
 
-// The bolt flies on through a machine it strikes (it sticks only in body pieces), yet never shoves
-// that machine about from inside: the machine stays where it stood, whole or broken.
-TEST_F(BallistaBolt, AMachineItStrikesStaysWhereItStood) {
+// A shot that strikes a machine never shoves it about from inside (a bolt flies on through it, an
+// arrow stops in it): the machine stays where it stood, whole or broken.
+TEST_P(ShotInMachine, TheMachineStaysWhereItStood) {
     floor();
     for (bool whole : {true, false}) {
         SCOPED_TRACE(whole ? "whole" : "broken");
         float x = whole ? -30.f : 30.f;
-        engine::Ref<game::MachineManager> shooter(machine(MT::Ballista, true, x - 6));
-        engine::Ref<game::MachineManager> target(machine(MT::Ballista, false, x + 6));
+        engine::Ref<game::MachineManager> shooter(machine(GetParam(), true, x - 6));
+        engine::Ref<game::MachineManager> target(machine(GetParam(), false, x + 6));
         const float health = whole ? 100000.f : 1.f;
         target->Healthy = health;
         seconds(1);
@@ -119,7 +119,7 @@ TEST_F(BallistaBolt, AMachineItStrikesStaysWhereItStood) {
         float worst = 0;
         bool struck = false;
         // Until a broken one goes, 3 s after it breaks.
-        for (int k = 0; k < 4 * 60 && target; ++k) {
+        for (int k = 0; k < 6 * 60 && target; ++k) {
             frames(1);
             if (!target) break;
             struck = struck || target->Healthy < health;
@@ -134,3 +134,9 @@ TEST_F(BallistaBolt, AMachineItStrikesStaysWhereItStood) {
         frames(1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShotInMachine,
+                         ::testing::Values(game::MachineType::Ballista, game::MachineType::Trebuchet,
+                                           game::MachineType::Canon, game::MachineType::Hwacha,
+                                           game::MachineType::Panzer),
+                         [](const auto& info) { return nameOf(info.param); });
