@@ -27,9 +27,9 @@ constexpr float kBoltSpeed = 16;  // along x, units per second
 constexpr float kLifetime = 8;    // the last word on a shot that hits nothing
 // Low arcs for the fast shots, so that they cross a target's height all along the machine's
 // reach; the stone falls fast, close ahead of its trebuchet.
+constexpr float kArrowGravity = 2.5f, kBallGravity = 1.5f, kShellGravity = 0.3f, kStoneGravity = 4;
 // Light, so that a volley stuck in a machine does not push it back across the field.
 constexpr float kArrowMass = 0.2f;
-constexpr float kArrowGravity = 2.5f, kBallGravity = 1.5f, kShellGravity = 0.3f, kStoneGravity = 4;
 
 void damage(game::Bullet_Ak47& b, const ShotValues& v) {
     b.damage_Min = v.damageMin;
