@@ -9,6 +9,7 @@
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
 #include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
 
 namespace game {
 
@@ -62,9 +63,9 @@ void ArrowBallisa::update() {
 
 void ArrowBallisa::onCollisionEnter(const engine::Collision2D& c) {
     if (!c.gameObject) return;
-    // A machine is struck once and the bolt flies on through it, as a trigger: moved by script it
-    // would otherwise shove the machine about from inside.
-    if (c.gameObject->getComponent<IMachineDamage>()) {
+    // A machine or a pet is struck once and the bolt flies on through it, as a trigger: moved by
+    // script it would otherwise shove it about from inside.
+    if (c.gameObject->getComponent<IMachineDamage>() || c.gameObject->getComponent<IPetDamage>()) {
         if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);
         return;
     }

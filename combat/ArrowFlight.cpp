@@ -8,6 +8,7 @@
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
 #include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
 
 namespace game {
 
@@ -30,9 +31,11 @@ void ArrowFlight::onCollisionEnter(const engine::Collision2D& c) {
         engine::log::error(engine::str("arrow '", gameObject().name(), "' has no rigid body"));
     }
     if (!c.gameObject) return;
-    // It sticks in a body piece, and in a machine too: standing still and solid inside a machine
-    // it would shove the machine about.
-    if (!c.gameObject->getComponent<IBodyDamage>() && !c.gameObject->getComponent<IMachineDamage>()) return;
+    // It sticks in a body piece, and in a machine or a pet too: standing still and solid inside
+    // one it would shove it about.
+    if (!c.gameObject->getComponent<IBodyDamage>() && !c.gameObject->getComponent<IMachineDamage>() &&
+        !c.gameObject->getComponent<IPetDamage>())
+        return;
     if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);
     transform().setParent(&c.gameObject->transform(), true);
 }

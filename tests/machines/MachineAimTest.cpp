@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "MachineFixture.h"
+#include "combat/PetManager.h"
+#include "content/pets/PetTemplates.h"
+#include "state/ItemKinds.h"
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
 
@@ -136,6 +139,35 @@ TEST_P(ShotInMachine, TheMachineStaysWhereItStood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShotInMachine,
+                         ::testing::Values(game::MachineType::Ballista, game::MachineType::Trebuchet,
+                                           game::MachineType::Canon, game::MachineType::Hwacha,
+                                           game::MachineType::Panzer),
+                         [](const auto& info) { return nameOf(info.param); });
+
+class ShotInDragon : public ShotInMachine {};
+
+// The same for the dragon, a pet that stands on its side's machine layer.
+TEST_P(ShotInDragon, TheDragonStaysWhereItStood) {
+    content::pets::registerPets(world);
+    floor();
+    engine::Ref<game::MachineManager> shooter(machine(GetParam(), true, -12));
+    const auto& kind = game::itemKind(game::ItemKind::Pet_Dragon);
+    engine::Ref<game::PetManager> dragon(
+        world.instantiate(std::string(kind.rightTemplate), {0, 0.02f})->getComponent<game::PetManager>());
+    dragon->Healthy = 100000;
+    seconds(1);
+    const engine::Vec2 at = dragon->transform().position();
+    shooter->Battle();
+    float worst = 0;
+    for (int k = 0; k < 6 * 60; ++k) {
+        frames(1);
+        worst = std::max(worst, engine::Vec2::distance(dragon->transform().position(), at));
+    }
+    EXPECT_LT(dragon->Healthy, 100000);
+    EXPECT_LT(worst, 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShotInDragon,
                          ::testing::Values(game::MachineType::Ballista, game::MachineType::Trebuchet,
                                            game::MachineType::Canon, game::MachineType::Hwacha,
                                            game::MachineType::Panzer),
