@@ -3,6 +3,8 @@
 
 #include "battle/BattleRun.h"
 #include "combat/MachineManager.h"
+#include "fighters/Blance.h"
+#include "fighters/CharacterController.h"
 
 using game::ItemKind;
 
@@ -193,4 +195,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanonCrowd,
                              return std::to_string(info.param.fighters) + "At" +
                                     std::to_string(static_cast<int>(info.param.from)) +
                                     (info.param.left ? "_Left_" : "_Right_") + "seed" + std::to_string(info.param.seed);
+                         });
+
+class MachineMeetsWalker : public ::testing::TestWithParam<std::tuple<KindCase, bool>> {};
+
+// A bare-handed Ragdoll walks in from 40 units away: the machine's shots hurt it before it is at
+// the machine's side.
+TEST_P(MachineMeetsWalker, HitsAFighterWalkingInFromBeyondItsReach) {
+    auto [kc, left] = GetParam();
+    BattleRun run(4);
+    run.place(kc.kind, left, left ? -20.f : 20.f, 3);
+    run.place(ItemKind::Ragdoll_Xam, !left, left ? 20.f : -20.f);
+    auto machines = run.world().findObjectsOfType<game::MachineManager>();
+    auto fighters = run.world().findObjectsOfType<game::CharacterController>();
+    ASSERT_EQ(machines.size(), 1u);
+    ASSERT_EQ(fighters.size(), 1u);
+    engine::Ref<game::MachineManager> machine(machines[0]);
+    engine::Ref<game::CharacterController> fighter(fighters[0]);
+    auto health = [&] {
+        float h = 0;
+        for (auto& o : fighter->body)
+            if (o)
+                if (auto* b = o->getComponent<game::Blance>()) h += b->healthy;
+        return h;
+    };
+    const float before = health();
+    run.battle();
+    bool hurt = false;
+    for (int f = 0; f < 60 * 40 && machine && fighter && !hurt; ++f) {
+        run.world().runFrame(BattleRun::kFrame);
+        if (!machine || !fighter) break;
+        float gap = std::fabs(fighter->transform().child(1)->position().x - machine->transform().position().x);
+        if (gap < 6) break;  // at its side: fists from here on
+        if (f % 6 == 0) hurt = health() < before;
+    }
+    EXPECT_TRUE(hurt) << "the fighter reached the machine unhurt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MachineMeetsWalker,
+                         ::testing::Combine(::testing::Values(KindCase{ItemKind::MC_Ballisa, "isBallista"},
+                                                              KindCase{ItemKind::MC_Trebuechet, "isTrebuche"},
+                                                              KindCase{ItemKind::MC_Canon, "isCanon"},
+                                                              KindCase{ItemKind::MC_Hwacha, "isHwacha"},
+                                                              KindCase{ItemKind::MC_Paner, "isPanzer"}),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).flag) +
+                                    (std::get<1>(info.param) ? "_Left" : "_Right");
                          });
