@@ -8,6 +8,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
+#include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
 
 namespace game {
 
@@ -60,7 +62,14 @@ void ArrowBallisa::update() {
 }
 
 void ArrowBallisa::onCollisionEnter(const engine::Collision2D& c) {
-    if (!c.gameObject || !c.gameObject->getComponent<IBodyDamage>()) return;
+    if (!c.gameObject) return;
+    // A machine or a pet is struck once and the bolt flies on through it, as a trigger: moved by
+    // script it would otherwise shove it about from inside.
+    if (c.gameObject->getComponent<IMachineDamage>() || c.gameObject->getComponent<IPetDamage>()) {
+        if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);
+        return;
+    }
+    if (!c.gameObject->getComponent<IBodyDamage>()) return;
     isRun = true;
     transform().setParent(&c.gameObject->transform(), true);
     if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);

@@ -7,6 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
+#include "fighters/IMachineDamage.h"
+#include "fighters/IPetDamage.h"
 
 namespace game {
 
@@ -28,7 +30,12 @@ void ArrowFlight::onCollisionEnter(const engine::Collision2D& c) {
     } else {
         engine::log::error(engine::str("arrow '", gameObject().name(), "' has no rigid body"));
     }
-    if (!c.gameObject || !c.gameObject->getComponent<IBodyDamage>()) return;
+    if (!c.gameObject) return;
+    // It sticks in a body piece, and in a machine or a pet too: standing still and solid inside
+    // one it would shove it about.
+    if (!c.gameObject->getComponent<IBodyDamage>() && !c.gameObject->getComponent<IMachineDamage>() &&
+        !c.gameObject->getComponent<IPetDamage>())
+        return;
     if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);
     transform().setParent(&c.gameObject->transform(), true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the arrow kinds share: they turn along their velocity until they touch something, stop
-// dead there, and stick into a body piece.
+// dead there, and stick into a body piece, a machine or a pet.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -12,9 +12,12 @@ void DragonDame::onTriggerEnter(engine::Collider2D& other) {
     engine::Ref<engine::GameObject> o(&other.gameObject());
     if (auto* body = o->getComponent<IBodyDamage>()) body->TakeDamage(damage, force);
     if (!o) return;
-    // Pets are told apart by tag: a taken horse (tagged as held) and the own side's are spared.
+    // Pets are told apart by tag: a taken horse (tagged as held) and the own side's are spared. A
+    // dragon carries its side's fighter tag (enemies seek it as a fighter), so an enemy dragon goes
+    // by that one.
     std::string_view enemyPets = isLeft ? tag::PetRight : tag::PetLeft;
-    if (o->tag() != enemyPets) return;
+    std::string_view enemyFighters = isLeft ? tag::FighterRight : tag::FighterLeft;
+    if (o->tag() != enemyPets && o->tag() != enemyFighters) return;
     if (auto* pet = o->getComponent<PetManager>()) pet->TakeDamage(damage);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The dragon's flame: hurts every body piece it reaches, of either side (the layer plan decides
-// what it reaches), and an untaken pet of the other side.
+// what it reaches), and an untaken pet or a dragon of the other side.
 #include "engine/core/Component.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 #include "combat/ArrowHawa.h"
 #include "combat/Bullet_Ak47.h"
 #include "combat/Lifetime.h"
-#include "combat/StoneObj.h"
 #include "content/combat/ProjectileTemplates.h"
 #include "content/machines/MachineSprites.h"
 #include "content/machines/MachineTemplates.h"
@@ -26,7 +25,11 @@ using game::MachineType;
 constexpr int kShotOrder = 40;
 constexpr float kBoltSpeed = 16;  // along x, units per second
 constexpr float kLifetime = 8;    // the last word on a shot that hits nothing
-constexpr float kArrowGravity = 4, kBallGravity = 1.5f, kShellGravity = 0.3f, kStoneGravity = 1.5f;
+// Low arcs for the fast shots, so that they cross a target's height all along the machine's
+// reach; the stone falls fast, close ahead of its trebuchet.
+constexpr float kArrowGravity = 2.5f, kBallGravity = 1.5f, kShellGravity = 0.3f, kStoneGravity = 4;
+// Light, so that a volley stuck in a machine does not push it back across the field.
+constexpr float kArrowMass = 0.2f;
 
 void damage(game::Bullet_Ak47& b, const ShotValues& v) {
     b.damage_Min = v.damageMin;
@@ -60,6 +63,7 @@ engine::GameObject* build(MachineType kind, bool left) {
     case MachineType::Hwacha: {
         sr->setSprite(partSprite(Part::RackArrow, true));
         rb->setGravityScale(kArrowGravity);
+        rb->setMass(kArrowMass);
         auto* box = go->addComponent<engine::BoxCollider2D>();
         box->setSize({0.8f, 0.2f});
         box->setOffset({1.8f, 0});
@@ -87,16 +91,15 @@ engine::GameObject* build(MachineType kind, bool left) {
         break;
     }
     case MachineType::Trebuchet: {
+        // The common projectile, as the canon's ball: it hurts fighters, machines and pets alike.
+        // It rolls on a while after it lands, crushing what it meets.
         sr->setSprite(partSprite(Part::Stone, left));
         rb->setGravityScale(kStoneGravity);
         rb->setMass(3);
         go->addComponent<engine::CircleCollider2D>()->setRadius(0.45f);
-        auto* s = go->addComponent<game::StoneObj>();
-        ShotValues v = values.shotOf("Stone");
-        s->damage_Min = v.damageMin;
-        s->damage_Max = v.damageMax;
-        s->force = v.force;
-        s->isLeft = left;
+        auto* b = go->addComponent<game::Bullet_Ak47>();
+        damage(*b, values.shotOf("Stone"));
+        b->isMachine = true;
         break;
     }
     default: break;

@@ -71,15 +71,19 @@ void trebuchet(Pen& p, const SideInk& s) {
     p.rect(28, 28, 4, 4, s.light);
 }
 
+V along(float degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)}; }
+
+constexpr V kBreech{16, 26};
+constexpr float kBarrelLength = 44;
+
 void canon(Pen& p, const SideInk& s) {
     // Carriage: a wedge on the main axle, its trail back to the small wheel.
     p.quad({14, 14}, {40, 14}, {38, 26}, {18, 24}, items::kWood);
     p.line(16, 16, 3, 6, items::kWoodDark, 4);
     p.rect(14, 14, 26, 2, s.side);
     // The barrel, raised a little.
-    float a = 15 * kPi / 180, c = std::cos(a), sn = std::sin(a);
-    V b0{16, 26}, b1{b0.x + 44 * c, b0.y + 44 * sn};
-    V n{-sn, c};
+    V u = along(kCanonTilt), n{-u.y, u.x};
+    V b0 = kBreech, b1 = b0 + u * kBarrelLength;
     p.quad(b0 - n * 4.f, b1 - n * 2.5f, b1 + n * 2.5f, b0 + n * 4.f, items::kIron);
     p.line(b0.x + n.x * 2, b0.y + n.y * 2, b1.x + n.x * 1.5f, b1.y + n.y * 1.5f, items::kSteelDark);
     for (float t : {0.2f, 0.55f}) {
@@ -90,20 +94,24 @@ void canon(Pen& p, const SideInk& s) {
     p.disc(27, 18, 2, items::kIron);
 }
 
+// The rack: its lower back corner, its length and the launch tubes' rows across it (texels).
+constexpr V kRackOrigin{12, 21};
+constexpr float kRackLength = 34, kRackDepth = 13;
+float tubeRow(int row) { return 2.5f + 3.f * static_cast<float>(row); }
+
 void hwacha(Pen& p, const SideInk& s) {
     bed(p, s, 3, 12, 50, 8);
-    // The rack, tilted 30 degrees, its launch tubes as dark holes.
-    float a = 30 * kPi / 180, c = std::cos(a), sn = std::sin(a);
-    V o{12, 21}, u{c, sn}, n{-sn, c};
-    p.quad(o, o + u * 34.f, o + u * 34.f + n * 13.f, o + n * 13.f, items::kWoodDark);
-    p.quad(o + n * 1.f + u * 1.f, o + u * 33.f + n * 1.f, o + u * 33.f + n * 12.f, o + n * 12.f + u * 1.f,
-           items::kWood);
+    // The rack, tilted as its arrows leave, its launch tubes as dark holes.
+    V o = kRackOrigin, u = along(kHwachaTilt), n{-u.y, u.x};
+    p.quad(o, o + u * kRackLength, o + u * kRackLength + n * kRackDepth, o + n * kRackDepth, items::kWoodDark);
+    p.quad(o + n * 1.f + u * 1.f, o + u * (kRackLength - 1) + n * 1.f, o + u * (kRackLength - 1) + n * (kRackDepth - 1),
+           o + n * (kRackDepth - 1) + u * 1.f, items::kWood);
     for (int row = 0; row < 4; ++row)
         for (int k = 2; k < 32; k += 4) {
-            V h = o + u * static_cast<float>(k) + n * (2.5f + 3 * row);
+            V h = o + u * static_cast<float>(k) + n * tubeRow(row);
             p.px(static_cast<int>(h.x), static_cast<int>(h.y), items::kEdge);
         }
-    p.rect(22, 20, 4, 8, items::kWoodDark);  // the prop
+    p.rect(22, 20, 4, 4, items::kWoodDark);  // the prop
     banner(p, s, 50, 20, 44, -1);
 }
 
@@ -136,6 +144,9 @@ BodyFrame frameOf(game::MachineType k) {
     }
 }
 
+// A texel of a body picture as units from the machine's origin.
+V fromOrigin(game::MachineType kind, V texel) { return (texel - frameOf(kind).origin) / kMachinePixelsPerUnit; }
+
 std::shared_ptr<engine::Texture2D> mirrored(const engine::Texture2D& t) {
     auto m = engine::Texture2D::create(t.width(), t.height());
     for (int y = 0; y < t.height(); ++y)
@@ -161,6 +172,13 @@ std::shared_ptr<engine::Sprite> sprite(std::shared_ptr<engine::Texture2D> t, V p
 }  // namespace
 
 BodyFrame bodyFrame(game::MachineType kind) { return frameOf(kind); }
+
+engine::Vec2 canonMuzzle() { return fromOrigin(game::MachineType::Canon, kBreech + along(kCanonTilt) * kBarrelLength); }
+
+engine::Vec2 hwachaTube(int row) {
+    V u = along(kHwachaTilt), n{-u.y, u.x};
+    return fromOrigin(game::MachineType::Hwacha, kRackOrigin + u * (kRackLength - 1) + n * tubeRow(row));
+}
 
 std::shared_ptr<engine::Sprite> bodySprite(game::MachineType kind, bool left) {
     static std::map<std::pair<int, bool>, std::shared_ptr<engine::Sprite>> cache;

@@ -21,6 +21,16 @@ struct BodyFrame {
 };
 BodyFrame bodyFrame(game::MachineType kind);
 
+// The canon's barrel and the hwacha's rack are drawn this many degrees above the ground toward the
+// enemy, and their shots leave along them: low, so that a shot crosses a fighter's or a machine's
+// height anywhere within the machine's reach.
+inline constexpr float kCanonTilt = 8;
+inline constexpr float kHwachaTilt = 10;
+// Where the picture's barrel ends and the rack's four tubes (bottom first) open, in units from the
+// machine's origin, facing +x.
+engine::Vec2 canonMuzzle();
+engine::Vec2 hwachaTube(int row);
+
 // The machine's body picture, its pivot on the machine's origin.
 std::shared_ptr<engine::Sprite> bodySprite(game::MachineType kind, bool left);
 // A spoked wheel of the given radius in world units, pivot at its hub.

@@ -1,8 +1,10 @@
 #include "content/machines/MachineTemplates.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
+#include "combat/MachineHitbox.h"
 #include "combat/MachineManager.h"
 #include "content/Layers.h"
 #include "content/effects/EffectPresets.h"
@@ -39,11 +41,15 @@ constexpr int kBehindOrder = 11;
 constexpr int kFlashOrder = 15;
 constexpr float kWheelMass = 2;
 constexpr float kSuspensionHz = 6, kSuspensionDamping = 0.8f;
+// The trebuchet's arm lets the stone go at the top of its swing, where it moves level: the stone
+// comes down a few units ahead and rolls on through whatever stands in its way.
+constexpr float kThrowAngle = 0;
 
 struct WheelRow {
     Vec2 at;
     float radius;
     bool driven;
+    float mass = kWheelMass;
 };
 struct LaunchRow {
     Vec2 at;
@@ -60,10 +66,12 @@ struct Row {
     std::vector<WheelRow> wheels;
     Vec2 aim;
     std::vector<LaunchRow> launches;
+    float angularDamping = 0;  // 0 keeps the body's own
 };
 
 // Facing +x; a Right machine mirrors x. Wheels rest on the ground 2.6 units below the origin
-// (the panzer's 2.0), so the boxes reach above a standing fighter's waist.
+// (the panzer's 2.0), so the boxes reach above a standing fighter's waist. The canon's and the
+// hwacha's launch points are where their pictures' barrel and tubes open.
 const std::array<Row, 5> kRows = {{
     {MachineType::Ballista,
      ItemKind::MC_Ballisa,
@@ -86,18 +94,21 @@ const std::array<Row, 5> kRows = {{
      {0, 1.2f},
      {{{-2.2f, -1.6f}, 1.0f, true}, {{2.2f, -1.6f}, 1.0f, true}},
      {0, 1.6f},
-     {{{0.6f, 8.9f}, 45}}},
+     {{{0.6f, 8.9f}, kThrowAngle}}},
     {MachineType::Canon,
      ItemKind::MC_Canon,
      "Canon",
      "Ball",
      kBoomSound,
-     35,
+     // Heavy, a weighted trail and slow to turn: on its two wheels it neither noses over when it
+     // stops nor goes over backwards under a kick beneath the barrel.
+     100,
      {5.4f, 4.2f},
      {0.2f, 0.9f},
-     {{{0.9f, -1.5f}, 1.1f, true}, {{-2.2f, -2.0f}, 0.6f, false}},
+     {{{0.9f, -1.5f}, 1.1f, true}, {{-2.2f, -2.0f}, 0.6f, false, 20}},
      {0, 1.0f},
-     {{{3.1f, 1.95f}, 15}}},
+     {{canonMuzzle(), kCanonTilt}},
+     3},
     {MachineType::Hwacha,
      ItemKind::MC_Hwacha,
      "Hwacha",
@@ -108,7 +119,10 @@ const std::array<Row, 5> kRows = {{
      {0, 1.1f},
      {{{-1.7f, -1.6f}, 1.0f, true}, {{1.7f, -1.6f}, 1.0f, false}},
      {0, 1.2f},
-     {{{0.9f, 2.05f}, 30}, {{0.75f, 2.31f}, 30}, {{0.6f, 2.57f}, 30}, {{0.45f, 2.83f}, 30}}},
+     {{hwachaTube(0), kHwachaTilt},
+      {hwachaTube(1), kHwachaTilt},
+      {hwachaTube(2), kHwachaTilt},
+      {hwachaTube(3), kHwachaTilt}}},
     {MachineType::Panzer,
      ItemKind::MC_Paner,
      "Panzer",
@@ -160,8 +174,10 @@ engine::WheelJoint2D* wheel(GameObject& root, const WheelRow& w, int index, bool
     Vec2 at = side(w.at, left);
     GameObject* o = picture(root, names[index], at, 0, wheelSprite(w.radius, left), kPartOrder);
     auto* rb = o->addComponent<engine::Rigidbody2D>();
-    rb->setMass(kWheelMass);
+    rb->setMass(w.mass);
     o->addComponent<engine::CircleCollider2D>()->setRadius(w.radius);
+    // A shot that strikes the wheel strikes the machine: a rolling stone meets the wheels first.
+    o->addComponent<game::MachineHitbox>();
     auto* j = root.addComponent<engine::WheelJoint2D>();
     j->setConnectedBody(rb);
     j->setAnchor(at);
@@ -250,6 +266,7 @@ GameObject* build(const Row& row, bool left) {
     sr->setSortingOrder(kBodyOrder);
     auto* rb = root->addComponent<engine::Rigidbody2D>();
     rb->setMass(row.mass);
+    if (row.angularDamping > 0) rb->setAngularDamping(row.angularDamping);
     auto* box = root->addComponent<engine::BoxCollider2D>();
     box->setSize(row.box);
     box->setOffset(side(row.boxOffset, left));
@@ -307,8 +324,9 @@ GameObject* build(const Row& row, bool left) {
             const LaunchRow& l = row.launches[k];
             if (k > 0) *points[k] = child(*root, pointNames[k], side(l.at, left), pointAngle(l.angle, left));
             // The loaded arrow lies in its tube, its tip at the launch point.
-            float back = 2.2f;
-            Vec2 tail{l.at.x - back * 0.866f, l.at.y - back * 0.5f};
+            constexpr float back = 2.2f;
+            float a = l.angle * engine::kDeg2Rad;
+            Vec2 tail{l.at.x - back * std::cos(a), l.at.y - back * std::sin(a)};
             *arrows[k] = picture(*root, arrowNames[k], side(tail, left), fireAngle(l.angle, left),
                                  partSprite(Part::RackArrow, left), kPartOrder);
         }

@@ -2,6 +2,8 @@
 // burns, and a death in the middle of it.
 #include "PetFixture.h"
 
+#include "battle/BattleRun.h"
+
 #include "combat/DragonDame.h"
 #include "combat/PetNames.h"
 #include "engine/core/Transform.h"
@@ -99,6 +101,21 @@ TEST_F(PetTest, TheFlameBurnsAnEnemyHorseButNotOneOfItsOwnSide) {
     EXPECT_EQ(ownHorse->Healthy, ownBefore);
 }
 
+// The dragon carries its side's fighter tag, not a pet's: the flame still knows an enemy dragon.
+TEST_F(PetTest, TheFlameBurnsAnEnemyDragonButNotOneOfItsOwnSide) {
+    PetManager* d = dragon(false, 10);
+    PetManager* enemy = dragon(true, -10);
+    PetManager* own = dragon(false, 30);
+    frames(1);
+    auto* dame = d->effect_Fire->getComponent<game::DragonDame>();
+    ASSERT_TRUE(dame);
+    int enemyBefore = enemy->Healthy, ownBefore = own->Healthy;
+    dame->onTriggerEnter(*enemy->getComponent<engine::Collider2D>());
+    dame->onTriggerEnter(*own->getComponent<engine::Collider2D>());
+    EXPECT_EQ(enemy->Healthy, enemyBefore - dame->damage);
+    EXPECT_EQ(own->Healthy, ownBefore);
+}
+
 TEST_F(PetTest, TheFlameBurnsFightersOfBothSides) {
     PetManager* d = dragon(false, 10);
     game::CharacterController* own = fighter(false, 1.5f);
@@ -133,3 +150,20 @@ TEST_F(PetTest, ADragonKilledMidFireTurnsItOffAndHearsNoMoreEvents) {
     EXPECT_EQ(count("destroyed Right isDragon"), 1);
     EXPECT_EQ(gc->value_Right, 0) << "the counted dragon left its side";
 }
+
+class DragonsApart : public ::testing::TestWithParam<float> {};
+
+// Two lone dragons stand still and breathe fire at each other: within each other's flame one of
+// them burns the other down and its side wins.
+TEST_P(DragonsApart, WithinEachOthersFlameOneSideWins) {
+    BattleRun run(2);
+    run.place(game::ItemKind::Pet_Dragon, true, -GetParam() / 2);
+    run.place(game::ItemKind::Pet_Dragon, false, GetParam() / 2);
+    run.battle();
+    EXPECT_GE(run.runUntilWin(90, 4), 0) << "no side won";
+    EXPECT_EQ(run.wins(), 1);
+    EXPECT_GE(run.countPrefix("death "), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, DragonsApart, ::testing::Values(6.f, 10.f, 14.f),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)) + "Apart"; });
