@@ -34,6 +34,8 @@ engine::EngineConfig configFrom(const Options& o) {
     c.dataDir = o.dataDir;
     c.debugKeys = o.debugKeys;
     c.seed = o.seed;
+    c.windowWidth = o.width;
+    c.windowHeight = o.height;
     return c;
 }
 
