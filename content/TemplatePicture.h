@@ -16,7 +16,6 @@ inline constexpr float kPictureTexelsPerUnit = 10;
 // The picture of the named template, its pivot at the centre; null when the template is unknown
 // or shows no sprite. `keepTop` below 1 keeps only that top part of its height (a portrait of a
 // tall figure). A picture larger than `maxSide` texels is drawn at a coarser scale to fit.
-std::shared_ptr<engine::Sprite> templatePicture(const std::string& templateName, float keepTop = 1,
-                                                int maxSide = 160);
+std::shared_ptr<engine::Sprite> templatePicture(const std::string& templateName, float keepTop = 1, int maxSide = 160);
 
 }  // namespace content

@@ -11,7 +11,9 @@ using engine::Vec2;
 // Colours.
 inline constexpr Color kGreen{0.24f, 0.62f, 0.30f, 1}, kRed{0.78f, 0.24f, 0.24f, 1};
 inline constexpr Color kPanel{0.10f, 0.12f, 0.16f, 1}, kTab{0.22f, 0.26f, 0.34f, 1};
+inline constexpr Color kHighlightOff{0.45f, 0.38f, 0.16f, 1};  // the highlight on a switched-off button
 inline constexpr Color kHighlight{1, 0.82f, 0.25f, 1}, kHint{0.10f, 0.10f, 0.10f, 1};
+inline constexpr Color kCounterPlate{0.10f, 0.12f, 0.16f, 1};
 inline constexpr Color kSky{0.55f, 0.75f, 0.92f, 1};
 inline constexpr Color kBattleButton{0.85f, 0.45f, 0.15f, 1};
 inline constexpr Color kLockShade{0, 0, 0, 0.6f};
@@ -22,11 +24,11 @@ inline constexpr float kCameraSize = 12;
 // picker takes 32 %); the view's lowest edge, 8.4 below it, stays within the camera's bounds.
 inline constexpr Vec2 kCameraAt{0, 3.6f};
 
-// Counters and battle-flow buttons along the top edge.
-inline constexpr Vec2 kCounterSize{220, 90}, kSmallButton{200, 70}, kBattleSize{320, 110};
-inline constexpr float kCounterInset = 150;  // from the side edge, counters and clear buttons
+// Counters and battle-flow buttons along the top edge; the row fits a 4:3 screen's 1663 units.
+inline constexpr Vec2 kCounterSize{160, 90}, kSmallButton{200, 70}, kBattleSize{320, 110};
+inline constexpr float kCounterInset = 130;  // from the side edge, counters and clear buttons
 inline constexpr float kCounterY = -70, kClearY = -165, kBattleY = -80, kTopRowY = -70;
-inline constexpr float kResetX = -330, kSettingX = 330, kExitX = 550;
+inline constexpr float kResetX = -290, kSettingX = 290, kExitX = 500;
 inline constexpr int kCounterFont = 72, kBattleFont = 48;
 
 // The picker along the bottom edge. Its grid of item buttons is centred and fits the narrowest
@@ -37,6 +39,7 @@ inline constexpr Vec2 kOnItemAt{-80, 352}, kOffItemAt{-80, 40};  // from the low
 inline constexpr int kPickerToggleFont = 26;
 inline constexpr float kTabGap = 16, kTabHeight = 60, kTabY = -38;  // tabs along the picker's top
 inline constexpr Vec2 kTabHighlightGrow{10, 10};
+inline constexpr float kTabFrameEdge = 6;
 inline constexpr int kTabFont = 30;
 inline constexpr float kContentTop = -76;  // the buttons' area starts under the tabs
 inline constexpr int kButtonsPerRow = 9;
@@ -59,7 +62,7 @@ inline constexpr float kLabelMargin = 4;
 inline constexpr Vec2 kHintSize{900, 80}, kHintAt{0, -200};
 inline constexpr float kHintMargin = 8;
 inline constexpr int kHintFont = 40;
-inline constexpr Vec2 kHandSize{120, 120}, kHandAt{-330, -175};  // over the reset button
+inline constexpr Vec2 kHandSize{120, 120}, kHandAt{kResetX, -175};  // under the reset button
 inline constexpr int kHandFont = 96;
 
 // Popups.

@@ -16,7 +16,8 @@ std::shared_ptr<engine::Sprite> itemPicture(game::ItemKind kind) {
     std::shared_ptr<engine::Sprite> picture = pets::unplacedPetPicture(kind);
     // A fighter standing side on is a thin line in a button: its head and chest show instead.
     const auto& row = game::itemKind(kind);
-    if (!picture) picture = templatePicture(std::string(row.leftTemplate), row.group == game::ItemGroup::Fighter ? 0.5f : 1);
+    if (!picture)
+        picture = templatePicture(std::string(row.leftTemplate), row.group == game::ItemGroup::Fighter ? 0.5f : 1);
     made[kind] = picture;
     return picture;
 }

@@ -2,6 +2,7 @@
 // the reward kinds.
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "content/BattleScene.h"
 #include "content/GameData.h"
@@ -10,6 +11,7 @@
 #include "content/battle/BattleLayout.h"
 #include "content/battle/BattleParts.h"
 #include "content/battle/ItemPictures.h"
+#include "content/battle/TabFrame.h"
 #include "engine/core/Ref.h"
 #include "screens/PanelGameplay.h"
 #include "state/GameController.h"
@@ -95,6 +97,25 @@ engine::Button* itemButton(const game::ItemKindInfo& k, Transform* content, ui::
     return b;
 }
 
+// The open tab's frame, over its tab, in four edges.
+GameObject* tabFrame(const std::string& name, Transform* parent, const ui::Place& where, engine::Button* tab) {
+    GameObject* go = ui::node(name, parent, where);
+    auto* frame = go->addComponent<TabFrame>();
+    frame->tab = tab;
+    frame->live = kHighlight;
+    frame->off = kHighlightOff;
+    for (auto [ax, ay, w, h] :
+         {std::tuple{0.5f, 0.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}, {0.f, 0.5f, 0.f, 1.f}, {1.f, 0.5f, 0.f, 1.f}}) {
+        ui::Place p{{ax - w / 2, ay - h / 2},
+                    {ax + w / 2, ay + h / 2},
+                    {w ? 0.f : kTabFrameEdge, h ? 0.f : kTabFrameEdge},
+                    {0, 0},
+                    {0.5f, 0.5f}};
+        frame->edges.emplace_back(ui::image("Edge", &go->transform(), p, kHighlight, false));
+    }
+    return go;
+}
+
 // One tab's item buttons, row by row, the grid centred.
 void buildButtons(Transform* content, int tab, const GameData& data, game::GameManager& gm, game::GameController& gc,
                   Picker& picker) {
@@ -148,14 +169,12 @@ Picker buildPicker(Transform* c, const GameData& data, game::GameManager& gm, ga
         ui::Place tp{{from, 1}, {to, 1}, {-kTabGap, kTabHeight}, {0, kTabY}, {0.5f, 0.5f}};
         ui::Place hp = tp;
         hp.size = tp.size + kTabHighlightGrow;
-        // The highlight sits behind its tab and shows as a frame around it.
-        GameObject* select =
-            &ui::image("select" + std::to_string(tab), &panelItem->transform(), hp, kHighlight, false)->gameObject();
         engine::Button* tabButton =
             ui::button(handler, &panelItem->transform(), tp, data.texts.text.*kTabTitles[tab], kTab, kTabFont);
         tabButton->addListener(*panel, [p = engine::Ref<game::PanelGameplay>(panel), tab](GameObject&) {
             if (auto* pg = p.get()) pg->SelectTab(tab);
         });
+        GameObject* select = tabFrame("select" + std::to_string(tab), &panelItem->transform(), hp, tabButton);
         panel->select[tab] = select;
         gc.btnChose.emplace_back(tabButton);
 

@@ -12,11 +12,11 @@ namespace content::battle {
 namespace {
 using engine::GameObject;
 
-// The label of a name popup: a dark strip with one line of text.
-auto label(const char* name, Vec2 offset) {
-    return [name, offset] {
+// The label of a name popup: an opaque dark strip with one line of text, placed from its anchor.
+auto label(const char* name, ui::Place where) {
+    return [name, where] {
         GameObject* go = GameObject::create(name);
-        ui::place(go, ui::at(0.5f, 0.5f, kLabelSize, offset));
+        ui::place(go, where);
         ui::image("Back", &go->transform(), ui::fill(), kHint, false);
         auto* t = ui::text("txtName", &go->transform(), ui::fill(kLabelMargin), "", kLabelFont, Color::white());
         go->addComponent<game::TextNameObj>()->txtName = t;
@@ -41,8 +41,10 @@ void registerUiTemplates(engine::World& world) {
         }
         return go;
     });
-    world.registerTemplate(kTextItemTemplate, label(kTextItemTemplate, {0, 0}));
-    world.registerTemplate(kTextOptionTemplate, label(kTextOptionTemplate, {0, 0}));
+    // An item's name over the picker's middle; a tab's name right over the tab (its highlight's
+    // size, so it covers the tab's own label on any screen).
+    world.registerTemplate(kTextItemTemplate, label(kTextItemTemplate, ui::at(0.5f, 0.5f, kLabelSize)));
+    world.registerTemplate(kTextOptionTemplate, label(kTextOptionTemplate, ui::fill()));
 }
 
 }  // namespace content::battle

@@ -37,7 +37,7 @@ std::shared_ptr<engine::Texture2D> camel() {
     ellipse(p, 51, 43, 5, 4, hide);
     ellipse(p, 55, 41, 3, 3, hide);  // the muzzle
     p.px(51, 45, kEye);
-    p.rect(48, 46, 2, 3, shade);  // the ear
+    p.rect(48, 46, 2, 3, shade);      // the ear
     p.line(11, 31, 7, 22, shade, 2);  // the tail
     return p.finish();
 }
@@ -90,7 +90,7 @@ std::shared_ptr<engine::Texture2D> sabreTooth() {
     for (int x : {14, 19, 24, 29}) p.line(x, 20, x + 1, 15, stripe, 2);
     p.line(9, 17, 3, 12, fur, 3);  // the short tail
     ellipse(p, 41, 18, 6, 5.5f, fur);
-    p.rect(44, 15, 6, 5, fur);  // the muzzle
+    p.rect(44, 15, 6, 5, fur);    // the muzzle
     p.rect(45, 8, 2, 7, kIvory);  // the long fangs
     p.px(44, 9, kIvory);
     p.tri({37, 22}, {41, 22}, {38, 26}, stripe);  // the ear
@@ -103,7 +103,7 @@ std::shared_ptr<engine::Texture2D> eagle() {
     constexpr Color32 feather{124, 82, 46}, dark{84, 54, 30}, head{246, 246, 240}, beak{242, 192, 44};
     Pen p(52, 36);
     p.quad({14, 18}, {30, 18}, {22, 35}, {6, 33}, dark);  // the far wing, raised
-    p.tri({0, 13}, {12, 15}, {2, 20}, dark);               // the tail fan
+    p.tri({0, 13}, {12, 15}, {2, 20}, dark);              // the tail fan
     ellipse(p, 24, 16, 13, 5.5f, feather);
     p.quad({18, 18}, {32, 18}, {30, 31}, {14, 34}, feather);  // the near wing
     for (int k = 0; k < 3; ++k) p.line(17 + 5 * k, 20, 15 + 5 * k, 32, dark);

@@ -28,7 +28,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Color kNight{0.08f, 0.10f, 0.14f, 1}, kCard{0.12f, 0.14f, 0.18f, 0.96f};
+constexpr Color kNight{0.08f, 0.10f, 0.14f, 1}, kCard{0.12f, 0.14f, 0.18f, 1};
 constexpr Color kTab{0.22f, 0.26f, 0.34f, 1}, kGreen{0.24f, 0.62f, 0.30f, 1}, kRed{0.78f, 0.24f, 0.24f, 1};
 constexpr Color kHighlight{1, 0.82f, 0.25f, 1}, kDim{0, 0, 0, 0.72f};
 constexpr int kStartSpinnerSpeed = 240;  // degrees a second
