@@ -37,9 +37,9 @@ GameObject* overlay(const char* name, const std::string& message, bool modal) {
     }
     // A modal card leaves room for its spinner under the message; a notice is one line. The card
     // sits where the battle screen's popups do and is larger, so it covers the one that asked for
-    // the video; a notice sits low, clear of it.
-    GameObject* card =
-        ui::node("Card", &go->transform(), modal ? ui::at(0.5f, kCardY, {820, 300}) : ui::at(0.5f, 0.22f, {820, 140}));
+    // the video; a notice sits under that popup, just over the picker's top edge (312 units up).
+    GameObject* card = ui::node("Card", &go->transform(),
+                                modal ? ui::at(0.5f, kCardY, {820, 300}) : ui::at(0.5f, 0, {820, 120}, {0, 384}));
     ui::image("Back", &card->transform(), ui::fill(), kCard, modal);
     ui::text("Message", &card->transform(), ui::at(0.5f, modal ? 0.62f : 0.5f, {780, 90}), message, 48, Color::white());
     go->addComponent<OpenEvent>(std::string("panel ") + name);

@@ -104,7 +104,8 @@ void buildHome() {
     auto* home = homeGo->addComponent<game::PanelHome>();
     const char* mapNames[] = {"Grassland", "Desert", "Winter"};
     for (int i = 0; i < game::PanelHome::kMapCount; ++i) {
-        Vec2 at{-540.f + 540.f * static_cast<float>(i), 40};
+        // Centred, so the subtitle above stays clear of them on a phone's wide screen too.
+        Vec2 at{-540.f + 540.f * static_cast<float>(i), 0};
         // The highlight sits behind its button and shows as a frame around it.
         home->select[static_cast<size_t>(i)] = &ui::image("select" + std::to_string(i), &homeGo->transform(),
                                                           ui::at(0.5f, 0.5f, {500, 344}, at), kHighlight, false)

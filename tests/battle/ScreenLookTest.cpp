@@ -19,6 +19,7 @@
 #include "content/PickerLayout.h"
 #include "content/battle/BattleLayout.h"
 #include "content/combat/ProjectileTemplates.h"
+#include "content/screens/StartScenes.h"
 #include "content/items/ItemTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "screens/PanelGameplay.h"
 #include "services/AdPlaceholder.h"
@@ -82,7 +84,7 @@ bool inside(const Rect& outer, const Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h + 0.5f;
 }
 
-const char* const kTabHandlers[] = {"Item_People", "Item_Stabbing", "Item_Ranger",
+const char* const kTabHandlers[] = {"Item_People",  "Item_Stabbing", "Item_Ranger",
                                     "Item_Colther", "Item_Bom",      "Item_Pet"};
 
 TEST(ScreenLook, EveryItemButtonShowsItsPictureOverItsName) {
@@ -143,8 +145,8 @@ TEST_P(ScreenShapeTest, TheGroundReachesTheScreensBottomAtEveryAllowedView) {
     const View views[] = {{"default", ""},
                           {"widest, far left and low", "scroll -12\n" + drag(10, w - 10) + drag(10, w - 10)},
                           {"widest, far right and low", drag(w - 10, 10) + drag(w - 10, 10) + drag(w - 10, 10)},
-                          {"close and low", "scroll 4\n" + drag(w / 2, w / 2) + drag(w / 2, w / 2) + drag(w / 2, w / 2) +
-                                                drag(w / 2, w / 2)}};
+                          {"close and low", "scroll 4\n" + drag(w / 2, w / 2) + drag(w / 2, w / 2) +
+                                                drag(w / 2, w / 2) + drag(w / 2, w / 2)}};
     const Color32 sky(s.camera()->background());
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
@@ -180,6 +182,34 @@ TEST_P(ScreenShapeTest, TheGroundLineShowsAboveThePicker) {
     Rect r = Screen::rectOf(*picker);
     engine::Vec2 ground = s.camera()->worldToScreen({0, 0});
     EXPECT_GT(ground.y, r.y + r.h + 0.02f * GetParam().height);
+}
+
+// On a phone's 19.5:9 the home screen's "Choose a battlefield" ran into the map buttons under it.
+TEST_P(ScreenShapeTest, TheHomeScreensWordsStayClearOfItsButtons) {
+    BattleRun run(1);
+    auto& render = run.world().system<engine::RenderSystem>();
+    render.useOffscreen(GetParam().width, GetParam().height);
+    run.world().loadSceneNow(content::kHomeScene);
+    run.world().runFrame(BattleRun::kFrame);
+    std::vector<engine::GameObject*> buttons;
+    for (engine::Button* b : run.world().findObjectsOfType<engine::Button>()) buttons.push_back(&b->gameObject());
+    ASSERT_FALSE(buttons.empty());
+    // The chosen map's frame around its button counts as the button.
+    for (engine::RectTransform* rt : run.world().findObjectsOfType<engine::RectTransform>())
+        if (rt->gameObject().name().rfind("select", 0) == 0) buttons.push_back(&rt->gameObject());
+    // The words that stand on their own (title, subtitle), against every button and frame.
+    for (engine::Text* t : run.world().findObjectsOfType<engine::Text>()) {
+        if (!t->raster() || t->text().empty() || t->gameObject().getComponentInParent<engine::Button>()) continue;
+        Rect box = Screen::rectOf(t->gameObject());
+        const float w = static_cast<float>(t->raster()->width()), h = static_cast<float>(t->raster()->height());
+        Rect drawn{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};  // its letters, centred in it
+        for (engine::GameObject* b : buttons) {
+            Rect r = Screen::rectOf(*b);
+            bool overlap =
+                drawn.x < r.x + r.w && r.x < drawn.x + drawn.w && drawn.y < r.y + r.h && r.y < drawn.y + drawn.h;
+            EXPECT_FALSE(overlap) << "\"" << t->text() << "\" over " << b->name();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest, ::testing::ValuesIn(kShapes),
@@ -241,7 +271,8 @@ TEST(ScreenLook, PopupsHideWhatTheyCover) {
         for (auto [x, y] : at) before.push_back(s.pixel(x, y));
 
         for (engine::SpriteRenderer* sr : s.run.world().findObjectsOfType<engine::SpriteRenderer>())
-            if (sr->sprite() && sr->gameObject().name() == "Sky") sr->transform().parent()->gameObject().setActive(false);
+            if (sr->sprite() && sr->gameObject().name() == "Sky")
+                sr->transform().parent()->gameObject().setActive(false);
         s.camera()->setBackground({1, 0, 1, 1});
         engine::GameObject* sheet = engine::GameObject::create("FlyingSheet");
         auto* sr = sheet->addComponent<engine::SpriteRenderer>();
