@@ -11,7 +11,7 @@
 #include "content/battle/BattleLayout.h"
 #include "content/battle/BattleParts.h"
 #include "content/battle/ItemPictures.h"
-#include "content/battle/TabFrame.h"
+#include "content/battle/HighlightFrame.h"
 #include "engine/core/Ref.h"
 #include "screens/PanelGameplay.h"
 #include "state/GameController.h"
@@ -100,8 +100,8 @@ engine::Button* itemButton(const game::ItemKindInfo& k, Transform* content, ui::
 // The open tab's frame, over its tab, in four edges.
 GameObject* tabFrame(const std::string& name, Transform* parent, const ui::Place& where, engine::Button* tab) {
     GameObject* go = ui::node(name, parent, where);
-    auto* frame = go->addComponent<TabFrame>();
-    frame->tab = tab;
+    auto* frame = go->addComponent<HighlightFrame>();
+    frame->button = tab;
     frame->live = kHighlight;
     frame->off = kHighlightOff;
     for (auto [ax, ay, w, h] :

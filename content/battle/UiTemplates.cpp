@@ -5,6 +5,7 @@
 #include "content/UiKit.h"
 #include "content/battle/BattleLayout.h"
 #include "content/battle/BattleParts.h"
+#include "content/battle/HighlightFrame.h"
 #include "screens/TextNameObj.h"
 
 namespace content::battle {
@@ -30,6 +31,9 @@ void registerUiTemplates(engine::World& world) {
         // A frame over the selected button; taps pass through it.
         GameObject* go = GameObject::create(kSelectOnTemplate);
         ui::place(go, ui::fill(kMarkerInset));
+        auto* frame = go->addComponent<HighlightFrame>();
+        frame->live = kHighlight;
+        frame->off = kHighlightOff;
         for (auto [ax, ay, w, h] :
              {std::tuple{0.5f, 0.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}, {0.f, 0.5f, 0.f, 1.f}, {1.f, 0.5f, 0.f, 1.f}}) {
             ui::Place p{{ax - w / 2, ay - h / 2},
@@ -37,7 +41,7 @@ void registerUiTemplates(engine::World& world) {
                         {w ? 0.f : kMarkerEdge, h ? 0.f : kMarkerEdge},
                         {0, 0},
                         {0.5f, 0.5f}};
-            ui::image("Edge", &go->transform(), p, kHighlight, false);
+            frame->edges.emplace_back(ui::image("Edge", &go->transform(), p, kHighlight, false));
         }
         return go;
     });

@@ -313,7 +313,17 @@ TEST(ScreenLook, ASwitchedOffTabLooksDimmerThanALiveOne) {
     ASSERT_NE(frame, nullptr);
     Rect f = Screen::rectOf(*frame);
     Color32 edge = s.pixel(f.x + 1, f.y + f.h / 2);
-    EXPECT_LT(luminance(edge), 0.6f * luminance(Color32(content::battle::kHighlight)));
+    const float gold = luminance(Color32(content::battle::kHighlight));
+    EXPECT_LT(luminance(edge), 0.6f * gold);
+
+    // The sword, picked, is switched off until it is placed: its selection frame dims with it.
+    s.click("Item_Stabbing");
+    s.click("Stab_Sword");
+    ASSERT_FALSE(s.shown("Stab_Sword")->getComponent<engine::Button>()->interactable());
+    engine::GameObject* marker = s.shown(content::kSelectOnTemplate);
+    ASSERT_NE(marker, nullptr);
+    Rect m = Screen::rectOf(*marker);
+    EXPECT_LT(luminance(s.pixel(m.x + 1, m.y + m.h / 2)), 0.6f * gold);
 }
 
 // The mine's blast was a small burst of particles; the rocket's has a blast picture.

@@ -1,7 +1,8 @@
 #pragma once
-// The frame around the open tab, drawn over the tab (so the tab's name popup, made inside it,
-// shows over the tab too): gold while the tab can be tapped, dimmed with the tab while the
-// tutorial has it switched off, so a switched-off tab never looks more selected than a live one.
+// A gold frame drawn over a button (the open tab's, the selected item's): gold while the button
+// can be tapped, dimmed while the tutorial has it switched off, so a switched-off button never
+// looks more selected than a live one. Without a button given it follows the button it is made
+// inside.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,9 +13,9 @@
 
 namespace content::battle {
 
-class TabFrame : public engine::Component {
+class HighlightFrame : public engine::Component {
 public:
-    engine::Ref<engine::Button> tab;
+    engine::Ref<engine::Button> button;
     std::vector<engine::Ref<engine::Image>> edges;
     engine::Color live, off;
 
