@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace app {
 
@@ -10,6 +11,19 @@ template <class T>
 bool parseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+// A window smaller than this cannot show the battle screen; a larger one no GPU takes.
+constexpr int kMinSide = 160, kMaxSide = 8192;
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    int pw = 0, ph = 0;
+    if (!parseNumber(s.substr(0, x), pw) || !parseNumber(s.substr(x + 1), ph)) return false;
+    if (pw < kMinSide || ph < kMinSide || pw > kMaxSide || ph > kMaxSide) return false;
+    w = pw;
+    h = ph;
+    return true;
 }
 }  // namespace
 
@@ -28,6 +42,7 @@ const char* usage() {
            "  --data-dir DIR      folder of the saved settings (default: the user's data folder)\n"
            "  --scene NAME        start on a scene: Loading, Home, Battle or KeyboardTest\n"
            "  --ads MODE          fill (every ad load fills), nofill (every load fails) or off (no ads)\n"
+           "  --size WxH          window or picture size in pixels (default 1280x720)\n"
            "  --debug-keys        enable the debugging keys\n"
            "  --verbose           print debug log lines on standard error\n"
            "  --help              print this help\n";
@@ -74,6 +89,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.ads = v;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinSide) + " to " +
+                        std::to_string(kMaxSide) + ", not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--scene") {

@@ -17,6 +17,8 @@ struct Options {
     std::string dataDir;
     std::string scene;  // empty: the game's first scene
     std::string ads;    // "fill", "nofill", "off", or empty: the settings file and the machine decide
+    int width = 1280;   // the window's (or the offscreen picture's) size in pixels
+    int height = 720;
     bool debugKeys = false;
     bool verbose = false;
     bool help = false;

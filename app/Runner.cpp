@@ -35,6 +35,8 @@ engine::EngineConfig configFrom(const Options& o) {
     c.debugKeys = o.debugKeys;
     c.seed = o.seed;
     c.seedGiven = o.seedGiven;
+    c.windowWidth = o.width;
+    c.windowHeight = o.height;
     return c;
 }
 

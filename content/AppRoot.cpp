@@ -24,7 +24,8 @@ using engine::GameObject;
 
 AdsMode g_mode = AdsMode::Settings;
 
-constexpr Color kDim{0, 0, 0, 0.72f}, kCard{0.12f, 0.14f, 0.18f, 0.96f}, kAccent{1, 0.82f, 0.25f, 1};
+constexpr float kCardY = 0.6f;  // the battle screen's popups' height (content/battle/BattleLayout.h)
+constexpr Color kDim{0, 0, 0, 0.72f}, kCard{0.12f, 0.14f, 0.18f, 1}, kAccent{1, 0.82f, 0.25f, 1};
 
 // A full-screen modal overlay with a message card, hidden.
 GameObject* overlay(const char* name, const std::string& message, bool modal) {
@@ -34,10 +35,11 @@ GameObject* overlay(const char* name, const std::string& message, bool modal) {
         ui::image("Dim", &go->transform(), ui::fill(), kDim, true);
         go->addComponent<engine::Modal>();
     }
-    // A modal card leaves room for its spinner under the message; a notice is one line.
-    // A notice sits low, clear of the popup that asked for the video.
-    GameObject* card =
-        ui::node("Card", &go->transform(), modal ? ui::at(0.5f, 0.5f, {820, 300}) : ui::at(0.5f, 0.22f, {820, 140}));
+    // A modal card leaves room for its spinner under the message; a notice is one line. The card
+    // sits where the battle screen's popups do and is larger, so it covers the one that asked for
+    // the video; a notice sits under that popup, just over the picker's top edge (312 units up).
+    GameObject* card = ui::node("Card", &go->transform(),
+                                modal ? ui::at(0.5f, kCardY, {820, 300}) : ui::at(0.5f, 0, {820, 120}, {0, 384}));
     ui::image("Back", &card->transform(), ui::fill(), kCard, modal);
     ui::text("Message", &card->transform(), ui::at(0.5f, modal ? 0.62f : 0.5f, {780, 90}), message, 48, Color::white());
     go->addComponent<OpenEvent>(std::string("panel ") + name);

@@ -13,7 +13,9 @@ namespace content {
 // Ground and sky reach this far each way: past the farthest point a tap on a half may place at
 // (x = -30 to 30), so nothing placed there falls off the field.
 inline constexpr float kFieldHalfWidth = 32;
-inline constexpr float kGroundDepth = 6;
+// The soil reaches below the lowest view the battle camera allows (its bounds in
+// assets/data/camera.json), so no sky shows under it.
+inline constexpr float kGroundDepth = 9;
 inline constexpr float kGroundTop = 0;
 
 void registerMaps(engine::World& world);

@@ -38,12 +38,27 @@ engine::Text* text(const std::string& name, engine::Transform* parent, const Pla
     return t;
 }
 
-engine::Button* button(const std::string& name, engine::Transform* parent, const Place& p, const std::string& label,
-                       engine::Color color, int fontSize) {
+engine::Button* plainButton(const std::string& name, engine::Transform* parent, const Place& p, engine::Color color) {
     engine::Image* img = image(name, parent, p, color, true);
     auto* b = img->gameObject().addComponent<engine::Button>();
     b->setTargetGraphic(img);
-    if (!label.empty()) text("Label", &img->transform(), fill(6), label, fontSize, engine::Color::white());
+    return b;
+}
+
+void shadeState(engine::Button* b) {
+    engine::Image* shade = image("Shade", &b->transform(), fill(), engine::Color::black(), false);
+    // The tint is the shade's whole alpha: the button's own colours stay as they are.
+    b->normalColor = {1, 1, 1, 0};
+    b->pressedColor = {1, 1, 1, 0.25f};
+    b->disabledColor = {1, 1, 1, 0.55f};
+    b->setTargetGraphic(shade);
+}
+
+engine::Button* button(const std::string& name, engine::Transform* parent, const Place& p, const std::string& label,
+                       engine::Color color, int fontSize) {
+    engine::Button* b = plainButton(name, parent, p, color);
+    if (!label.empty()) text("Label", &b->transform(), fill(6), label, fontSize, engine::Color::white());
+    shadeState(b);
     return b;
 }
 

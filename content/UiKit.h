@@ -33,8 +33,14 @@ engine::Image* image(const std::string& name, engine::Transform* parent, const P
 engine::Text* text(const std::string& name, engine::Transform* parent, const Place& p, const std::string& s,
                    int fontSize, engine::Color color = engine::Color::white(),
                    engine::TextAlign align = engine::TextAlign::Center);
-// An image with a button and a centred label child ("Label").
+// An image with a button and a centred label child ("Label"), its state shown by a shade.
 engine::Button* button(const std::string& name, engine::Transform* parent, const Place& p, const std::string& label,
                        engine::Color color, int fontSize = 30);
+// An image with a button and nothing in it yet; give it its shade once its contents are in.
+engine::Button* plainButton(const std::string& name, engine::Transform* parent, const Place& p, engine::Color color);
+// A shade over everything the button holds, so far ("Shade", its last child): clear while it can be
+// tapped, darker while held, darker still while switched off. A switched-off button thus looks
+// dimmed as a whole, its label and picture too, and never shows what lies behind it.
+void shadeState(engine::Button* b);
 
 }  // namespace content::ui

@@ -22,7 +22,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr float kBannerHeight = 110;
-constexpr int kStripeTexels = 12;
+constexpr int kStripes = 16;  // upright bands across a full-screen ad
 
 engine::RectTransform* rect(GameObject* go, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position) {
     auto* rt = go->addComponent<engine::RectTransform>();
@@ -47,14 +47,12 @@ engine::Text* label(const std::string& name, engine::Transform* parent, Vec2 anc
     return t;
 }
 
-// Diagonal grey stripes, stretched over the ad.
-std::shared_ptr<engine::Sprite> stripes(int w, int h) {
-    auto tex = engine::Texture2D::create(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            bool dark = ((x + y) / kStripeTexels) % 2 == 0;
-            tex->setPixel(x, y, dark ? engine::Color32(92, 92, 96) : engine::Color32(128, 128, 132));
-        }
+// Upright grey bands, one texel each, stretched over the ad: a band's edges stay straight and
+// clean at any size (slanted stripes stretched from a small texture show as stairs).
+std::shared_ptr<engine::Sprite> stripes(int bands) {
+    auto tex = engine::Texture2D::create(bands, 1);
+    for (int x = 0; x < bands; ++x)
+        tex->setPixel(x, 0, x % 2 == 0 ? engine::Color32(92, 92, 96) : engine::Color32(128, 128, 132));
     tex->apply();
     return engine::Sprite::create(tex);
 }
@@ -63,7 +61,7 @@ GameObject* closeButton(engine::Transform* parent, AdFormat format) {
     GameObject* go = GameObject::create(AdPlaceholder::kCloseButton, parent);
     rect(go, {1, 1}, {1, 1}, {220, 90}, {-150, -70});
     auto* img = go->addComponent<engine::Image>();
-    img->setColor({0.12f, 0.12f, 0.14f, 0.92f});
+    img->setColor({0.12f, 0.12f, 0.14f, 1});
     auto* b = go->addComponent<engine::Button>();
     b->setTargetGraphic(img);
     label("Label", &go->transform(), {0.5f, 0.5f}, {200, 80}, "Close X", 34, Color::white());
@@ -78,7 +76,7 @@ GameObject* AdPlaceholder::buildFullScreen(AdFormat format, const std::string& a
                                         overlay ? &overlay->transform() : nullptr);
     rect(go, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* back = go->addComponent<engine::Image>();
-    back->setSprite(stripes(160, 90));
+    back->setSprite(stripes(kStripes));
     go->addComponent<engine::Modal>();
     auto* p = go->addComponent<AdPlaceholder>();
     p->format = format;
@@ -103,7 +101,7 @@ GameObject* AdPlaceholder::buildBanner(const std::string& adUnitId) {
     black->setColor(Color::black());
     GameObject* strip = GameObject::create("Strip", &go->transform());
     rect(strip, {0.5f, 0.5f}, {0.5f, 0.5f}, {728, 90}, {0, 0});
-    strip->addComponent<engine::Image>()->setSprite(stripes(72, 9));
+    strip->addComponent<engine::Image>()->setSprite(stripes(kStripes / 2));
     label("Title", &strip->transform(), {0.5f, 0.5f}, {720, 80}, std::string(kLabel) + "  banner", 36, Color::white());
     auto* p = go->addComponent<AdPlaceholder>();
     p->format = AdFormat::Banner;

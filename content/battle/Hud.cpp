@@ -10,10 +10,14 @@
 namespace content::battle {
 
 Hud buildHud(engine::Transform* c, game::GameController& gc) {
-    gc.txtNumberObj_Left = ui::text("txtNumberObj_Left", c, ui::at(0, 1, kCounterSize, {kCounterInset, kCounterY}), "0",
-                                    kCounterFont, kGreen);
-    gc.txtNumberObj_Right = ui::text("txtNumberObj_Right", c, ui::at(1, 1, kCounterSize, {-kCounterInset, kCounterY}),
-                                     "0", kCounterFont, kRed);
+    // The counters stand on plates of their own: whatever flies behind them (a wreck thrown up to
+    // the top edge) never takes their digits' contrast away.
+    engine::Image* plateL =
+        ui::image("CounterPlate_Left", c, ui::at(0, 1, kCounterSize, {kCounterInset, kCounterY}), kCounterPlate, false);
+    engine::Image* plateR = ui::image("CounterPlate_Right", c, ui::at(1, 1, kCounterSize, {-kCounterInset, kCounterY}),
+                                      kCounterPlate, false);
+    gc.txtNumberObj_Left = ui::text("txtNumberObj_Left", &plateL->transform(), ui::fill(), "0", kCounterFont, kGreen);
+    gc.txtNumberObj_Right = ui::text("txtNumberObj_Right", &plateR->transform(), ui::fill(), "0", kCounterFont, kRed);
     gc.btnXoaL =
         ui::button("Btn_RemoveObject_L", c, ui::at(0, 1, kSmallButton, {kCounterInset, kClearY}), "Clear", kGreen);
     gc.btnXoaR =

@@ -1,6 +1,8 @@
 // The picker panel: six tabs along its top, each with its item buttons, and the lock pictures of
 // the reward kinds.
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "content/BattleScene.h"
 #include "content/GameData.h"
@@ -8,6 +10,8 @@
 #include "content/UiKit.h"
 #include "content/battle/BattleLayout.h"
 #include "content/battle/BattleParts.h"
+#include "content/battle/ItemPictures.h"
+#include "content/battle/HighlightFrame.h"
 #include "engine/core/Ref.h"
 #include "screens/PanelGameplay.h"
 #include "state/GameController.h"
@@ -58,35 +62,78 @@ std::vector<game::GameController::ButtonRef>* tutorialButtons(game::GameControll
     }
 }
 
-// One tab's item buttons, row by row.
+// The largest size of the picture that fits `area` and keeps its shape.
+Vec2 fitted(const engine::Sprite& picture, Vec2 area) {
+    Vec2 size = picture.worldSize();
+    if (!(size.x > 0) || !(size.y > 0)) return area;
+    float scale = std::min(area.x / size.x, area.y / size.y);
+    return {size.x * scale, size.y * scale};
+}
+
+// One item button: its picture over its name, its state shade over both.
+engine::Button* itemButton(const game::ItemKindInfo& k, Transform* content, ui::Place where, const GameData& data,
+                           Picker& picker) {
+    engine::Button* b = ui::plainButton(std::string(k.handler), content, where, kItemBack);
+    Transform* bt = &b->transform();
+    const Vec2 area{kItemButton.x - 2 * kPictureMargin, kItemButton.y - kNameStripHeight - 2 * kPictureMargin};
+    const float pictureY = (kNameStripHeight) / 2;  // the area's centre, above the button's
+    if (auto picture = itemPicture(k.kind)) {
+        engine::Image* img =
+            ui::image("Picture", bt, ui::at(0.5f, 0.5f, fitted(*picture, area), {0, pictureY}), Color::white(), false);
+        img->setSprite(std::move(picture));
+    }
+    ui::Place strip{{0, 0}, {1, 0}, {0, kNameStripHeight}, {0, kNameStripHeight / 2}, {0.5f, 0.5f}};
+    ui::image("NameStrip", bt, strip, groupColor(k.group), false);
+    ui::text("Label", bt, {{0, 0}, {1, 0}, {-8, kNameStripHeight}, {0, kNameStripHeight / 2}, {0.5f, 0.5f}},
+             data.texts.text.*k.displayName, kItemFont, Color::white());
+    // The four video-locked kinds carry a lock over their picture (the dragon is never locked).
+    if (const char* lock = lockName(k.rewardLock)) {
+        ui::Place over{{0, 0}, {1, 1}, {0, -kNameStripHeight}, {0, kNameStripHeight / 2}, {0.5f, 0.5f}};
+        auto* img = ui::image(lock, bt, over, kLockShade, false);
+        ui::text("Label", &img->transform(), ui::fill(), "Locked", kLockFont, kHighlight);
+        picker.lockPictures[static_cast<size_t>(k.rewardLock)] = &img->gameObject();
+    }
+    ui::shadeState(b);
+    return b;
+}
+
+// The open tab's frame, over its tab, in four edges.
+GameObject* tabFrame(const std::string& name, Transform* parent, const ui::Place& where, engine::Button* tab) {
+    GameObject* go = ui::node(name, parent, where);
+    auto* frame = go->addComponent<HighlightFrame>();
+    frame->button = tab;
+    frame->live = kHighlight;
+    frame->off = kHighlightOff;
+    for (auto [ax, ay, w, h] :
+         {std::tuple{0.5f, 0.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}, {0.f, 0.5f, 0.f, 1.f}, {1.f, 0.5f, 0.f, 1.f}}) {
+        ui::Place p{{ax - w / 2, ay - h / 2},
+                    {ax + w / 2, ay + h / 2},
+                    {w ? 0.f : kTabFrameEdge, h ? 0.f : kTabFrameEdge},
+                    {0, 0},
+                    {0.5f, 0.5f}};
+        frame->edges.emplace_back(ui::image("Edge", &go->transform(), p, kHighlight, false));
+    }
+    return go;
+}
+
+// One tab's item buttons, row by row, the grid centred.
 void buildButtons(Transform* content, int tab, const GameData& data, game::GameManager& gm, game::GameController& gc,
                   Picker& picker) {
     auto kinds = pickerTab(tab);
+    const float firstX = -kItemPitch.x * (kButtonsPerRow - 1) / 2;
     for (size_t i = 0; i < kinds.size(); ++i) {
         const auto& k = game::itemKind(kinds[i]);
         int col = static_cast<int>(i % kButtonsPerRow), row = static_cast<int>(i / kButtonsPerRow);
-        ui::Place bp{{0, 1},
-                     {0, 1},
+        ui::Place bp{{0.5f, 1},
+                     {0.5f, 1},
                      kItemButton,
-                     {kFirstItemAt.x + col * kItemPitch.x, kFirstItemAt.y - row * kItemPitch.y},
+                     {firstX + col * kItemPitch.x, kFirstItemY - row * kItemPitch.y},
                      {0.5f, 0.5f}};
-        engine::Button* b = ui::button(std::string(k.handler), content, bp, data.texts.text.*k.displayName,
-                                       groupColor(k.group), kItemFont);
+        engine::Button* b = itemButton(k, content, bp, data, picker);
         b->addListener(gm, [g = engine::Ref<game::GameManager>(&gm), kind = k.kind](GameObject& self) {
             if (auto* m = g.get()) m->ItemHandler(kind, &self);
         });
         if (auto* list = tutorialButtons(gc, tab)) list->emplace_back(b);
-        // The four video-locked kinds carry a lock picture (the dragon is never locked).
-        if (const char* lock = lockName(k.rewardLock)) {
-            auto* img = ui::image(lock, &b->transform(), ui::fill(), kLockShade, false);
-            // A strip under the item's name, so the name stays readable; the name moves up above
-            // it, a long one wrapping there.
-            ui::Place strip{{0, 0}, {1, kLockStripTop}, {0, 0}, {0, 0}, {0.5f, 0.5f}};
-            if (Transform* name = b->transform().find("Label"))
-                ui::place(&name->gameObject(), {{0, kLockStripTop - 0.04f}, {1, 1}, {-12, -6}, {0, -3}, {0.5f, 0.5f}});
-            ui::text("Label", &img->transform(), strip, "Locked", kLockFont, kHighlight);
-            picker.lockPictures[static_cast<size_t>(k.rewardLock)] = &img->gameObject();
-        }
     }
 }
 }  // namespace
@@ -115,20 +162,19 @@ Picker buildPicker(Transform* c, const GameData& data, game::GameManager& gm, ga
         panel->Spawn_Topping(label, at, name);
     });
 
-    const float tabWidth = 1920.f / kTabCount;
     for (int tab = 0; tab < kTabCount; ++tab) {
         const char* handler = game::PanelGameplay::tabHandlers()[tab];
-        ui::Place tp{{0, 1}, {0, 1}, {tabWidth - kTabGap, kTabHeight}, {tabWidth * (tab + 0.5f), kTabY}, {0.5f, 0.5f}};
+        // Each tab takes its share of the width, whatever the screen's shape.
+        const float from = static_cast<float>(tab) / kTabCount, to = static_cast<float>(tab + 1) / kTabCount;
+        ui::Place tp{{from, 1}, {to, 1}, {-kTabGap, kTabHeight}, {0, kTabY}, {0.5f, 0.5f}};
         ui::Place hp = tp;
         hp.size = tp.size + kTabHighlightGrow;
-        // The highlight sits behind its tab and shows as a frame around it.
-        GameObject* select =
-            &ui::image("select" + std::to_string(tab), &panelItem->transform(), hp, kHighlight, false)->gameObject();
         engine::Button* tabButton =
             ui::button(handler, &panelItem->transform(), tp, data.texts.text.*kTabTitles[tab], kTab, kTabFont);
         tabButton->addListener(*panel, [p = engine::Ref<game::PanelGameplay>(panel), tab](GameObject&) {
             if (auto* pg = p.get()) pg->SelectTab(tab);
         });
+        GameObject* select = tabFrame("select" + std::to_string(tab), &panelItem->transform(), hp, tabButton);
         panel->select[tab] = select;
         gc.btnChose.emplace_back(tabButton);
 

@@ -34,8 +34,10 @@ constexpr int kEffectOrder = 45;
 constexpr float kProjectileMass = 0.1f;
 constexpr float kThrownMass = 0.4f;
 constexpr float kEffectLife = 1.2f;
-constexpr float kArcAt = 0.15f;       // the tesla arc turns live this long after it appears
-constexpr float kStreamReach = 1.8f;  // length of a flame or arc from the muzzle
+constexpr float kLargeBlastFade = 0.6f;        // seconds until a large blast's picture is gone
+constexpr float kLargeBlastParticles = 1.75f;  // its burst against the rocket's
+constexpr float kArcAt = 0.15f;                // the tesla arc turns live this long after it appears
+constexpr float kStreamReach = 1.8f;           // length of a flame or arc from the muzzle
 constexpr const char* kArcState = "Arc";
 constexpr const char* kArcEvent = "Elictric";
 
@@ -204,6 +206,49 @@ engine::GameObject* build(K kind, bool left) {
 
 std::string projectileTemplateName(ItemTypeRanged kind, bool left) {
     return std::string("Shot_") + rangedKindName(kind) + (left ? "_L" : "_R");
+}
+
+engine::GameObject* buildLargeBlast(const char* name, float scale) {
+    engine::ParticleSettings fire = effectPreset(effect::Explosion);
+    fire.count = static_cast<int>(fire.count * kLargeBlastParticles);
+    fire.speed *= scale * 0.5f;
+    fire.size *= scale * 0.6f;
+    engine::GameObject* go = effectObject(name, fire, blastSprite());
+    auto* picture = go->getComponent<engine::SpriteRenderer>();
+    picture->setSortingOrder(kEffectOrder + 1);  // over its own sparks
+
+    engine::ParticleSettings smoke;
+    smoke.count = 24;
+    smoke.lifetime = 1.1f;
+    smoke.speed = scale * 0.8f;
+    smoke.direction = 90;
+    smoke.spread = 120;
+    smoke.color = {0.32f, 0.30f, 0.28f, 0.85f};
+    smoke.endColor = {0.45f, 0.45f, 0.45f, 0};
+    smoke.gravity = -1;  // it rises
+    smoke.size = 0.35f * scale;
+    smoke.sortingOrder = kEffectOrder - 1;
+    engine::GameObject* cloud = engine::GameObject::create("Smoke", &go->transform());
+    cloud->addComponent<engine::ParticleEmitter>()->setSettings(smoke);
+
+    // The picture flares from half its size to full in a tenth of a second, then fades.
+    engine::Transform* t = &go->transform();
+    t->setLocalScale({scale * 0.5f, scale * 0.5f});
+    auto* anim = go->addComponent<engine::Animator>();
+    anim->addState("Flare", engine::AnimationClip(kLargeBlastFade, false)
+                                .key(*picture,
+                                     [t](float k) {
+                                         t->setLocalScale({k, k});
+                                     },
+                                     {{0, scale * 0.5f}, {0.1f, scale}, {kLargeBlastFade, scale * 1.15f}})
+                                .key(*picture,
+                                     [picture](float a) {
+                                         engine::Color c = picture->color();
+                                         c.a = a;
+                                         picture->setColor(c);
+                                     },
+                                     {{0, 1}, {0.15f, 1}, {kLargeBlastFade, 0}}));
+    return go;
 }
 
 void registerProjectiles(engine::World& world) {

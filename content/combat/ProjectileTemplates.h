@@ -6,8 +6,9 @@
 #include "state/ItemTypes.h"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -19,5 +20,10 @@ inline constexpr const char* kBlastEffect = "Fx_Blast";            // a rocket's
 inline constexpr const char* kMagicBurstEffect = "Fx_MagicBurst";  // the magic orb on a body piece
 
 void registerProjectiles(engine::World& world);
+
+// A large blast (the land mine's), seen from across the field: the rocket's blast picture `scale`
+// times over, flaring up and fading, with a burst of fire and a rising cloud of smoke on the same
+// scale. It goes by itself, as the rocket's does.
+engine::GameObject* buildLargeBlast(const char* name, float scale);
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "combat/LandMineCollider.h"
 #include "combat/RangedManager.h"
 #include "content/combat/GunKit.h"
+#include "content/combat/ProjectileTemplates.h"
 #include "combat/ShieldManager.h"
 #include "combat/StabbingManager.h"
 #include "combat/TrapColider.h"
@@ -287,10 +288,7 @@ int registerItems(engine::World& world) {
                                [left] { return buildLandMine(left); });
         n += 2;
     }
-    world.registerTemplate(kLandMineBlast, [] {
-        registerEffectPresets();
-        return engine::Effects::spawn(effect::Explosion, {0, 0});
-    });
+    world.registerTemplate(kLandMineBlast, [] { return buildLargeBlast(kLandMineBlast, kLandMineBlastScale); });
     return n;
 }
 

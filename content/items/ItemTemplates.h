@@ -22,6 +22,7 @@ class World;
 namespace content::items {
 
 inline constexpr const char* kLandMineBlast = "LandMineBlast";
+inline constexpr float kLandMineBlastScale = 5;  // against the rocket's blast: half a fighter's height across
 inline constexpr const char* kBulletSpawnPoint = "BulletSpawnPoint";
 inline constexpr const char* kCerberusHeads = "Heads";
 inline constexpr const char* kTrapSnapState = "Snap";

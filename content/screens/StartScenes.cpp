@@ -28,7 +28,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Color kNight{0.08f, 0.10f, 0.14f, 1}, kCard{0.12f, 0.14f, 0.18f, 0.96f};
+constexpr Color kNight{0.08f, 0.10f, 0.14f, 1}, kCard{0.12f, 0.14f, 0.18f, 1};
 constexpr Color kTab{0.22f, 0.26f, 0.34f, 1}, kGreen{0.24f, 0.62f, 0.30f, 1}, kRed{0.78f, 0.24f, 0.24f, 1};
 constexpr Color kHighlight{1, 0.82f, 0.25f, 1}, kDim{0, 0, 0, 0.72f};
 constexpr int kStartSpinnerSpeed = 240;  // degrees a second
@@ -104,7 +104,8 @@ void buildHome() {
     auto* home = homeGo->addComponent<game::PanelHome>();
     const char* mapNames[] = {"Grassland", "Desert", "Winter"};
     for (int i = 0; i < game::PanelHome::kMapCount; ++i) {
-        Vec2 at{-540.f + 540.f * static_cast<float>(i), 40};
+        // Centred, so the subtitle above stays clear of them on a phone's wide screen too.
+        Vec2 at{-540.f + 540.f * static_cast<float>(i), 0};
         // The highlight sits behind its button and shows as a frame around it.
         home->select[static_cast<size_t>(i)] = &ui::image("select" + std::to_string(i), &homeGo->transform(),
                                                           ui::at(0.5f, 0.5f, {500, 344}, at), kHighlight, false)

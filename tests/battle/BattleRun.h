@@ -1,6 +1,7 @@
 #pragma once
-// One headless game on the battle screen, with the tutorial done: fighters are placed as a tap on a
-// half places them, the Battle button starts the fight, and the game's event lines are kept.
+// One headless game on the battle screen, with the tutorial done (or, when asked, still to run):
+// fighters are placed as a tap on a half places them, the Battle button starts the fight, and the
+// game's event lines are kept.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class BattleRun {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit BattleRun(uint64_t seed) {
+    explicit BattleRun(uint64_t seed, bool tutorialDone = true) {
         engine::log::setVerbose(false);
         engine::events::setPrint(false);
         engine::events::setSink([this](const std::string& line) { lines.push_back(line); });
@@ -32,7 +33,7 @@ public:
         cfg.seed = seed;
         engine::Random::seed(seed);
         world_ = std::make_unique<engine::World>(cfg);
-        game::GameSettings::SetTutorialDone(1);
+        game::GameSettings::SetTutorialDone(tutorialDone ? 1 : 0);
         content::registerAll(*world_);
         content::buildAppRoot(content::AdsMode::Off);
         content::switchOnAds();

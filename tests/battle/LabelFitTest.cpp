@@ -1,7 +1,9 @@
-// The battle screen's labels, drawn: every shown label fits its box, and the fold button says what
-// it does.
+// The battle screen's labels and buttons, drawn at a 16:9 window, a phone's 19.5:9 and a tablet's
+// 4:3: every shown label fits its box, every shown button lies on the screen and clear of the
+// others, and the fold button says what it does.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,19 @@
 
 namespace {
 
-class LabelFitTest : public ::testing::Test {
+struct Shape {
+    const char* name;
+    int width, height;
+};
+const Shape kShapes[] = {{"wide", 1280, 720}, {"phone", 1560, 720}, {"tablet", 960, 720}};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name << " " << s.width << "x" << s.height; }
+
+class LabelFitTest : public ::testing::TestWithParam<Shape> {
 protected:
     BattleRun run{1};
 
     void SetUp() override {
-        run.world().system<engine::RenderSystem>().useOffscreen(1280, 720);
+        run.world().system<engine::RenderSystem>().useOffscreen(GetParam().width, GetParam().height);
         draw();
     }
     void draw() { run.world().runFrame(BattleRun::kFrame); }
@@ -56,18 +65,54 @@ protected:
     static bool overlap(const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     }
+    // Every shown button (and counter) that runs off the screen or into another one.
+    std::vector<std::string> misplaced() {
+        struct Shown {
+            std::string name;
+            engine::Rect rect;
+        };
+        std::vector<Shown> shown;
+        for (engine::Button* b : run.world().findObjectsOfType<engine::Button>())
+            if (b->gameObject().activeInHierarchy()) shown.push_back({b->gameObject().name(), rectOf(b->gameObject())});
+        for (const char* counter : {"txtNumberObj_Left", "txtNumberObj_Right"})
+            if (engine::GameObject* go = find(counter)) shown.push_back({counter, rectOf(*go)});
+        const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+        std::vector<std::string> bad;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const engine::Rect& r = shown[i].rect;
+            if (r.x < -0.5f || r.y < -0.5f || r.x + r.w > w + 0.5f || r.y + r.h > h + 0.5f)
+                bad.push_back(shown[i].name + " off the screen");
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                if (overlap(r, shown[j].rect)) bad.push_back(shown[i].name + " over " + shown[j].name);
+        }
+        return bad;
+    }
 };
 
-TEST_F(LabelFitTest, EveryShownLabelFitsItsBoxOnEveryTab) {
+const char* const kTabs[] = {"Item_Stabbing", "Item_Ranger", "Item_Colther", "Item_Bom", "Item_Pet", "Item_People"};
+
+TEST_P(LabelFitTest, EveryShownLabelFitsItsBoxOnEveryTab) {
     EXPECT_EQ(overflowing(), std::vector<std::string>{}) << "start";
-    for (const char* tab : {"Item_Stabbing", "Item_Ranger", "Item_Colther", "Item_Bom", "Item_Pet", "Item_People"}) {
+    for (const char* tab : kTabs) {
         click(tab);
         EXPECT_EQ(overflowing(), std::vector<std::string>{}) << tab;
     }
 }
 
+// On a 4:3 screen the last tab and the last column of item buttons ran off its right edge, and the
+// Exit button ran into the Right counter.
+TEST_P(LabelFitTest, EveryShownButtonLiesOnTheScreenClearOfTheOthers) {
+    EXPECT_EQ(misplaced(), std::vector<std::string>{}) << "start";
+    for (const char* tab : kTabs) {
+        click(tab);
+        EXPECT_EQ(misplaced(), std::vector<std::string>{}) << tab;
+    }
+    click("BtnOnItem");
+    EXPECT_EQ(misplaced(), std::vector<std::string>{}) << "folded";
+}
+
 // The reward popup's message used to run behind its Watch and Close buttons.
-TEST_F(LabelFitTest, TheRewardMessageStaysClearOfItsButtons) {
+TEST_P(LabelFitTest, TheRewardMessageStaysClearOfItsButtons) {
     click("Item_Stabbing");
     click("Stab_LightRed");
     engine::GameObject* popup = find("panelReward");
@@ -90,7 +135,7 @@ TEST_F(LabelFitTest, TheRewardMessageStaysClearOfItsButtons) {
 }
 
 // During a battle the fold button read "Items" while the picker stood open.
-TEST_F(LabelFitTest, TheShownFoldButtonMatchesThePicker) {
+TEST_P(LabelFitTest, TheShownFoldButtonMatchesThePicker) {
     auto check = [&](const char* when) {
         engine::GameObject* picker = find("panelItem");
         ASSERT_NE(picker, nullptr);
@@ -113,5 +158,8 @@ TEST_F(LabelFitTest, TheShownFoldButtonMatchesThePicker) {
     click("BtnOnItem");
     check("folded in the battle");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LabelFitTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(ItemTest, AMineStaysArmedUntilABodyPieceTouchesIt) {
     EXPECT_GT(trunk->velocity().y, 50) << "pushed along the mine's up axis";
     EXPECT_LT(std::abs(trunk->velocity().x), 0.1f * trunk->velocity().y);
     EXPECT_EQ(count("mine Right isAndroid_Xam"), 1);
-    EXPECT_TRUE(world.find("Explosion")) << "the blast shows";
+    EXPECT_TRUE(world.find(content::items::kLandMineBlast)) << "the blast shows";
 }
 
 TEST_F(ItemTest, AnUpsideDownMinePushesDown) {

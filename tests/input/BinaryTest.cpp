@@ -66,6 +66,9 @@ TEST(Binary, ExitStatus) {
         {"--frames", 2, "needs a value"},
         {"--headless --frames many", 2, "--frames"},
         {"--headless --frames 600", 0, ""},
+        {"--headless --size 960x", 2, "--size needs WIDTHxHEIGHT"},
+        {"--headless --size 20x720", 2, "--size needs WIDTHxHEIGHT"},
+        {"--headless --size 960x720 --frames 1", 0, ""},
         {"--headless --script '" + good + "'", 0, ""},
         {"--headless --script '" + bad + "'", 2, "bad.txt:4: unknown command 'hop'"},
         {"--headless --script '" + tempPath("missing.txt") + "'", 2, "missing.txt"},
@@ -96,6 +99,20 @@ TEST(Binary, ScreenshotWritesAPng) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST(Binary, ThePictureHasTheSizeAsked) {
+    std::string png = tempPath("tablet.png");
+    std::remove(png.c_str());
+    RunResult r = ragfield("--size 960x720 --screenshot '" + png + "' --frames 2");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(png, std::ios::binary);
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    // The IHDR chunk's width and height, big-endian, right after the signature and chunk header.
+    auto word = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    EXPECT_EQ(word(16), 960);
+    EXPECT_EQ(word(20), 720);
 }
 
 TEST(Binary, ScriptRunsToItsEndWhateverTheFrames) {

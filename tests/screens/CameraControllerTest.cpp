@@ -498,7 +498,7 @@ TEST(BattleCameraRun, TapsPlaceWhereTheyPointWhereverTheViewStands) {
                                  "drag-screen 640 120 900 120 0.6\n"
                                  "wait 0.2\n"
                                  // On the field: a long drag pans and places nothing.
-                                 "drag-screen 640 450 440 400 0.6\n"
+                                 "drag-screen 640 450 440 350 0.6\n"
                                  "wait 0.1\n"
                                  "scroll 2\n"
                                  "wait 0.2\n"
@@ -509,9 +509,9 @@ TEST(BattleCameraRun, TapsPlaceWhereTheyPointWhereverTheViewStands) {
     ASSERT_EQ(run.status, 0) << run.err;
     auto camera = run.linesStartingWith("camera ");
     ASSERT_EQ(camera.size(), 3u) << run.out;
-    // 200 px left and 50 down at 30 px a unit (the top of the sky stops it at y = 6), then two
+    // 200 px left and 100 down at 30 px a unit (the top of the sky stops it at y = 6), then two
     // wheel steps of 1.25 about the pointer.
-    EXPECT_EQ(camera, (std::vector<std::string>{"camera 6.7 6.0 12.0", "camera 5.3 6.3 9.6", "camera 4.3 6.5 7.7"}));
+    EXPECT_EQ(camera, (std::vector<std::string>{"camera 6.7 6.0 12.0", "camera 5.3 5.9 9.6", "camera 4.3 5.9 7.7"}));
     EXPECT_EQ(run.linesStartingWith("place "),
               (std::vector<std::string>{"place Left isRagdoll_Xam -3.0 4.0", "place Right isRagdoll_Xam 6.0 5.0"}));
 }
