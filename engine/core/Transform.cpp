@@ -188,6 +188,7 @@ void Transform::setParent(Transform* p, bool keepWorld) {
     for (Transform* t = p; t; t = t->parent_)
         if (t == this) return;  // would make a cycle
     Affine2 w = localToWorld();
+    GameObject::touchHierarchy();
     detachFromParent();
     parent_ = p;
     if (p) p->children_.push_back(this);

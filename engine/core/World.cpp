@@ -144,6 +144,7 @@ void World::onDeactivated(GameObject& go) {
 void World::destroy(GameObject* go) {
     if (!go || go->destroyRequested_) return;
     go->destroyRequested_ = true;
+    GameObject::touchHierarchy();
     destroyQueue_.push_back(Ref<GameObject>(go));
     afterCallback();
 }
@@ -159,6 +160,7 @@ void World::destroy(Component* c) {
     if (!c || c->destroyRequested_) return;
     if (!ENGINE_ASSERT(!dynamic_cast<Transform*>(c), "a transform cannot be destroyed on its own")) return;
     c->destroyRequested_ = true;
+    GameObject::touchHierarchy();
     componentDestroyQueue_.push_back(Ref<Component>(c));
     afterCallback();
 }
@@ -236,6 +238,7 @@ void World::destroyComponentNow(Component& c) {
     scheduler_.stopRoutinesOf(c);
     unlistComponent(c);
     needsCompact_ = true;
+    GameObject::touchHierarchy();
     auto& v = c.owner_->components_;
     auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == &c; });
     if (it != v.end()) v.erase(it);  // frees the component
@@ -247,6 +250,7 @@ void World::destroyNow(GameObject& root) {
     collectSubtree(root, all);
     std::unordered_set<GameObject*> dying(all.begin(), all.end());
     for (auto* go : all) go->destroyRequested_ = true;
+    GameObject::touchHierarchy();
     {
         CallbackScope scope(*this);  // inside the flush: what these steps destroy joins it
         for (size_t done = 0; done < all.size();) {

@@ -34,10 +34,7 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
     if (Canvas* c = drivingCanvas(gameObject())) return c->localRect();
-    Rect parent = parentRect();
-    Vec2 size = mul(sizeOf(parent), anchorMax_ - anchorMin_) + sizeDelta_;
-    Vec2 min = -mul(pivot_, size);
-    return {min.x, min.y, size.x, size.y};
+    return rectIn(parentRect());
 }
 
 Vec2 RectTransform::anchorReference(const Rect& parent) const {
@@ -55,12 +52,18 @@ void RectTransform::sync() {
         synced_.reset();
         return;
     }
+    syncIn(parentRect());
+}
+
+void RectTransform::syncIn(const Rect& parent) {
     Vec2 local = transform().localPosition();
     if (!synced_ || local != *synced_) {
-        anchored_ = local - anchorReference(parentRect());
+        anchored_ = local - anchorReference(parent);
         synced_ = local;
     } else {
-        apply();
+        Vec2 want = anchorReference(parent) + anchored_;
+        if (want != local) transform().setLocalPosition(want);
+        synced_ = transform().localPosition();
     }
 }
 
@@ -69,6 +72,12 @@ void RectTransform::apply() {
     Vec2 want = anchorReference(parentRect()) + anchored_;
     if (want != transform().localPosition()) transform().setLocalPosition(want);
     synced_ = transform().localPosition();
+}
+
+Rect RectTransform::rectIn(const Rect& parent) const {
+    Vec2 size = mul(sizeOf(parent), anchorMax_ - anchorMin_) + sizeDelta_;
+    Vec2 min = -mul(pivot_, size);
+    return {min.x, min.y, size.x, size.y};
 }
 
 void RectTransform::layout() {
@@ -82,26 +91,31 @@ void RectTransform::layout() {
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
+    touchLayout();
     sync();
     anchorMin_ = v;
     apply();
 }
 void RectTransform::setAnchorMax(Vec2 v) {
+    touchLayout();
     sync();
     anchorMax_ = v;
     apply();
 }
 void RectTransform::setPivot(Vec2 v) {
+    touchLayout();
     sync();
     pivot_ = v;
     apply();
 }
 void RectTransform::setSizeDelta(Vec2 v) {
+    touchLayout();
     sync();
     sizeDelta_ = v;
     apply();
 }
 void RectTransform::setAnchoredPosition(Vec2 v) {
+    touchLayout();
     sync();
     anchored_ = v;
     apply();

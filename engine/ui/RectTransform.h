@@ -10,6 +10,7 @@
 //
 // A parent without a RectTransform counts as an empty rectangle at its origin.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -48,6 +49,11 @@ public:
     // Brings the local position in line with the parent's current rectangle (ancestors first).
     void layout();
 
+    // Rises whenever a rectangle's anchors, pivot, size or position, or a canvas's sort order, is
+    // set: with the hierarchy's and transforms' stamps it tells the UI when to lay out again.
+    static uint64_t layoutStamp() { return layoutStamp_; }
+    static void touchLayout() { ++layoutStamp_; }
+
 private:
     friend class UISystem;
     Rect parentRect() const;
@@ -58,6 +64,11 @@ private:
     // containsScreenPoint for a rect laid out already.
     bool containsLaidOut(Vec2 screenPx) const;
 
+    // sync() and rect() against a parent rectangle known already (not for a driving canvas).
+    void syncIn(const Rect& parent);
+    Rect rectIn(const Rect& parent) const;
+
+    inline static uint64_t layoutStamp_ = 0;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
