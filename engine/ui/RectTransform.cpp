@@ -22,18 +22,31 @@ Canvas* drivingCanvas(const GameObject& go) {
 }
 }  // namespace
 
+const RectTransform::Links& RectTransform::links() const {
+    const uint64_t now = GameObject::hierarchyStamp();
+    if (links_.at == now) return links_;
+    Links l;
+    l.at = now;
+    l.driving = drivingCanvas(gameObject());
+    if (Transform* p = transform().parent()) {
+        GameObject& pg = p->gameObject();
+        if (Canvas* c = drivingCanvas(pg)) l.parentCanvas = c;
+        else if (auto* prt = pg.getComponent<RectTransform>()) l.parentRt = prt;
+        else l.parentCanvas = pg.getComponent<Canvas>();
+    }
+    links_ = l;
+    return links_;
+}
+
 Rect RectTransform::parentRect() const {
-    Transform* p = transform().parent();
-    if (!p) return {};
-    GameObject& pg = p->gameObject();
-    if (Canvas* c = drivingCanvas(pg)) return c->localRect();
-    if (auto* prt = pg.getComponent<RectTransform>()) return prt->rect();
-    if (auto* c = pg.getComponent<Canvas>()) return c->localRect();
+    const Links& l = links();
+    if (l.parentCanvas) return l.parentCanvas->localRect();
+    if (l.parentRt) return l.parentRt->rect();
     return {};
 }
 
 Rect RectTransform::rect() const {
-    if (Canvas* c = drivingCanvas(gameObject())) return c->localRect();
+    if (Canvas* c = links().driving) return c->localRect();
     return rectIn(parentRect());
 }
 
@@ -48,7 +61,7 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::sync() {
-    if (drivingCanvas(gameObject())) {
+    if (links().driving) {
         synced_.reset();
         return;
     }
@@ -68,7 +81,7 @@ void RectTransform::syncIn(const Rect& parent) {
 }
 
 void RectTransform::apply() {
-    if (drivingCanvas(gameObject())) return;
+    if (links().driving) return;
     Vec2 want = anchorReference(parentRect()) + anchored_;
     if (want != transform().localPosition()) transform().setLocalPosition(want);
     synced_ = transform().localPosition();

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class RectTransform : public Component {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
@@ -68,7 +70,17 @@ private:
     void syncIn(const Rect& parent);
     Rect rectIn(const Rect& parent) const;
 
+    // Who this rect and its parent are, looked up again only when the hierarchy changed.
+    struct Links {
+        uint64_t at = ~uint64_t{0};
+        Canvas* driving = nullptr;          // this object's own root canvas
+        Canvas* parentCanvas = nullptr;     // the parent's, when it places this rect
+        RectTransform* parentRt = nullptr;  // else the parent's rect
+    };
+    const Links& links() const;
+
     inline static uint64_t layoutStamp_ = 0;
+    mutable Links links_;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
