@@ -247,7 +247,7 @@ struct BareBattle {
     }
 
     // One step toward this step's targets, as a body piece's balance turns it.
-    void step(size_t index, const float* targets) {
+    [[gnu::noinline]] void step(size_t index, const float* targets) {
         for (size_t n = 0; n < bodies.size(); ++n) {
             if (bodies[n] && copies[n].removedAt <= index) {
                 world.DestroyBody(bodies[n]);  // its joints go with it
@@ -272,6 +272,10 @@ struct BareBattle {
     }
 };
 
+// The armed and bare-handed battles' timed frames, apart from the frames that set them up, for
+// `valgrind --tool=callgrind --toggle-collect=timedFrame` to count.
+[[gnu::noinline]] void timedFrame(engine::World& world) { world.runFrame(kFrame); }
+
 // One battle, timed in the game and in bare Box2D; returns the game/physics ratio.
 double runBattle(bool armed, double seconds, double* barePerStep = nullptr, double* gameFrame = nullptr) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
@@ -294,7 +298,7 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr, doub
     double stepClock = 0;
     for (int f = 0; f < frames; ++f) {
         auto t0 = Clock::now();
-        game.world->runFrame(kFrame);
+        timedFrame(*game.world);
         gameMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
         std::vector<float> current(copies.size(), 0);
         for (size_t n = 0; n < copies.size(); ++n)

@@ -78,6 +78,12 @@ void Transform::setLocalPosition(Vec2 p) {
     markChanged();
 }
 
+void Transform::setLocalPositionAndRotation(Vec2 p, float degrees) {
+    localPos_ = p;
+    euler_.z = degrees;
+    markChanged();
+}
+
 Vec2 Transform::position() const {
     const Affine2& m = localToWorld();
     return {m.tx, m.ty};

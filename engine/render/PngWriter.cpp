@@ -44,7 +44,7 @@ struct Band {
         std::vector<unsigned char> line(stride + 1);
         line[0] = 2;  // up
         z_stream z{};
-        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) return;
         packed.resize(stride * 4 + 1024);
         z.next_out = packed.data();
         z.avail_out = static_cast<uInt>(packed.size());
