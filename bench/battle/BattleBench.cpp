@@ -359,7 +359,7 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr, doub
 
 // Building the battle scene the first time in this process, with its first frame: the sound and
 // data caches are per process, so this is measured before anything else.
-double sceneStartMicros() {
+[[gnu::noinline]] double sceneStartMicros() {
     TempFolder folder;
     engine::EngineConfig cfg;
     cfg.headless = true;
@@ -376,6 +376,12 @@ double sceneStartMicros() {
     return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
 }
 
+// The frames that take a tap's press or release, and the same frames of the run without taps, for
+// callgrind to count apart (`--toggle-collect='*tapFrame*'`, then `'*quietFrame*'`).
+// (Kept apart: the compiler must not fold two identical functions into one.)
+[[gnu::noipa]] void tapFrame(engine::World& world) { world.runFrame(kFrame); }
+[[gnu::noipa]] void quietFrame(engine::World& world) { world.runFrame(kFrame); }
+
 // One scripted tap (press, release 0.1 s later) on the open field of a 10 v 10 bare-handed battle,
 // nothing selected: the two frames that take it, against the same frames of the same battle played
 // without taps (the runs are alike frame for frame). Median of a few pairs of runs; `frame` gets
@@ -389,10 +395,13 @@ double tapMicros(int runs, int taps, double& frame) {
         auto& in = battle.world->system<engine::InputSystem>().script();
         times.assign(static_cast<size_t>(taps * kApart), 0);
         for (size_t f = 0; f < times.size(); ++f) {
+            const bool event = f % kApart == 0 || f % kApart == kHold;
             if (tapping && f % kApart == 0) in.pressAt(field);
             if (tapping && f % kApart == kHold) in.releaseAt(field);
             auto t0 = Clock::now();
-            battle.world->runFrame(kFrame);
+            if (!event) battle.world->runFrame(kFrame);
+            else if (tapping) tapFrame(*battle.world);
+            else quietFrame(*battle.world);
             times[f] = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
         }
     };
