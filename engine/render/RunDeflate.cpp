@@ -32,8 +32,9 @@ Code symbol(int s) {
 
 // Distance d (1..32768) as its five-bit code and extra bits.
 Code distance(size_t d) {
-    static constexpr int kBase[] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+    static constexpr int kBase[] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                    33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                    1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
     int k = 29;
     while (kBase[k] > static_cast<int>(d)) --k;
     const int extra = k < 4 ? 0 : k / 2 - 1;
