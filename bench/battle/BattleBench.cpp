@@ -7,8 +7,11 @@
 // weapons, half guns, many kinds), then a bare-handed one.
 //   bench_battle [--smoke]
 // Prints microseconds per frame for both runs of each, "armed game/physics ratio: R", an empty
-// battle screen's frame against one bare physics step ("idle frame/physics step: R"), a battle with
-// machines ("machines game/physics ratio: R"), and last "game/physics ratio: R" (bare hands).
+// battle screen's frame against one bare physics step ("idle frame/physics step: R"), one scripted
+// tap on the field of a 10 v 10 battle against one frame of it ("tap/frame ratio: R"), building the
+// battle scene the first time in the process against one armed frame ("start/frame ratio: R"), a
+// battle with machines ("machines game/physics ratio: R"), and last "game/physics ratio: R" (bare
+// hands).
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
@@ -30,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -243,7 +247,7 @@ struct BareBattle {
     }
 
     // One step toward this step's targets, as a body piece's balance turns it.
-    void step(size_t index, const float* targets) {
+    [[gnu::noinline]] void step(size_t index, const float* targets) {
         for (size_t n = 0; n < bodies.size(); ++n) {
             if (bodies[n] && copies[n].removedAt <= index) {
                 world.DestroyBody(bodies[n]);  // its joints go with it
@@ -268,8 +272,12 @@ struct BareBattle {
     }
 };
 
+// The armed and bare-handed battles' timed frames, apart from the frames that set them up, for
+// `valgrind --tool=callgrind --toggle-collect=timedFrame` to count.
+[[gnu::noinline]] void timedFrame(engine::World& world) { world.runFrame(kFrame); }
+
 // One battle, timed in the game and in bare Box2D; returns the game/physics ratio.
-double runBattle(bool armed, double seconds, double* barePerStep = nullptr) {
+double runBattle(bool armed, double seconds, double* barePerStep = nullptr, double* gameFrame = nullptr) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
     GameBattle game(armed);
     std::vector<BodyCopy> copies;
@@ -290,7 +298,7 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr) {
     double stepClock = 0;
     for (int f = 0; f < frames; ++f) {
         auto t0 = Clock::now();
-        game.world->runFrame(kFrame);
+        timedFrame(*game.world);
         gameMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
         std::vector<float> current(copies.size(), 0);
         for (size_t n = 0; n < copies.size(); ++n)
@@ -333,6 +341,7 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr) {
 
     double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
     if (barePerStep) *barePerStep = bareMicros / static_cast<double>(std::max<size_t>(steps, 1));
+    if (gameFrame) *gameFrame = gamePerFrame;
     size_t removed = std::count_if(copies.begin(), copies.end(), [](const BodyCopy& c) { return !c.body; });
     std::printf(
         "%d v %d %s, %.0f s of game time: %d frames, %zu physics steps, %zu bodies at the start, %zu made "
@@ -344,6 +353,74 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr) {
     std::printf("bare Box2D:      %.1f us/frame\n", barePerFrame);
     (void)takes;
     return gamePerFrame / barePerFrame;
+}
+
+// ---------------------------------------------------------------- start and tap
+
+// Building the battle scene the first time in this process, with its first frame: the sound and
+// data caches are per process, so this is measured before anything else.
+[[gnu::noinline]] double sceneStartMicros() {
+    TempFolder folder;
+    engine::EngineConfig cfg;
+    cfg.headless = true;
+    cfg.dataDir = folder.str();
+    engine::Random::seed(1);
+    auto world = std::make_unique<engine::World>(cfg);
+    game::GameSettings::SetTutorialDone(1);
+    content::registerAll(*world);
+    content::buildAppRoot(content::AdsMode::Off);
+    content::switchOnAds();
+    auto t0 = Clock::now();
+    world->loadSceneNow(content::kBattleScene);
+    world->runFrame(kFrame);
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+// The frames that take a tap's press or release, and the same frames of the run without taps, for
+// callgrind to count apart (`--toggle-collect='*tapFrame*'`, then `'*quietFrame*'`).
+// (Kept apart: the compiler must not fold two identical functions into one.)
+[[gnu::noipa]] void tapFrame(engine::World& world) { world.runFrame(kFrame); }
+[[gnu::noipa]] void quietFrame(engine::World& world) { world.runFrame(kFrame); }
+
+// One scripted tap (press, release 0.1 s later) on the open field of a 10 v 10 bare-handed battle,
+// nothing selected: the two frames that take it, against the same frames of the same battle played
+// without taps (the runs are alike frame for frame). Median of a few pairs of runs; `frame` gets
+// the mean frame of the runs without taps.
+double tapMicros(int runs, int taps, double& frame) {
+    constexpr int kApart = 15;  // frames from one tap to the next
+    constexpr int kHold = 6;    // frames from press to release
+    const Vec2 field{0, 10};    // open sky over the fight, clear of the picker and the buttons
+    auto play = [&](bool tapping, std::vector<double>& times) {
+        GameBattle battle(false);
+        auto& in = battle.world->system<engine::InputSystem>().script();
+        times.assign(static_cast<size_t>(taps * kApart), 0);
+        for (size_t f = 0; f < times.size(); ++f) {
+            const bool event = f % kApart == 0 || f % kApart == kHold;
+            if (tapping && f % kApart == 0) in.pressAt(field);
+            if (tapping && f % kApart == kHold) in.releaseAt(field);
+            auto t0 = Clock::now();
+            if (!event) battle.world->runFrame(kFrame);
+            else if (tapping) tapFrame(*battle.world);
+            else quietFrame(*battle.world);
+            times[f] = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        }
+    };
+    std::vector<double> extra, frames, without, with;
+    for (int r = 0; r < runs; ++r) {
+        play(false, without);
+        play(true, with);
+        double sum = 0, all = 0;
+        for (size_t f = 0; f < with.size(); ++f) {
+            all += without[f];
+            if (f % kApart == 0 || f % kApart == kHold) sum += with[f] - without[f];
+        }
+        extra.push_back(sum / taps);
+        frames.push_back(all / static_cast<double>(without.size()));
+    }
+    std::sort(extra.begin(), extra.end());
+    std::sort(frames.begin(), frames.end());
+    frame = frames[frames.size() / 2];
+    return std::max(0.0, extra[extra.size() / 2]);
 }
 
 // ---------------------------------------------------------------- machines
@@ -610,7 +687,9 @@ int main(int argc, char** argv) {
     const double seconds = smoke ? 2 : 30;
     engine::log::setVerbose(false);
     engine::events::setPrint(false);
-    double armed = runBattle(true, seconds);
+    const double startMicros = sceneStartMicros();
+    double armedFrame = 0;
+    double armed = runBattle(true, seconds, nullptr, &armedFrame);
     std::printf("armed game/physics ratio: %.2f\n", armed);
     double barePerStep = 0;
     double bare = runBattle(false, seconds, &barePerStep);
@@ -629,6 +708,12 @@ int main(int argc, char** argv) {
     double idlePerFrame = idleMicros / frames;
     std::printf("idle frame:      %.1f us/frame (empty battle screen)\n", idlePerFrame);
     std::printf("idle frame/physics step: %.2f\n", idlePerFrame / barePerStep);
+    double tapFrame = 0;
+    double tap = tapMicros(smoke ? 1 : 5, smoke ? 4 : 40, tapFrame);
+    std::printf("tap:             %.1f us (one scripted tap on the field), frame %.1f us\n", tap, tapFrame);
+    std::printf("tap/frame ratio: %.2f\n", tap / tapFrame);
+    std::printf("battle start:    %.1f us (the battle scene built the first time, its first frame)\n", startMicros);
+    std::printf("start/frame ratio: %.1f\n", startMicros / armedFrame);
     double machines = machineCase(seconds);
     std::printf("machines game/physics ratio: %.2f\n", machines);
     std::printf("game/physics ratio: %.2f\n", bare);

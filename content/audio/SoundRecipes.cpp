@@ -274,36 +274,37 @@ void registerSoundRecipes() {
     done = true;
     struct Recipe {
         const char* name;
+        double seconds;  // the clip's length (a loop's less its overlap)
         Buffer (*make)();
         bool loops;
     };
     static const Recipe list[] = {
-        {"click", click, false},
-        {"drop", drop, false},
-        {"fanfare", fanfare, false},
-        {"item_use", itemUse, false},
-        {"hit_ragdoll", hitRagdoll, false},
-        {"hit_android", hitAndroid, false},
-        {"hit_bambo", hitBambo, false},
-        {"impact_ragdoll", impactRagdoll, false},
-        {"impact_android", impactAndroid, false},
-        {"impact_bambo", impactBambo, false},
-        {"walk_ragdoll", walkRagdoll, true},
-        {"walk_android", walkAndroid, true},
-        {"walk_bambo", walkBambo, true},
-        {"sword_swing", swordSwing, false},
-        {"gun_shot", gunShot, false},
-        {"explosion", explosion, false},
-        {"arrow", arrow, false},
-        {"fire", fire, true},
-        {"machine", machine, false},
-        {"gun_burst", gunBurst, false},
-        {"rocket", rocket, false},
-        {"tesla", tesla, false},
-        {"magic", magic, false},
-        {"throw", throwing, false},
+        {"click", 0.045, click, false},
+        {"drop", 0.32, drop, false},
+        {"fanfare", 1.0, fanfare, false},
+        {"item_use", 0.22, itemUse, false},
+        {"hit_ragdoll", 0.2, hitRagdoll, false},
+        {"hit_android", 0.3, hitAndroid, false},
+        {"hit_bambo", 0.22, hitBambo, false},
+        {"impact_ragdoll", 0.35, impactRagdoll, false},
+        {"impact_android", 0.4, impactAndroid, false},
+        {"impact_bambo", 0.35, impactBambo, false},
+        {"walk_ragdoll", 0.64, walkRagdoll, true},
+        {"walk_android", 0.5, walkAndroid, true},
+        {"walk_bambo", 0.7, walkBambo, true},
+        {"sword_swing", 0.32, swordSwing, false},
+        {"gun_shot", 0.4, gunShot, false},
+        {"explosion", 1.3, explosion, false},
+        {"arrow", 0.4, arrow, false},
+        {"fire", 1.0, fire, true},
+        {"machine", 0.9, machine, false},
+        {"gun_burst", 0.55, gunBurst, false},
+        {"rocket", 0.9, rocket, false},
+        {"tesla", 0.6, tesla, false},
+        {"magic", 0.7, magic, false},
+        {"throw", 0.25, throwing, false},
     };
-    for (const Recipe& r : list) engine::Synth::registerRecipe(r.name, r.make, r.loops);
+    for (const Recipe& r : list) engine::Synth::registerRecipe(r.name, r.seconds, r.make, r.loops);
 }
 
 }  // namespace content

@@ -86,13 +86,14 @@ Buffer trapSnap() {
 
 struct Recipe {
     const char* name;
+    double seconds;  // the clip's length
     Buffer (*make)();
 };
 
 const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> list = {
-        {"melee_blade", meleeBlade}, {"melee_blunt", meleeBlunt},       {"melee_saw", meleeSaw},
-        {"melee_light", meleeLight}, {"melee_scissors", meleeScissors}, {"trap_snap", trapSnap},
+        {"melee_blade", 0.45, meleeBlade}, {"melee_blunt", 0.45, meleeBlunt},      {"melee_saw", 0.6, meleeSaw},
+        {"melee_light", 0.5, meleeLight},  {"melee_scissors", 0.3, meleeScissors}, {"trap_snap", 0.4, trapSnap},
     };
     return list;
 }
@@ -103,7 +104,7 @@ void registerItemSounds() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (const auto& r : recipes()) engine::Synth::registerRecipe(r.name, r.make);
+    for (const auto& r : recipes()) engine::Synth::registerRecipe(r.name, r.seconds, r.make);
 }
 
 const std::vector<std::string>& itemSoundNames() {

@@ -72,11 +72,11 @@ void registerMachineSounds() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Synth::registerRecipe(kTwangSound, twang);
-    engine::Synth::registerRecipe(kBoomSound, boom);
-    engine::Synth::registerRecipe(kThrowSound, creakAndThud);
-    engine::Synth::registerRecipe(kPanzerShotSound, panzerShot);
-    engine::Synth::registerRecipe(kPanzerMoveSound, panzerMove);
+    engine::Synth::registerRecipe(kTwangSound, 0.5, twang);
+    engine::Synth::registerRecipe(kBoomSound, 1.2, boom);
+    engine::Synth::registerRecipe(kThrowSound, 1.0, creakAndThud);
+    engine::Synth::registerRecipe(kPanzerShotSound, 1.3, panzerShot);
+    engine::Synth::registerRecipe(kPanzerMoveSound, 1.6, panzerMove);
 }
 
 }  // namespace content::machines

@@ -49,9 +49,9 @@ void registerPetSounds() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Synth::registerRecipe(kRoar, roar);
-    engine::Synth::registerRecipe(kGallop, gallop);
-    engine::Synth::registerRecipe(kDeathCry, deathCry);
+    engine::Synth::registerRecipe(kRoar, 1.3, roar);
+    engine::Synth::registerRecipe(kGallop, 0.7, gallop);
+    engine::Synth::registerRecipe(kDeathCry, 1.2, deathCry);
 }
 
 }  // namespace content::pets

@@ -43,6 +43,9 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 void SdlAudioBackend::submit(std::vector<MixVoice>& voices) {
     if (voices.empty() && mixer_.voices().empty()) return;
+    // A clip first played is made here, on the main thread, not on the device's.
+    for (const MixVoice& v : voices)
+        if (v.clip) v.clip->samples();
     SDL_LockAudioDevice(device_);
     mixer_.exchange(voices);
     SDL_UnlockAudioDevice(device_);

@@ -11,6 +11,7 @@ namespace {
 struct Entry {
     Synth::Recipe recipe;
     bool loops = false;
+    double seconds = 0;               // 0: not known before it is made
     std::shared_ptr<AudioClip> clip;  // made at the first use
 };
 
@@ -26,15 +27,34 @@ Registry& registry() {
 }  // namespace
 
 void Synth::registerRecipe(const std::string& effectName, Recipe recipe, bool loops) {
+    registerRecipe(effectName, 0, std::move(recipe), loops);
+}
+
+void Synth::registerRecipe(const std::string& effectName, double seconds, Recipe recipe, bool loops) {
     Registry& r = registry();
     auto [it, added] = r.entries.try_emplace(effectName);
-    it->second = Entry{std::move(recipe), loops, nullptr};
+    it->second = Entry{std::move(recipe), loops, seconds > 0 ? seconds : 0, nullptr};
     if (added) r.names.push_back(effectName);
 }
 
 const std::vector<std::string>& Synth::names() { return registry().names; }
 
 bool Synth::has(const std::string& effectName) { return registry().entries.count(effectName) != 0; }
+
+namespace {
+std::vector<float> run(const Synth::Recipe& recipe, bool loops) {
+    synth::Buffer b = recipe();
+    if (!loops) synth::fadeEnds(b);
+    return std::move(b.s);
+}
+}  // namespace
+
+std::vector<float> Synth::render(const std::string& effectName) {
+    auto& entries = registry().entries;
+    auto it = entries.find(effectName);
+    if (it == entries.end() || !it->second.recipe) return {};
+    return run(it->second.recipe, it->second.loops);
+}
 
 std::shared_ptr<AudioClip> Synth::make(const std::string& effectName) {
     auto& entries = registry().entries;
@@ -45,9 +65,10 @@ std::shared_ptr<AudioClip> Synth::make(const std::string& effectName) {
     }
     Entry& e = it->second;
     if (e.clip) return e.clip;
-    synth::Buffer b = e.recipe();
-    if (!e.loops) synth::fadeEnds(b);
-    e.clip = AudioClip::create(effectName, std::move(b.s), 1, kSampleRate);
+    auto samples = [recipe = e.recipe, loops = e.loops] { return run(recipe, loops); };
+    if (e.seconds > 0)
+        e.clip = AudioClip::deferred(effectName, synth::Buffer::framesFor(e.seconds), 1, kSampleRate, samples);
+    else e.clip = AudioClip::create(effectName, samples(), 1, kSampleRate);
     return e.clip;
 }
 

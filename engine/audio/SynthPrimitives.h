@@ -16,7 +16,8 @@ enum class Shape { Sine, Square, Brass };
 
 struct Buffer {
     std::vector<float> s;
-    explicit Buffer(double seconds) : s(static_cast<size_t>(seconds * kSampleRate + 0.5), 0.0f) {}
+    explicit Buffer(double seconds) : s(framesFor(seconds), 0.0f) {}
+    static size_t framesFor(double seconds) { return static_cast<size_t>(seconds * kSampleRate + 0.5); }
     size_t from(double at) const { return std::min(s.size(), static_cast<size_t>(std::max(0.0, at) * kSampleRate)); }
     size_t to(double at, double dur) const { return std::min(s.size(), static_cast<size_t>((at + dur) * kSampleRate)); }
 };

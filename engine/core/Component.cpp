@@ -15,6 +15,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    GameObject::touchHierarchy();
     if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
     if (on == enableCalled_) return;
     // A step like any other: what it destroys goes once it returns.

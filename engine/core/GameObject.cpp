@@ -11,6 +11,7 @@ GameObject* GameObject::create(std::string name, Transform* parent) {
 GameObject::GameObject(World& w, std::string name) : world_(&w), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    touchHierarchy();
     // Components go before the object, the transform last: others may read it while they go.
     while (!components_.empty()) components_.pop_back();
     expire();
@@ -24,6 +25,7 @@ void GameObject::setLayer(int layer) {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    touchHierarchy();
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (auto* t = dynamic_cast<Transform*>(raw)) {
@@ -43,6 +45,7 @@ void GameObject::setActive(bool on) {
 void GameObject::refreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
+    touchHierarchy();
     // The steps this runs may destroy this object: that waits until the whole subtree is done.
     World::CallbackScope scope(*world_);
     activeInHierarchy_ = now;

@@ -1,5 +1,6 @@
 #pragma once
 // A named object in the scene: tag, layer, active flag, a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,12 @@ public:
     void setActive(bool on);
 
     bool isDestroyRequested() const { return destroyRequested_; }
+
+    // Rises whenever an object or component is added, marked to go or gone, an object turns on or
+    // off or changes parent, or a component is switched: what caches a walk of the hierarchy (the
+    // UI's layout) checks it, with the transforms' change stamps for moves.
+    static uint64_t hierarchyStamp() { return hierarchyStamp_; }
+    static void touchHierarchy() { ++hierarchyStamp_; }
     World& world() const { return *world_; }
     Transform& transform() const { return *transform_; }
 
@@ -131,6 +138,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    inline static uint64_t hierarchyStamp_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;

@@ -78,6 +78,12 @@ void Transform::setLocalPosition(Vec2 p) {
     markChanged();
 }
 
+void Transform::setLocalPositionAndRotation(Vec2 p, float degrees) {
+    localPos_ = p;
+    euler_.z = degrees;
+    markChanged();
+}
+
 Vec2 Transform::position() const {
     const Affine2& m = localToWorld();
     return {m.tx, m.ty};
@@ -188,6 +194,7 @@ void Transform::setParent(Transform* p, bool keepWorld) {
     for (Transform* t = p; t; t = t->parent_)
         if (t == this) return;  // would make a cycle
     Affine2 w = localToWorld();
+    GameObject::touchHierarchy();
     detachFromParent();
     parent_ = p;
     if (p) p->children_.push_back(this);

@@ -34,6 +34,8 @@ public:
     // z rotation in degrees.
     float localRotation() const { return euler_.z; }
     void setLocalRotation(float degrees);
+    // Both at once, one change (a body's placement written back after a step).
+    void setLocalPositionAndRotation(Vec2 p, float degrees);
     float rotation() const;
     void setRotation(float degrees);
     Vec3 localEulerAngles() const { return euler_; }

@@ -153,6 +153,7 @@ void World::onDeactivated(GameObject& go) {
 void World::destroy(GameObject* go) {
     if (!go || go->destroyRequested_) return;
     go->destroyRequested_ = true;
+    GameObject::touchHierarchy();
     destroyQueue_.push_back(Ref<GameObject>(go));
     afterCallback();
 }
@@ -168,6 +169,7 @@ void World::destroy(Component* c) {
     if (!c || c->destroyRequested_) return;
     if (!ENGINE_ASSERT(!dynamic_cast<Transform*>(c), "a transform cannot be destroyed on its own")) return;
     c->destroyRequested_ = true;
+    GameObject::touchHierarchy();
     componentDestroyQueue_.push_back(Ref<Component>(c));
     afterCallback();
 }
@@ -245,6 +247,7 @@ void World::destroyComponentNow(Component& c) {
     scheduler_.stopRoutinesOf(c);
     unlistComponent(c);
     needsCompact_ = true;
+    GameObject::touchHierarchy();
     auto& v = c.owner_->components_;
     auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == &c; });
     if (it != v.end()) v.erase(it);  // frees the component
@@ -256,6 +259,7 @@ void World::destroyNow(GameObject& root) {
     collectSubtree(root, all);
     std::unordered_set<GameObject*> dying(all.begin(), all.end());
     for (auto* go : all) go->destroyRequested_ = true;
+    GameObject::touchHierarchy();
     {
         CallbackScope scope(*this);  // inside the flush: what these steps destroy joins it
         for (size_t done = 0; done < all.size();) {

@@ -369,8 +369,8 @@ void Rigidbody2D::writeBack(ParentCache& cache) {
     }
     Vec3 e = t->localEulerAngles();
     if ((e.x > 90.f) != (e.y > 90.f)) turn = -turn;
-    if (turn != 0) t->setLocalRotation(e.z + turn);
-    t->setLocalPosition(local);
+    if (turn != 0) t->setLocalPositionAndRotation(local, e.z + turn);
+    else t->setLocalPosition(local);
     stamp_ = t->changeStamp();
     if (foreignColliders_ > 0)
         for (Collider2D* c : colliders_) c->markPlaced();

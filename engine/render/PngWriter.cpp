@@ -8,6 +8,8 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/render/RunDeflate.h"
+
 namespace engine {
 
 namespace {
@@ -28,8 +30,8 @@ void chunk(std::vector<unsigned char>& out, const char* type, const unsigned cha
 }
 
 // One band of rows, filtered ("up": each byte less the one above, which turns the game's flat
-// colours and vertical gradients into runs of zeros) and deflated on its own at zlib's fastest
-// level. Bands end on a byte boundary (a full flush), so their streams join into one.
+// colours and vertical gradients into runs of zeros) and deflated on its own (runDeflate). Bands
+// end on a byte boundary, so their streams join into one.
 struct Band {
     int first = 0, last = 0;  // rows [first, last)
     bool final = false;
@@ -41,41 +43,25 @@ struct Band {
     void run(const std::vector<Color32>& rows, int width) {
         const size_t stride = static_cast<size_t>(width) * 4;
         const auto* px = reinterpret_cast<const unsigned char*>(rows.data());
-        std::vector<unsigned char> line(stride + 1);
-        line[0] = 2;  // up
-        z_stream z{};
-        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-        packed.resize(stride * 4 + 1024);
-        z.next_out = packed.data();
-        z.avail_out = static_cast<uInt>(packed.size());
-        int status = Z_OK;
-        for (int y = first; y < last && status == Z_OK; ++y) {
+        // Kept from picture to picture: a frame's filtered rows are megabytes.
+        thread_local std::vector<unsigned char> filtered;
+        filtered.resize((stride + 1) * static_cast<size_t>(last - first));
+        unsigned char* line = filtered.data();
+        for (int y = first; y < last; ++y, line += stride + 1) {
             const unsigned char* row = px + stride * y;
+            line[0] = 2;  // up
             if (y == 0) {
-                std::memcpy(line.data() + 1, row, stride);
+                std::memcpy(line + 1, row, stride);
             } else {
                 const unsigned char* above = row - stride;
                 for (size_t i = 0; i < stride; ++i) line[i + 1] = static_cast<unsigned char>(row[i] - above[i]);
             }
-            adler = adler32(adler, line.data(), static_cast<uInt>(line.size()));
-            rawSize += line.size();
-            z.next_in = line.data();
-            z.avail_in = static_cast<uInt>(line.size());
-            int flush = y + 1 < last ? Z_NO_FLUSH : final ? Z_FINISH : Z_FULL_FLUSH;
-            do {
-                if (z.avail_out == 0) {
-                    size_t used = packed.size();
-                    packed.resize(used * 2);
-                    z.next_out = packed.data() + used;
-                    z.avail_out = static_cast<uInt>(packed.size() - used);
-                }
-                status = deflate(&z, flush);
-            } while (status == Z_OK && (z.avail_in > 0 || z.avail_out == 0 || (flush == Z_FINISH)));
-            if (status == Z_BUF_ERROR) status = Z_OK;  // no progress possible: more input wanted
         }
-        ok = final ? status == Z_STREAM_END : status == Z_OK;
-        packed.resize(z.total_out);
-        deflateEnd(&z);
+        rawSize = filtered.size();
+        adler = adler32(1, filtered.data(), static_cast<uInt>(rawSize));
+        packed.clear();
+        runDeflate(filtered.data(), rawSize, stride + 1, final, packed);
+        ok = true;
     }
 };
 }  // namespace

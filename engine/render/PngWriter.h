@@ -1,5 +1,5 @@
 #pragma once
-// Saves RGBA pixels as a PNG file (zlib's fastest level, bands compressed side by side).
+// Saves RGBA pixels as a PNG file (rows "up"-filtered and run-length deflated, bands side by side).
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
         if (t->gameObject().getComponent<Canvas>()) return false;
     return true;
+}
+
+void Canvas::setSortOrder(int order) {
+    if (order == sortOrder_) return;
+    sortOrder_ = order;
+    RectTransform::touchLayout();
 }
 
 void Canvas::fitToScreen() {

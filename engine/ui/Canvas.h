@@ -23,7 +23,7 @@ public:
 
     // Higher orders draw later, on top, and take the pointer first.
     int sortOrder() const { return sortOrder_; }
-    void setSortOrder(int order) { sortOrder_ = order; }
+    void setSortOrder(int order);
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;

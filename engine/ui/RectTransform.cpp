@@ -22,22 +22,32 @@ Canvas* drivingCanvas(const GameObject& go) {
 }
 }  // namespace
 
+const RectTransform::Links& RectTransform::links() const {
+    const uint64_t now = GameObject::hierarchyStamp();
+    if (links_.at == now) return links_;
+    Links l;
+    l.at = now;
+    l.driving = drivingCanvas(gameObject());
+    if (Transform* p = transform().parent()) {
+        GameObject& pg = p->gameObject();
+        if (Canvas* c = drivingCanvas(pg)) l.parentCanvas = c;
+        else if (auto* prt = pg.getComponent<RectTransform>()) l.parentRt = prt;
+        else l.parentCanvas = pg.getComponent<Canvas>();
+    }
+    links_ = l;
+    return links_;
+}
+
 Rect RectTransform::parentRect() const {
-    Transform* p = transform().parent();
-    if (!p) return {};
-    GameObject& pg = p->gameObject();
-    if (Canvas* c = drivingCanvas(pg)) return c->localRect();
-    if (auto* prt = pg.getComponent<RectTransform>()) return prt->rect();
-    if (auto* c = pg.getComponent<Canvas>()) return c->localRect();
+    const Links& l = links();
+    if (l.parentCanvas) return l.parentCanvas->localRect();
+    if (l.parentRt) return l.parentRt->rect();
     return {};
 }
 
 Rect RectTransform::rect() const {
-    if (Canvas* c = drivingCanvas(gameObject())) return c->localRect();
-    Rect parent = parentRect();
-    Vec2 size = mul(sizeOf(parent), anchorMax_ - anchorMin_) + sizeDelta_;
-    Vec2 min = -mul(pivot_, size);
-    return {min.x, min.y, size.x, size.y};
+    if (Canvas* c = links().driving) return c->localRect();
+    return rectIn(parentRect());
 }
 
 Vec2 RectTransform::anchorReference(const Rect& parent) const {
@@ -51,24 +61,36 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::sync() {
-    if (drivingCanvas(gameObject())) {
+    if (links().driving) {
         synced_.reset();
         return;
     }
+    syncIn(parentRect());
+}
+
+void RectTransform::syncIn(const Rect& parent) {
     Vec2 local = transform().localPosition();
     if (!synced_ || local != *synced_) {
-        anchored_ = local - anchorReference(parentRect());
+        anchored_ = local - anchorReference(parent);
         synced_ = local;
     } else {
-        apply();
+        Vec2 want = anchorReference(parent) + anchored_;
+        if (want != local) transform().setLocalPosition(want);
+        synced_ = transform().localPosition();
     }
 }
 
 void RectTransform::apply() {
-    if (drivingCanvas(gameObject())) return;
+    if (links().driving) return;
     Vec2 want = anchorReference(parentRect()) + anchored_;
     if (want != transform().localPosition()) transform().setLocalPosition(want);
     synced_ = transform().localPosition();
+}
+
+Rect RectTransform::rectIn(const Rect& parent) const {
+    Vec2 size = mul(sizeOf(parent), anchorMax_ - anchorMin_) + sizeDelta_;
+    Vec2 min = -mul(pivot_, size);
+    return {min.x, min.y, size.x, size.y};
 }
 
 void RectTransform::layout() {
@@ -82,26 +104,31 @@ void RectTransform::layout() {
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
+    touchLayout();
     sync();
     anchorMin_ = v;
     apply();
 }
 void RectTransform::setAnchorMax(Vec2 v) {
+    touchLayout();
     sync();
     anchorMax_ = v;
     apply();
 }
 void RectTransform::setPivot(Vec2 v) {
+    touchLayout();
     sync();
     pivot_ = v;
     apply();
 }
 void RectTransform::setSizeDelta(Vec2 v) {
+    touchLayout();
     sync();
     sizeDelta_ = v;
     apply();
 }
 void RectTransform::setAnchoredPosition(Vec2 v) {
+    touchLayout();
     sync();
     anchored_ = v;
     apply();

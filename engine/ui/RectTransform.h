@@ -10,6 +10,7 @@
 //
 // A parent without a RectTransform counts as an empty rectangle at its origin.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,8 @@
 #include "engine/render/Rect.h"
 
 namespace engine {
+
+class Canvas;
 
 class RectTransform : public Component {
 public:
@@ -48,6 +51,11 @@ public:
     // Brings the local position in line with the parent's current rectangle (ancestors first).
     void layout();
 
+    // Rises whenever a rectangle's anchors, pivot, size or position, or a canvas's sort order, is
+    // set: with the hierarchy's and transforms' stamps it tells the UI when to lay out again.
+    static uint64_t layoutStamp() { return layoutStamp_; }
+    static void touchLayout() { ++layoutStamp_; }
+
 private:
     friend class UISystem;
     Rect parentRect() const;
@@ -58,6 +66,21 @@ private:
     // containsScreenPoint for a rect laid out already.
     bool containsLaidOut(Vec2 screenPx) const;
 
+    // sync() and rect() against a parent rectangle known already (not for a driving canvas).
+    void syncIn(const Rect& parent);
+    Rect rectIn(const Rect& parent) const;
+
+    // Who this rect and its parent are, looked up again only when the hierarchy changed.
+    struct Links {
+        uint64_t at = ~uint64_t{0};
+        Canvas* driving = nullptr;          // this object's own root canvas
+        Canvas* parentCanvas = nullptr;     // the parent's, when it places this rect
+        RectTransform* parentRt = nullptr;  // else the parent's rect
+    };
+    const Links& links() const;
+
+    inline static uint64_t layoutStamp_ = 0;
+    mutable Links links_;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};

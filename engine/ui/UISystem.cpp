@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -89,22 +90,63 @@ std::vector<Canvas*> UISystem::canvases() {
     return out;
 }
 
-template <class F>
-void UISystem::walk(Transform& t, F&& visit) {
-    GameObject& go = t.gameObject();
-    if (!go.activeInHierarchy() || go.isDestroyRequested()) return;
-    if (auto* rt = go.getComponent<RectTransform>()) rt->sync();
-    visit(go);
-    for (int i = 0; i < t.childCount(); ++i) walk(*t.child(i), visit);
+bool UISystem::stillLaidOut() const {
+    if (!laidOut_ || GameObject::hierarchyStamp() != hierarchySeen_ || RectTransform::layoutStamp() != layoutSeen_ ||
+        screenSize(world_) != laidOutFor_)
+        return false;
+    for (const Node& n : nodes_)
+        if (n.transform->changeStamp() != n.stamp) return false;
+    return true;
 }
 
-void UISystem::layoutAll() {
+void UISystem::layOut(Transform& t, const Rect& parent) {
+    GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy() || go.isDestroyRequested()) return;
+    auto* rt = go.getComponent<RectTransform>();
+    auto* canvas = go.getComponent<Canvas>();
+    // What the children are placed in: as RectTransform::parentRect() finds it.
+    Rect own{};
+    if (canvas && canvas->isRootCanvas()) {
+        own = canvas->localRect();
+        if (rt) rt->sync();
+    } else if (rt) {
+        rt->syncIn(parent);
+        own = rt->rectIn(parent);
+    } else if (canvas) {
+        own = canvas->localRect();
+    }
+    Node n{&t, rt, 0, own, {}, false, static_cast<uint32_t>(parts_.size()), 0};
+    for (auto* g : go.getComponents<Graphic>()) parts_.push_back({g, Part::kGraphic});
+    for (auto* b : go.getComponents<Button>()) parts_.push_back({b, Part::kButton});
+    for (auto* m : go.getComponents<Modal>()) parts_.push_back({m, Part::kModal});
+    n.endPart = static_cast<uint32_t>(parts_.size());
+    nodes_.push_back(n);
+    for (int i = 0; i < t.childCount(); ++i) layOut(*t.child(i), own);
+}
+
+const std::vector<UISystem::Node>& UISystem::laidOut() {
+    if (stillLaidOut()) return nodes_;
+    nodes_.clear();
+    parts_.clear();
     laidOutFor_ = screenSize(world_);
     for (Canvas* c : canvases()) {
         c->fitToScreen();
-        walk(c->transform(), [](GameObject&) {});
+        layOut(c->transform(), {});
     }
+    // Placements are read once every rectangle has written its own.
+    for (Node& n : nodes_) {
+        const Affine2& m = n.transform->localToWorld();
+        n.hittable = std::fabs(m.determinant()) >= 1e-12f;
+        if (n.hittable) n.fromScreen = m.inverse();
+        n.stamp = n.transform->changeStamp();
+    }
+    hierarchySeen_ = GameObject::hierarchyStamp();
+    layoutSeen_ = RectTransform::layoutStamp();
+    laidOut_ = true;
+    return nodes_;
 }
+
+void UISystem::layoutAll() { laidOut(); }
 
 // ---------------------------------------------------------------- pointer
 
@@ -113,14 +155,20 @@ Graphic* UISystem::raycast(Vec2 p) {
     // Only what is on screen can be under the pointer: a rect hanging past an edge is cut there.
     Vec2 screen = screenSize(world_);
     if (!(p.x >= 0 && p.y >= 0 && p.x < screen.x && p.y < screen.y)) return nullptr;
-    for (Canvas* c : canvases()) {
-        c->fitToScreen();
-        walk(c->transform(), [&](GameObject& go) {
-            auto* rt = go.getComponent<RectTransform>();
-            if (!rt) return;
-            for (auto* g : go.getComponents<Graphic>())
-                if (g->enabled() && g->raycastTarget() && rt->containsLaidOut(p)) top = g;
-        });
+    for (const Node& n : laidOut()) {
+        if (!n.rect) continue;
+        // Edges count as inside, so that a tap on a button's border still hits it.
+        int inside = -1;  // not tested yet
+        for (uint32_t k = n.firstPart; k < n.endPart; ++k) {
+            auto* g = part<Graphic>(parts_[k], Part::kGraphic);
+            if (!g || !g->enabled() || !g->raycastTarget()) continue;
+            if (inside < 0) {
+                Vec2 q = n.fromScreen.apply(p);
+                const Rect& r = n.local;
+                inside = n.hittable && q.x >= r.x && q.x <= r.x + r.w && q.y >= r.y && q.y <= r.y + r.h;
+            }
+            if (inside) top = g;
+        }
     }
     return top;
 }
@@ -166,27 +214,23 @@ bool UISystem::pointerUp(Vec2 p) {
 
 Transform* UISystem::topModal() {
     Transform* top = nullptr;
-    for (Canvas* c : canvases())
-        walk(c->transform(), [&](GameObject& go) {
-            for (auto* m : go.getComponents<Modal>())
-                if (m->enabled()) top = &go.transform();
-        });
+    for (const Node& n : laidOut())
+        for (uint32_t k = n.firstPart; k < n.endPart; ++k)
+            if (auto* m = part<Modal>(parts_[k], Part::kModal); m && m->enabled()) top = n.transform;
     return top;
 }
 
 Button* UISystem::findShownButton(const std::string& objectName) {
     Button* found = nullptr;
     Transform* modal = topModal();
-    for (Canvas* c : canvases()) {
-        walk(c->transform(), [&](GameObject& go) {
-            if (go.name() != objectName) return;
-            if (modal && !inside(&go.transform(), modal)) return;
-            for (auto* b : go.getComponents<Button>())
-                if (b->clickable()) {
-                    found = b;
-                    break;
-                }
-        });
+    for (const Node& n : laidOut()) {
+        if (n.transform->gameObject().name() != objectName) continue;
+        if (modal && !inside(n.transform, modal)) continue;
+        for (uint32_t k = n.firstPart; k < n.endPart; ++k)
+            if (auto* b = part<Button>(parts_[k], Part::kButton); b && b->clickable()) {
+                found = b;
+                break;
+            }
     }
     return found;
 }
@@ -200,20 +244,16 @@ bool UISystem::click(const std::string& objectName) {
 
 std::vector<RenderSystem::ScreenCommand> UISystem::drawList() {
     std::vector<RenderSystem::ScreenCommand> out;
-    for (Canvas* c : canvases()) {
-        c->fitToScreen();
-        walk(c->transform(), [&](GameObject& go) {
-            auto* rt = go.getComponent<RectTransform>();
-            if (!rt) return;
-            for (auto* g : go.getComponents<Graphic>())
-                if (g->enabled()) g->draw(*rt, out);
-        });
+    for (const Node& n : laidOut()) {
+        if (!n.rect) continue;
+        for (uint32_t k = n.firstPart; k < n.endPart; ++k)
+            if (auto* g = part<Graphic>(parts_[k], Part::kGraphic); g && g->enabled()) g->draw(*n.rect, out);
     }
     return out;
 }
 
 void UISystem::preFrame() {
-    if (screenSize(world_) != laidOutFor_) layoutAll();
+    if (screenSize(world_) != laidOutFor_) laidOut();
 }
 
 void UISystem::render() {

@@ -14,6 +14,7 @@
 // drawn: higher canvas sort order, then later in the hierarchy) takes the pointer, and the first
 // enabled Button on it or above it is the one pressed. A shown Modal (engine/ui/Modal.h) takes
 // every press and click by name for its own buttons, and every wheel step.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/render/Rect.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -32,6 +34,8 @@ class Button;
 class Graphic;
 class FontCache;
 class Transform;
+class Component;
+class RectTransform;
 
 class UISystem : public System, public PointerReceiver {
 public:
@@ -98,10 +102,33 @@ public:
     int order() const override { return kOrder; }
 
 private:
+    // The laid-out UI: every active object of the root canvases, parents before children, in
+    // drawing order, with its rectangle and the parts a hit test, a click by name or the draw list
+    // looks at. Laid out again only when the hierarchy, a rectangle, a transform of the UI or the
+    // screen size changed since; whether a part is enabled is read when asked.
+    struct Part {
+        enum Kind : uint8_t { kGraphic, kButton, kModal };
+        Component* component;
+        Kind kind;
+    };
+    struct Node {
+        Transform* transform;
+        RectTransform* rect;  // null for an object without one
+        uint64_t stamp;       // the transform's change stamp when laid out
+        Rect local;           // the rectangle, in local units
+        Affine2 fromScreen;   // screen pixels to local units
+        bool hittable;        // not scaled to nothing
+        uint32_t firstPart, endPart;
+    };
+    const std::vector<Node>& laidOut();
+    bool stillLaidOut() const;
+    void layOut(Transform& t, const Rect& parent);
+    template <class T>
+    T* part(const Part& p, Part::Kind kind) const {
+        return p.kind == kind ? static_cast<T*>(p.component) : nullptr;
+    }
+
     void submitTo(RenderSystem& r);
-    // Every active object of a canvas tree, parents before children, in drawing order.
-    template <class F>
-    void walk(Transform& t, F&& visit);
 
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
@@ -110,6 +137,10 @@ private:
     bool ownsGesture_ = false;
     Vec2 pointer_{};
     Vec2 laidOutFor_{};
+    std::vector<Node> nodes_;
+    std::vector<Part> parts_;
+    bool laidOut_ = false;
+    uint64_t hierarchySeen_ = 0, layoutSeen_ = 0;
     std::unique_ptr<FontCache> fonts_;
     // Lets the render system ask for the screen pass of a frame it draws on demand.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

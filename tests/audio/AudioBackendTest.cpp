@@ -77,3 +77,28 @@ TEST(AudioBackend, MissingDeviceLogsOneLineAndFallsBackToSilence) {
     EXPECT_NE(err.find("no sound device"), std::string::npos);
     EXPECT_EQ(framesPlaying(world, engine::Synth::make("click")), 3);
 }
+
+// Headless, nothing hears a sound: its clip is never made, yet it plays as long on the game's clock.
+// A sound device makes it the first time it plays it.
+TEST(AudioBackend, AClipIsMadeOnlyWhenADevicePlaysIt) {
+    int made = 0;
+    engine::Synth::registerRecipe("test_hum", 0.1, [&made] {
+        ++made;
+        engine::synth::Buffer b(0.1);
+        engine::synth::tone(b, 0, 0.1, 220, 220, 1.0f, 0, 1e9);
+        return b;
+    });
+    auto clip = engine::Synth::make("test_hum");
+    ASSERT_NE(clip, nullptr);
+    {
+        engine::World world;
+        EXPECT_EQ(framesPlaying(world, clip), 6);
+        EXPECT_EQ(framesPlaying(world, clip), 6);
+    }
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(clip->made());
+    AudioDriver driver("dummy");
+    engine::World world(windowed());
+    EXPECT_EQ(framesPlaying(world, clip), 6);
+    EXPECT_EQ(made, 1);
+}

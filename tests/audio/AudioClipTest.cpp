@@ -22,3 +22,39 @@ TEST(AudioClip, MalformedClipsAreRefused) {
     EXPECT_NE(err.find("audio clip 'a'"), std::string::npos);
     EXPECT_NE(err.find("audio clip 'c'"), std::string::npos);
 }
+
+TEST(AudioClip, ADeferredClipKnowsItsLengthAndMakesItsSamplesOnceWhenRead) {
+    int made = 0;
+    auto clip = AudioClip::deferred("d", 4410, 2, 44100, [&made] {
+        ++made;
+        return std::vector<float>(8820, 0.5f);
+    });
+    ASSERT_NE(clip, nullptr);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.1);
+    EXPECT_FALSE(clip->made());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->samples().size(), 8820u);
+    EXPECT_EQ(clip->samples()[100], 0.5f);
+    EXPECT_TRUE(clip->made());
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(AudioClip::create("c", {0, 0}, 1, 44100)->made());
+}
+
+// A maker that gives another count than the length it was given: the length stands, so that
+// playback clocks that ran on it stay right.
+TEST(AudioClip, ADeferredClipKeepsItsLengthWhateverItsMakerGives) {
+    struct Case {
+        size_t given;
+        float last;  // the clip's last sample
+    };
+    for (Case c : {Case{50, 0.0f}, Case{100, 1.0f}, Case{150, 1.0f}}) {
+        SCOPED_TRACE(c.given);
+        auto clip = AudioClip::deferred("m", 100, 1, 44100, [&] { return std::vector<float>(c.given, 1.0f); });
+        testing::internal::CaptureStderr();
+        const auto& s = clip->samples();
+        std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(s.size(), 100u);
+        EXPECT_EQ(s.back(), c.last);
+        EXPECT_EQ(err.empty(), c.given == 100) << err;
+    }
+}

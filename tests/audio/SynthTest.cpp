@@ -1,6 +1,9 @@
 #include "engine/audio/Synth.h"
 
 #include "content/audio/SoundRecipes.h"
+#include "content/items/ItemSounds.h"
+#include "content/machines/MachineSounds.h"
+#include "content/pets/PetSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,17 @@ TEST_F(GameSounds, EveryNamedEffectIsAShortAudibleMonoClip) {
             EXPECT_LT(std::fabs(s.front()), 0.01f);
             EXPECT_LT(std::fabs(s.back()), 0.01f);
         }
+    }
+}
+
+// Each effect's length is known before its samples are made (playback clocks run on it): what its
+// recipe makes must be as long as the length it was registered with.
+TEST_F(GameSounds, EveryEffectIsAsLongAsItWasRegistered) {
+    for (const auto& name : Synth::names()) {
+        SCOPED_TRACE(name);
+        auto clip = Synth::make(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(Synth::render(name).size(), clip->frames());
     }
 }
 
@@ -134,4 +148,15 @@ TEST(Synth, RegisteredRecipeIsMadeOnceAndAOneShotIsFadedAtBothEnds) {
     float diff = 0;
     for (size_t k = n - 400; k < n; ++k) diff = std::max(diff, std::fabs(hum->samples()[k] - once->samples()[k]));
     EXPECT_GT(diff, 0.1f) << "the loop's end is not faded";
+}
+
+// The weapons', machines' and pets' own effects, registered beside the game's.
+TEST(Synth, ItemMachineAndPetEffectsAreAsLongAsTheyWereRegistered) {
+    content::items::registerItemSounds();
+    content::machines::registerMachineSounds();
+    content::pets::registerPetSounds();
+    for (const auto& name : Synth::names()) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Synth::render(name).size(), Synth::make(name)->frames());
+    }
 }
