@@ -15,6 +15,7 @@
 #include "fighters/CharacterController.h"
 #include "fighters/IRangedWeapon.h"
 #include "fighters/IStabbingWeapon.h"
+#include "fighters/RangedReach.h"
 #include "state/Armor.h"
 #include "state/GameLayers.h"
 #include "state/GameManager.h"
@@ -151,6 +152,11 @@ void setConstraints(engine::GameObject& item, unsigned c) {
 engine::BoxCollider2D* boxOf(engine::GameObject& item) { return item.getComponent<engine::BoxCollider2D>(); }
 
 }  // namespace
+
+float rangedReach(ItemTypeRanged kind) {
+    const RangedRow* row = findRow<RangedRow>(kRanged, kind);
+    return row ? row->limitX2 : 0;
+}
 
 // ---------------------------------------------------------------- pick-ups
 
@@ -399,7 +405,9 @@ void CharacterController::weldGrip(GripKind kind, engine::GameObject& item) {
         setConstraints(item, engine::RigidbodyConstraints2D::None);
         auto* rm = item.getComponent<IRangedWeapon>();
         ItemTypeRanged k = rm ? rm->rangedKind() : R::Cross;
-        if (rm && (k == R::Piston || k == R::Bow)) scaleByFacing(item);
+        // Every one-hand kind is mirrored with its hand, the thrown ones too: an unmirrored item
+        // in a mirrored hand points back into the arm, and what it throws leaves that way.
+        if (rm) scaleByFacing(item);
         if (rm && (k == R::Bow || k == R::Stone))
             if (auto* box = boxOf(item)) box->setEnabled(false);
         break;
