@@ -130,6 +130,9 @@ struct ArmTargets {
 constexpr ArmTargets kChainSawArms{20, -40, 20, 10};
 constexpr ArmTargets kTwoHandGunArms{40, -40, 40, 10};
 constexpr engine::Vec3 kTwoHandGunTurn{0, 0, 90};
+// The two-hand aim pose lifts the right forearm about this far above its target (the left hand,
+// posed higher, pulls on the weld): a two-hand gun gripped turned back by it lies level when aimed.
+constexpr float kTwoHandGunLift = 22;
 
 constexpr engine::Vec2 kArbiterBelowHand{0, -0.5f};
 constexpr float kArbiterArmMass = 0.4f;
@@ -337,6 +340,7 @@ engine::Routine CharacterController::gripRoutine(GripKind kind, float vaTimer, b
         engine::GameObject* item = col.get();
         if (!item) break;  // gone before its weld
         snapTo(*item, point());
+        if (kind == GripKind::RangedTwoHand) item->transform().rotate(isFaceR ? -kTwoHandGunLift : kTwoHandGunLift);
         timeWaiting += 1;
         if (timeWaiting >= kWeldAt && weld) weldGrip(kind, *item);
         co_await engine::wait(static_cast<double>(g.tick));

@@ -43,9 +43,6 @@ constexpr int kBaseOrder = 10;
 constexpr float kMaxSole = 10;
 constexpr float kSoleReach = 2;
 constexpr float kOneHandGripTurn = -90;  // degrees from the forearm's axis to a held item's
-// The two-hand aim pose holds the right forearm about this far above hanging (the left hand,
-// posed higher, lifts the weld): a two-hand gun gripped turned back by it lies level when aimed.
-constexpr float kTwoHandGripTurn = -22;
 
 // Child order of the root: index 1 is Body1, the point enemies measure their distance to.
 constexpr BodyPart kChildOrder[game::kBodyPartCount] = {
@@ -342,7 +339,6 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
     grip1->transform().setLocalRotation(kOneHandGripTurn);
     GameObject* grip2 = GameObject::create("pointRanged_Type1", &hand->transform());
     grip2->transform().setLocalPosition({0, handLow * 0.5f});
-    grip2->transform().setLocalRotation(kTwoHandGripTurn);
     cc->pointStabb_1 = grip1;
     cc->pointRanged_Type1 = grip2;
 

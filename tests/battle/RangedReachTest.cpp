@@ -39,9 +39,9 @@ float trunkX(game::CharacterController& c) {
 }
 
 struct Fight {
-    float hitAt = -1;             // fighters' distance when the enemy first lost health; -1: never
-    bool shot = false;            // a projectile flew (a stream does not fly)
-    engine::Vec2 firstShot{};     // its velocity where it was first seen
+    float hitAt = -1;          // fighters' distance when the enemy first lost health; -1: never
+    bool shot = false;         // a projectile flew (a stream does not fly)
+    engine::Vec2 firstShot{};  // its velocity where it was first seen
 };
 
 // The shooter's first flying projectile: its velocity, once.
@@ -94,8 +94,9 @@ TEST(RangedReach, EveryKindHurtsAnEnemyBeyondArmsReachOnEitherSide) {
             // The enemy starts a little beyond the holder's standoff and walks in, or starts
             // inside it (the holder attacks at once, and a thrower throws from nearer).
             for (float apart : {game::rangedReach(row.type) + 4, 16.f}) {
-                const std::string label = std::string(game::itemKind(row.kind).flagName) + (left ? " Left " : " Right ") +
-                                          std::to_string(static_cast<int>(apart)) + " apart";
+                const std::string label = std::string(game::itemKind(row.kind).flagName) +
+                                          (left ? " Left " : " Right ") + std::to_string(static_cast<int>(apart)) +
+                                          " apart";
                 Fight f = fight(row.kind, left, apart);
                 EXPECT_GT(f.hitAt, kBeyondArm) << label;
                 if (!f.shot) continue;
