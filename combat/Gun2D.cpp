@@ -1,5 +1,7 @@
 #include "combat/Gun2D.h"
 
+#include <cmath>
+
 #include "combat/CombatNames.h"
 #include "combat/RangedManager.h"
 #include "engine/core/Layers.h"
@@ -21,13 +23,20 @@ constexpr int kNinjaThrowLimit = 2;
 // Fixed timings of Battle's rows.
 constexpr float kFirstShot = 1.0f;
 constexpr float kAimedPeriod = 1.5f;
-constexpr float kStoneFirst = 0.1f;
+// The stone leaves once its arm has risen to the throw (as the javelin and the star do): at a
+// tenth of a second the arm still hangs and the stone went into the ground.
+constexpr float kStoneFirst = 1.0f;
 constexpr float kBurstStep = 0.1f;
 constexpr float kStreamLife = 2.0f;
 constexpr float kThrowTurn = 90.0f;
 
-// The right axis turned by rotation only: a mirrored gun keeps it, as the shot signs assume.
-engine::Vec2 rightByRotation(const engine::Transform& t) { return t.transformDirection({1, 0}); }
+// The right axis as drawn: a mirrored object's points the other way. A held gun keeps whatever
+// mirror its grip gave it (a turn need not grip again), so only this axis follows its barrel.
+engine::Vec2 drawnRight(const engine::Transform& t) {
+    const engine::Vec2 r = t.localToWorld().column0();
+    const float n = std::sqrt(r.x * r.x + r.y * r.y);
+    return n > 0 ? r * (1 / n) : engine::Vec2{1, 0};
+}
 
 }  // namespace
 
@@ -120,15 +129,15 @@ engine::GameObject* Gun2D::spawn(int s, engine::Vec3 euler) {
     return world().instantiate(t, muzzle->position(), euler);
 }
 
-void Gun2D::launch(engine::GameObject* shot, int s) {
+void Gun2D::launch(engine::GameObject* shot) {
     auto* body = shot->getComponent<engine::Rigidbody2D>();
     if (!body) {
         engine::log::error(engine::str("projectile '", shot->name(), "' has no rigid body to launch"));
         return;
     }
-    const float d = static_cast<float>(RangGun->direction);
-    const float speed = s > 0 ? bulletSpeed : -bulletSpeed;
-    body->setVelocity(rightByRotation(*bulletSpawnPoint) * (speed * d));
+    // Along the barrel as drawn, whichever way the holder faces. Where the grip's mirror matches
+    // the facing this is the turned axis times the side's speed and the direction, as before.
+    body->setVelocity(drawnRight(*bulletSpawnPoint) * bulletSpeed);
 }
 
 void Gun2D::recoil() {
@@ -137,7 +146,9 @@ void Gun2D::recoil() {
         engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' has no body for its recoil"));
         return;
     }
-    body->addForce(rightByRotation(transform()) * static_cast<float>(force));
+    // The template's force is negative on the Left, positive on the Right: back against the barrel.
+    const float back = side() < 0 ? -static_cast<float>(force) : static_cast<float>(force);
+    body->addForce(drawnRight(transform()) * back);
 }
 
 void Gun2D::showEffect(bool on) {
@@ -169,7 +180,7 @@ void Gun2D::FireBurst() {
     showEffect(true);
     const int s = side();
     if (engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{}))
-        launch(shot, s);
+        launch(shot);
     if (gameObject().activeInHierarchy()) EffectOffBurst(0);
 }
 
@@ -180,7 +191,7 @@ void Gun2D::FireShot() {
     showNinja(false);
     const int s = side();
     if (engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{})) {
-        launch(shot, s);
+        launch(shot);
         RangedAudioAtk();
         if (thrownKind()) spend();
     }
@@ -199,7 +210,7 @@ void Gun2D::FireAimed() {
     if (!world().findWithTag(target)) return;
     engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{});
     if (!shot) return;
-    launch(shot, s);
+    launch(shot);
     RangedAudioAtk();
     if (thrownKind()) spend();
     if (javelin && gameObject().activeInHierarchy()) NinjaOnThrow(0);
@@ -212,7 +223,7 @@ void Gun2D::FireThrow() {
     const float d = static_cast<float>(RangGun->direction);
     const float z = s > 0 ? -kThrowTurn * d : kThrowTurn * d;
     if (engine::GameObject* shot = spawn(s, {0, 0, z})) {
-        if (RangGun->itemTypeRanged != ItemTypeRanged::Javalin) launch(shot, s);
+        if (RangGun->itemTypeRanged != ItemTypeRanged::Javalin) launch(shot);
         RangedAudioAtk();
         if (thrownKind()) spend();
     }

@@ -63,7 +63,7 @@ private:
     int side() const;
     // Makes the side's projectile at the muzzle; null on neither side or without a muzzle.
     engine::GameObject* spawn(int side, engine::Vec3 euler);
-    void launch(engine::GameObject* shot, int side);
+    void launch(engine::GameObject* shot);
     void recoil();
     void showEffect(bool on);
     void showNinja(bool on);

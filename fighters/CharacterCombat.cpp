@@ -123,6 +123,7 @@ void CharacterController::FindClosestEnemy() {
     }
     if (!closest) return;
     (isPlayer_Left ? closestStabbIndex2 : closestStabbIndex3) = index;
+    const bool wasFacingRight = isFaceR;
     if (closest->position().x <= from.x) {
         setBodyScale(-kFaceScale);
         isFaceR = false;
@@ -134,6 +135,9 @@ void CharacterController::FindClosestEnemy() {
         HaveL = false;
         HaveR = true;
     }
+    // A held gun turns with its holder: left in the grip it had, it would point back over his
+    // shoulder (the battle-start turn does this to a gun taken while facing away).
+    if (isFaceR != wasFacingRight && isWeapon && !isStabbing && ranged) ResetFace_Weapon();
 }
 
 // ---------------------------------------------------------------- walking
@@ -349,7 +353,10 @@ void CharacterController::FinishThrow() {
     if (!HaveL && !HaveR) ResetPlayer();
     if (isPlayer_Left ? HaveL : !HaveR) SwingAttack_L();
     else SwingAttack_R();
+    // Every throw runs this twice: the weapon is used up (and reported) on the first run only.
+    const bool wasArmed = isWeapon;
     isWeapon = false;
+    if (!wasArmed) return;
     auto id = identifyItem(*gun);
     engine::events::emit(engine::str("spent ", sideName(isPlayer_Left), " ", kindName(), " ",
                                      id ? std::string(id->flagName) : gun->name()));

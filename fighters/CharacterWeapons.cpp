@@ -16,6 +16,7 @@
 #include "fighters/CharacterController.h"
 #include "fighters/IRangedWeapon.h"
 #include "fighters/IStabbingWeapon.h"
+#include "fighters/RangedReach.h"
 #include "state/Armor.h"
 #include "state/GameLayers.h"
 #include "state/GameManager.h"
@@ -130,6 +131,9 @@ struct ArmTargets {
 constexpr ArmTargets kChainSawArms{20, -40, 20, 10};
 constexpr ArmTargets kTwoHandGunArms{40, -40, 40, 10};
 constexpr engine::Vec3 kTwoHandGunTurn{0, 0, 90};
+// The two-hand aim pose lifts the right forearm about this far above its target (the left hand,
+// posed higher, pulls on the weld): a two-hand gun gripped turned back by it lies level when aimed.
+constexpr float kTwoHandGunLift = 22;
 
 constexpr engine::Vec2 kArbiterBelowHand{0, -0.5f};
 constexpr float kArbiterArmMass = 0.4f;
@@ -152,6 +156,11 @@ void setConstraints(engine::GameObject& item, unsigned c) {
 engine::BoxCollider2D* boxOf(engine::GameObject& item) { return item.getComponent<engine::BoxCollider2D>(); }
 
 }  // namespace
+
+float rangedReach(ItemTypeRanged kind) {
+    const RangedRow* row = findRow<RangedRow>(kRanged, kind);
+    return row ? row->limitX2 : 0;
+}
 
 // ---------------------------------------------------------------- pick-ups
 
@@ -345,6 +354,7 @@ engine::Routine CharacterController::gripRoutine(GripKind kind, float vaTimer, b
         engine::GameObject* item = col.get();
         if (!item) break;  // gone before its weld
         snapTo(*item, point());
+        if (kind == GripKind::RangedTwoHand) item->transform().rotate(isFaceR ? -kTwoHandGunLift : kTwoHandGunLift);
         timeWaiting += 1;
         if (timeWaiting >= kWeldAt && weld) weldGrip(kind, *item);
         co_await engine::wait(static_cast<double>(g.tick));
@@ -413,7 +423,9 @@ void CharacterController::weldGrip(GripKind kind, engine::GameObject& item) {
         setConstraints(item, engine::RigidbodyConstraints2D::None);
         auto* rm = item.getComponent<IRangedWeapon>();
         ItemTypeRanged k = rm ? rm->rangedKind() : R::Cross;
-        if (rm && (k == R::Piston || k == R::Bow)) scaleByFacing(item);
+        // Every one-hand kind is mirrored with its hand, the thrown ones too: an unmirrored item
+        // in a mirrored hand points back into the arm, and what it throws leaves that way.
+        if (rm) scaleByFacing(item);
         if (rm && (k == R::Bow || k == R::Stone))
             if (auto* box = boxOf(item)) box->setEnabled(false);
         break;

@@ -1,7 +1,9 @@
 #include "content/combat/ProjectileArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "content/Art.h"
@@ -49,6 +51,54 @@ std::shared_ptr<engine::Sprite> round(int w, int h, Color32 body, bool left) {
     return finish(t);
 }
 
+// A stream's picture is as long as its reach: drawn coarser than the rounds so a long one stays small.
+constexpr float kStreamPixelsPerUnit = 20;
+constexpr float kShortStream = 1.8f;
+
+// Noise that looks the same at every run: a flame's flicker and an arc's jags.
+double wobble(int x, double k) { return std::sin(x * 0.37 * k) * 0.6 + std::sin(x * 0.91 * k + 1.3) * 0.4; }
+
+std::shared_ptr<engine::Sprite> stream(ProjectileLook look, bool left, float length) {
+    const Color32 side = ink(left);
+    const int w = std::max(8, static_cast<int>(std::lround(length * kStreamPixelsPerUnit)));
+    if (look == ProjectileLook::Flame) {
+        // A tongue of fire from the muzzle (pivot at its root): thin at the nozzle, widest past
+        // the middle, yellow going red and fading toward its tip, edged in the side's colour.
+        const int h = 26;
+        auto t = Texture2D::create(w, h);
+        for (int x = 0; x < w; ++x) {
+            const double f = static_cast<double>(x) / w;
+            const double body = std::sin(std::min(f * 1.35, 1.0) * 2.9);
+            const int half = std::max(1, static_cast<int>(std::lround(2 + 10 * body + 1.5 * wobble(x, 1))));
+            const auto fade = static_cast<uint8_t>(std::clamp(240 - 190 * f * f, 0.0, 255.0));
+            const Color32 hot{255, static_cast<uint8_t>(235 - 170 * f), static_cast<uint8_t>(120 - 110 * f), fade};
+            art::fillRect(*t, x, h / 2 - half, 1, 2 * half, hot);
+            if (half > 3) art::fillRect(*t, x, h / 2 - half / 3, 1, 2 * (half / 3), Color32{255, 250, 200, fade});
+            art::fillRect(*t, x, h / 2 - half, 1, 1, alpha(side, fade));
+            art::fillRect(*t, x, h / 2 + half - 1, 1, 1, alpha(side, fade));
+        }
+        t->apply();
+        return art::sprite(std::move(t), kStreamPixelsPerUnit, {0, 0.5f});
+    }
+    // A jagged arc from the muzzle (pivot at its root) in the side's light colour, a jag every
+    // half unit or so.
+    const int h = 14;
+    auto t = Texture2D::create(w, h);
+    const int step = 9;
+    auto jag = [&](int k) {
+        if (k == 0 || k * step >= w) return h / 2;
+        return h / 2 + static_cast<int>(std::lround(5 * wobble(k * 7, 1.7)));
+    };
+    for (int x = 0; x < w; ++x) {
+        const int k = x / step;
+        const int y = jag(k) + (jag(k + 1) - jag(k)) * (x - k * step) / step;
+        art::fillRect(*t, x, std::max(0, y - 2), 1, 5, alpha(side, 170));
+        art::fillRect(*t, x, std::max(0, y - 1), 1, 2, kWhite);
+    }
+    t->apply();
+    return art::sprite(std::move(t), kStreamPixelsPerUnit, {0, 0.5f});
+}
+
 std::shared_ptr<engine::Sprite> make(ProjectileLook look, bool left) {
     const Color32 side = ink(left);
     switch (look) {
@@ -92,33 +142,8 @@ std::shared_ptr<engine::Sprite> make(ProjectileLook look, bool left) {
         art::fillTriangle(*t, {0, static_cast<float>(h)}, {10, h / 2.f}, {0, h / 2.f}, side);
         return finish(t);
     }
-    case ProjectileLook::Flame: {
-        // A tongue of fire from the muzzle (pivot at its root), tinted by the side.
-        auto t = Texture2D::create(90, 30);
-        for (int x = 0; x < 90; ++x) {
-            const double f = x / 90.0;
-            const int half = static_cast<int>(3 + 11 * std::sin(f * 2.6));
-            const Color32 hot{255, static_cast<uint8_t>(230 - 150 * f), static_cast<uint8_t>(90 - 80 * f),
-                              static_cast<uint8_t>(235 - 140 * f)};
-            art::fillRect(*t, x, 15 - half, 1, 2 * half, hot);
-            art::fillRect(*t, x, 15 - half, 1, 2, alpha(side, 200));
-        }
-        return finish(t, {0, 0.5f});
-    }
-    case ProjectileLook::Tesla: {
-        // A jagged arc from the muzzle (pivot at its root) in the side's light colour.
-        auto t = Texture2D::create(100, 24);
-        const int ys[] = {12, 4, 18, 7, 20, 5, 16, 9, 19, 12};
-        for (int k = 0; k + 1 < 10; ++k) {
-            const int x0 = k * 11, x1 = (k + 1) * 11;
-            for (int x = x0; x <= x1 && x < 100; ++x) {
-                const int y = ys[k] + (ys[k + 1] - ys[k]) * (x - x0) / 11;
-                art::fillRect(*t, x, y - 2, 1, 5, alpha(side, 160));
-                art::fillRect(*t, x, y - 1, 1, 2, kWhite);
-            }
-        }
-        return finish(t, {0, 0.5f});
-    }
+    case ProjectileLook::Flame:
+    case ProjectileLook::Tesla: return stream(look, left, kShortStream);
     case ProjectileLook::MagicOrb: {
         auto t = Texture2D::create(22, 22);
         art::fillCircle(*t, 11, 11, 10, alpha(side, 90));
@@ -161,6 +186,13 @@ std::shared_ptr<engine::Sprite> projectileSprite(ProjectileLook look, bool left)
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     return cache[key] = make(look, left);
+}
+
+std::shared_ptr<engine::Sprite> streamSprite(ProjectileLook look, bool left, float length) {
+    static std::map<std::tuple<int, bool, float>, std::shared_ptr<engine::Sprite>> cache;
+    auto& s = cache[{static_cast<int>(look), left, length}];
+    if (!s) s = stream(look, left, length);
+    return s;
 }
 
 std::shared_ptr<engine::Sprite> muzzleFlashSprite(bool left) {

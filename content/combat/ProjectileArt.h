@@ -28,6 +28,8 @@ enum class ProjectileLook {
 inline constexpr float kProjectilePixelsPerUnit = 50;
 
 std::shared_ptr<engine::Sprite> projectileSprite(ProjectileLook look, bool left);
+// A flame or tesla stream `length` units long from its root at the muzzle.
+std::shared_ptr<engine::Sprite> streamSprite(ProjectileLook look, bool left, float length);
 // The muzzle flash of a gun, a rocket's blast ring and the magic staff's burst.
 std::shared_ptr<engine::Sprite> muzzleFlashSprite(bool left);
 std::shared_ptr<engine::Sprite> blastSprite();

@@ -21,6 +21,7 @@
 #include "engine/render/Effects.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "fighters/RangedReach.h"
 
 namespace content {
 
@@ -37,7 +38,7 @@ constexpr float kEffectLife = 1.2f;
 constexpr float kLargeBlastFade = 0.6f;        // seconds until a large blast's picture is gone
 constexpr float kLargeBlastParticles = 1.75f;  // its burst against the rocket's
 constexpr float kArcAt = 0.15f;                // the tesla arc turns live this long after it appears
-constexpr float kStreamReach = 1.8f;           // length of a flame or arc from the muzzle
+constexpr float kFlameThickness = 0.6f;        // the flame picture's hot core
 constexpr const char* kArcState = "Arc";
 constexpr const char* kArcEvent = "Elictric";
 
@@ -82,9 +83,11 @@ ProjectileLook look(K k) {
 
 float gravity(K k) {
     switch (k) {
-    case K::Stone: return 1.0f;
-    case K::Javalin: return 0.6f;
-    case K::Ninja: return 0.2f;
+    // A throw leaves a raised arm at 40 to 55 degrees, above the enemy's head: heavy enough (and
+    // slow enough, in weapons.json) to come down on a fighter 8 to 20 units off as he walks in.
+    case K::Stone: return 2.5f;
+    case K::Javalin: return 1.6f;
+    case K::Ninja: return 3.0f;
     case K::Bow:
     case K::Cross: return 0.3f;
     case K::XM25: return 0.4f;
@@ -156,14 +159,17 @@ engine::GameObject* build(K kind, bool left) {
         auto* b = go->addComponent<game::Bullet_Ak47>();
         bulletDamage(*b, t);
         b->isFlame = true;
+        // As long as its holder stands off: a shorter stream never reaches the enemy it aims at.
+        const float reach = game::rangedReach(kind);
+        sr->setSprite(streamSprite(look(kind), left, reach));
         if (kind == K::Flame) {
             auto* box = go->addComponent<engine::BoxCollider2D>();
-            box->setSize({kStreamReach, 0.45f});
-            box->setOffset({kStreamReach / 2, 0});
+            box->setSize({reach, kFlameThickness});
+            box->setOffset({reach / 2, 0});
         } else {
             // The arc strikes a moment after it shows: its animation raises Elictric.
             auto* edge = go->addComponent<engine::EdgeCollider2D>();
-            edge->setPoints({{0, 0}, {kStreamReach * 0.5f, 0.05f}, {kStreamReach, 0}});
+            edge->setPoints({{0, 0}, {reach * 0.5f, 0.05f}, {reach, 0}});
             edge->setEnabled(false);
             b->edgeCollider = edge;
             auto* anim = go->addComponent<engine::Animator>();

@@ -50,6 +50,9 @@ using R = game::ItemTypeRanged;
 using A = game::ItemTypeArmor;
 using H = game::ItemTypeShield;
 
+// One-hand kinds weigh a quarter of the rest: held at arm's length they let the arm settle on
+// its aim within a shot or two.
+constexpr float kOneHandMass = 0.25f;
 // clang-format off
 const MeleeRow kMelee[] = {
     {ItemKind::Stab_Woon, S::Woonden, "Woonden"},           {ItemKind::Stab_Arbiter, S::Arbiter, "Arbiter"},
@@ -63,13 +66,14 @@ const MeleeRow kMelee[] = {
     {ItemKind::Stab_Sword, S::Sword, "Sword"},
 };
 const RangedRow kRanged[] = {
-    {ItemKind::Rang_Cross, R::Cross, {1, 0.6f}},     {ItemKind::Rang_Bow, R::Bow, {0.5f, 0.5f}},
-    {ItemKind::Rang_Flame, R::Flame, {1, 0.55f}},    {ItemKind::Rang_Javalin, R::Javalin, {1, 0.5f}},
+    {ItemKind::Rang_Cross, R::Cross, {1, 0.6f}},     {ItemKind::Rang_Bow, R::Bow, {0.5f, 0.5f}, kOneHandMass},
+    {ItemKind::Rang_Flame, R::Flame, {1, 0.55f}},    {ItemKind::Rang_Javalin, R::Javalin, {1, 0.5f}, kOneHandMass},
     {ItemKind::Rang_Machine, R::Machine, {1, 0.55f}}, {ItemKind::Rang_Magic, R::Magic, {1, 0.5f}},
-    {ItemKind::Rang_Ninja, R::Ninja, {0.5f, 0.5f}},  {ItemKind::Rang_Pistol, R::Piston, {1, 0.75f}},
+    {ItemKind::Rang_Ninja, R::Ninja, {0.5f, 0.5f}, kOneHandMass},
+    {ItemKind::Rang_Pistol, R::Piston, {1, 0.75f}, kOneHandMass},
     {ItemKind::Rang_Rifle, R::Rifle, {1, 0.65f}},    {ItemKind::Rang_Rocket, R::Rocket, {1, 0.5f}},
     {ItemKind::Rang_Shotgun, R::Shotgun, {1, 0.6f}}, {ItemKind::Rang_Sniper, R::Sniper, {1, 0.5f}},
-    {ItemKind::Rang_Sonic, R::Sonic, {1, 0.5f}},     {ItemKind::Rang_Stone, R::Stone, {0.5f, 0.5f}},
+    {ItemKind::Rang_Sonic, R::Sonic, {1, 0.5f}},     {ItemKind::Rang_Stone, R::Stone, {0.5f, 0.5f}, kOneHandMass},
     {ItemKind::Rang_Tesla, R::Tesla, {1, 0.5f}},     {ItemKind::Rang_XM25, R::XM25, {1, 0.5f}},
 };
 const ArmorRow kArmor[] = {
@@ -187,6 +191,7 @@ GameObject* buildRanged(const RangedRow& row, bool left) {
     go->addComponent<game::RangedManager>()->itemTypeRanged = row.type;
     Vec2 size = pictureSize(*go->getComponent<engine::SpriteRenderer>()->sprite());
     child(*go, kBulletSpawnPoint, {(row.muzzle.x - 0.5f) * size.x, (row.muzzle.y - 0.5f) * size.y});
+    go->getComponent<engine::Rigidbody2D>()->setMass(row.mass);
     addGun(*go, row.type, left);
     heardFirst(*go);
     return go;

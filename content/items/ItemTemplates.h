@@ -36,6 +36,7 @@ struct RangedRow {
     game::ItemKind kind;
     game::ItemTypeRanged type;
     engine::Vec2 muzzle;  // fraction of the picture, from its lower left
+    float mass = 1;       // of its body: a heavy one-hand item swings its raised arm about the aim
 };
 struct ArmorRow {
     game::ItemKind kind;

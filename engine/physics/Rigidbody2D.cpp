@@ -14,6 +14,9 @@
 namespace engine {
 
 namespace {
+// The disc a body without shapes turns as (see applyMass).
+constexpr float kShapelessRadius = 0.5f;
+
 float wrapRadians(float a) {
     a = std::fmod(a + kPi, 2 * kPi);
     if (a < 0) a += 2 * kPi;
@@ -117,6 +120,13 @@ void Rigidbody2D::applyMass() {
     float c2 = b2Dot(md.center, md.center);
     float centralI = md.I - md.mass * c2;
     float k = md.mass > 0 ? m / md.mass : 1.f;
+    // Box2D gives a body without shapes no rotational inertia, so it could never turn and would
+    // pin whatever is welded to it (an item whose collider is off, held in a hand): it turns as a
+    // small disc of its mass instead.
+    if (centralI <= 0 && !body_->IsFixedRotation()) {
+        centralI = 0.5f * m * kShapelessRadius * kShapelessRadius;
+        k = 1;
+    }
     md.I = centralI * k + m * c2;
     md.mass = m;
     body_->SetMassData(&md);

@@ -76,7 +76,7 @@ TEST_F(GunTest, BattleChoosesTheRoutineByKindAndFlags) {
     };
     const Case cases[] = {
         {K::Bow, false, true, false, "FireAimed", 1, 1.5f},  // the bow needs no side layer
-        {K::Piston, false, false, false, nullptr, 0, 0},         {K::Stone, true, false, true, "FireThrow", 0.1f, -1},
+        {K::Piston, false, false, false, nullptr, 0, 0},         {K::Stone, true, false, true, "FireThrow", 1, -1},
         {K::Javalin, true, false, true, "FireAimed", 1, 1.5f},   {K::Ninja, true, false, true, nullptr, 0, 0},
         {K::Machine, false, false, true, "FireBurst", -1, 0.1f}, {K::Rifle, false, false, true, "FireBurst", -1, 0.1f},
         {K::Flame, false, false, true, "FireStream", 1, -1},     {K::Tesla, false, false, true, "FireStream", 1, -1},
@@ -108,7 +108,7 @@ TEST_F(GunTest, FirstShotAndPeriodOfEachRow) {
     // time 0.5 s; the aimed rows need an enemy fighter to exist.
     const Case cases[] = {
         {K::Piston, false, false, {1.0, 1.5, 2.0, 2.5, 3.0}},
-        {K::Stone, true, false, {0.1}},  // thrown once
+        {K::Stone, true, false, {1.0}},  // thrown once, when the arm has risen
         {K::Bow, false, true, {1.0, 2.5}},
         {K::Magic, false, false, {1.0, 1.5, 2.0, 2.5, 3.0}},
         {K::Flame, false, false, {1.0, 1.5, 2.0, 2.5, 3.0}},
@@ -186,18 +186,26 @@ TEST_F(GunTest, TwoBattleCallsDoubleTheRate) {
     EXPECT_EQ(shots.size(), 6u);  // 1.0, 1.5, 2.0 twice
 }
 
-TEST_F(GunTest, ShotDirectionBySideAndDirectionEitherFacing) {
+// A shot leaves along the barrel as drawn, whichever side holds the gun and whichever way the
+// holder walks: a grip mirrors the gun with its hand, and a turn may leave it mirrored and turned
+// half round (drawn the right way up again, but its turned-only axis pointing back).
+TEST_F(GunTest, ShotsLeaveAlongTheBarrelAsDrawn) {
     struct Case {
         bool left;
         int d;
         bool mirrored;
-        float vx;
+        float turn;  // degrees
+        engine::Vec2 v;
     };
-    const Case cases[] = {{true, 1, false, 10}, {true, -1, false, -10}, {false, 1, false, -10}, {false, -1, false, 10},
-                          {true, 1, true, 10},  {true, -1, true, -10},  {false, 1, true, -10},  {false, -1, true, 10}};
+    const Case cases[] = {
+        {true, 1, false, 0, {10, 0}},          {true, -1, true, 0, {-10, 0}},      {false, 1, true, 0, {-10, 0}},
+        {false, -1, false, 0, {10, 0}},        {true, 1, true, 180, {10, 0}},      {false, 1, false, 180, {-10, 0}},
+        {true, 1, true, 170, {9.85f, -1.74f}}, {false, 1, true, 30, {-8.66f, -5}},
+    };
     for (const Case& c : cases) {
         shots.clear();
         Gun2D* g = gun(K::Piston, c.left, c.d, c.mirrored);
+        g->transform().setRotation(c.turn);
         g->Battle();
         seconds(1.02);
         ASSERT_EQ(shots.size(), 1u);
@@ -205,8 +213,10 @@ TEST_F(GunTest, ShotDirectionBySideAndDirectionEitherFacing) {
         ASSERT_TRUE(s);
         EXPECT_EQ(s->name(), c.left ? "Probe_L" : "Probe_R");
         engine::Vec2 v = s->getComponent<engine::Rigidbody2D>()->velocity();
-        EXPECT_NEAR(v.x, c.vx, 0.01f) << c.left << " d " << c.d << " mirrored " << c.mirrored;
-        EXPECT_NEAR(v.y, 0, 0.01f);
+        const std::string label = std::string(c.left ? "Left" : "Right") + " d " + std::to_string(c.d) +
+                                  (c.mirrored ? " mirrored" : "") + " turned " + std::to_string(c.turn);
+        EXPECT_NEAR(v.x, c.v.x, 0.02f) << label;
+        EXPECT_NEAR(v.y, c.v.y, 0.02f) << label;
         engine::destroy(&g->gameObject());
         frames(1);
     }

@@ -8,6 +8,8 @@
 #include "combat/Bullet_Ak47.h"
 #include "combat/MoveJavan.h"
 #include "combat/StoneObj.h"
+#include "engine/render/SpriteRenderer.h"
+#include "fighters/RangedReach.h"
 
 using game::Bullet_Ak47;
 
@@ -369,4 +371,27 @@ TEST_F(ProjectileTest, TheTeslaArcTurnsLiveByItsAnimation) {
         EXPECT_TRUE(b->isFlame);
         engine::destroy(arc);
     }
+}
+
+// A flame or an arc reaches from the muzzle as far as its holder stands off to fire it, and its
+// picture is as long.
+TEST_F(ProjectileTest, AStreamReachesAsFarAsItsHolderStandsOff) {
+    for (auto kind : {game::ItemTypeRanged::Flame, game::ItemTypeRanged::Tesla})
+        for (bool left : {true, false}) {
+            const float reach = game::rangedReach(kind);
+            ASSERT_GE(reach, 15.f);
+            auto* stream = engine::instantiate(content::projectileTemplateName(kind, left), {0, 20});
+            ASSERT_TRUE(stream);
+            seconds(0.3);  // the arc's edge turns live
+            engine::Collider2D* shape = kind == game::ItemTypeRanged::Tesla
+                                            ? stream->getComponent<Bullet_Ak47>()->edgeCollider.get()
+                                            : stream->getComponent<engine::Collider2D>();
+            ASSERT_TRUE(shape);
+            engine::Vec2 lo, hi;
+            ASSERT_TRUE(shape->worldBounds(lo, hi));
+            EXPECT_NEAR(lo.x, 0, 0.05f) << static_cast<int>(kind);
+            EXPECT_NEAR(hi.x, reach, 0.05f) << static_cast<int>(kind);
+            EXPECT_NEAR(stream->getComponent<engine::SpriteRenderer>()->sprite()->worldSize().x, reach, 0.1f);
+            engine::destroy(stream);
+        }
 }

@@ -330,13 +330,14 @@ TEST_F(WeaponsTest, ItemsFacingLeftAreMirroredAtTheWeld) {
     struct Case {
         ItemKind kind;
         bool mirrored;
+        bool outOfFist = false;  // a one-hand ranged item: drawn pointing out of the fist
     };
-    // Axe, knife, sword, arbiter, stormbreaker, pistol, bow and every two-hand item turn with the
-    // fighter; the rest keep their scale.
-    const Case cases[] = {{ItemKind::Stab_Axe, true},     {ItemKind::Stab_Arbiter, true},
-                          {ItemKind::Stab_Hammer, false}, {ItemKind::Stab_ChainSaw, true},
-                          {ItemKind::Rang_Pistol, true},  {ItemKind::Rang_Stone, false},
-                          {ItemKind::Rang_Rifle, true}};
+    // Axe, knife, sword, arbiter, stormbreaker, every one-hand ranged item (the thrown ones too)
+    // and every two-hand item turn with the fighter; the rest keep their scale.
+    const Case cases[] = {
+        {ItemKind::Stab_Axe, true},           {ItemKind::Stab_Arbiter, true},      {ItemKind::Stab_Hammer, false},
+        {ItemKind::Stab_ChainSaw, true},      {ItemKind::Rang_Pistol, true, true}, {ItemKind::Rang_Stone, true, true},
+        {ItemKind::Rang_Javalin, true, true}, {ItemKind::Rang_Ninja, true, true},  {ItemKind::Rang_Rifle, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(game::itemKind(k.kind).handler));
         auto* c = standing(Kind::Ragdoll, false, 20);  // a Right fighter faces left
@@ -348,6 +349,12 @@ TEST_F(WeaponsTest, ItemsFacingLeftAreMirroredAtTheWeld) {
         EXPECT_FLOAT_EQ(it->transform().localScale().x, k.mirrored ? -1 : 1);
         EXPECT_EQ(it->layer(), game::layer::WeaponRight);
         if (k.kind == ItemKind::Stab_Arbiter) { EXPECT_FLOAT_EQ(it->transform().localEulerAngles().x, 180); }
+        if (k.outOfFist) {
+            // As the grip point points: what it fires or throws leaves that way.
+            engine::Vec2 drawn = it->transform().localToWorld().column0().normalized();
+            engine::Vec2 fist = c->pointStabb_1->transform().localToWorld().column0().normalized();
+            EXPECT_GT(engine::Vec2::dot(drawn, fist), 0.99f) << drawn.x << " " << drawn.y;
+        }
         engine::destroy(&c->gameObject());
         frames(1);
     }
@@ -400,6 +407,38 @@ TEST_F(WeaponsTest, AStopOfEveryRoutineMidGripStillWelds) {
     EXPECT_EQ(welds(rifle, c->LowerHandLeft.get()), 1);
 }
 
+// A gun taken while facing away from the enemy (it lay behind) turns with its holder when he
+// turns to the enemy: it is gripped again, mirrored as he is, pointing out of his fist.
+TEST_F(WeaponsTest, AGunTurnsWithItsHolder) {
+    for (ItemKind kind : {ItemKind::Rang_Pistol, ItemKind::Rang_Javalin, ItemKind::Rang_Rifle}) {
+        SCOPED_TRACE(std::string(game::itemKind(kind).handler));
+        auto* c = standing();
+        auto* behind = standing(Kind::Ragdoll, false, -40);
+        c->FindClosestEnemy();
+        ASSERT_FALSE(c->isFaceR);
+        engine::GameObject* gun = item(kind, true, {-22, 3});
+        c->Pick_Ranged(gun);
+        seconds(0.3);
+        ASSERT_FLOAT_EQ(gun->transform().localScale().x, -1);
+        engine::destroy(&behind->gameObject());
+        auto* ahead = standing(Kind::Ragdoll, false, 0);
+        c->FindClosestEnemy();
+        ASSERT_TRUE(c->isFaceR);
+        seconds(0.3);
+        EXPECT_FLOAT_EQ(gun->transform().localScale().x, 1);
+        EXPECT_EQ(welds(gun, c->LowerHandRight.get()), 1);
+        if (kind != ItemKind::Rang_Rifle) {
+            engine::Vec2 drawn = gun->transform().localToWorld().column0().normalized();
+            engine::Vec2 fist = c->pointStabb_1->transform().localToWorld().column0().normalized();
+            EXPECT_GT(engine::Vec2::dot(drawn, fist), 0.99f) << drawn.x << " " << drawn.y;
+        }
+        engine::destroy(gun);
+        engine::destroy(&ahead->gameObject());
+        engine::destroy(&c->gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(WeaponsTest, ARegripReplacesTheWeldsAndNeverStacksThem) {
     auto* c = standing();
     engine::GameObject* saw = item(ItemKind::Stab_ChainSaw);
@@ -448,6 +487,10 @@ TEST_F(WeaponsTest, AThrownWeaponUsedUpIsReportedSpentAndKeptForThePoses) {
     EXPECT_FALSE(c->isWeapon);
     EXPECT_EQ(c->ranged.get(), stone);
     EXPECT_EQ(count("spent Left isRagdoll_Xam isStone"), 1);
+    // A throw finishes twice (each of its two attack calls schedules it): one line all the same.
+    c->FinishThrow();
+    EXPECT_EQ(count("spent Left isRagdoll_Xam isStone"), 1);
+    EXPECT_EQ(c->ranged.get(), stone);
     // A pistol is not used up.
     auto* d = standing(Kind::Ragdoll, true, -30);
     d->Pick_Ranged(item(ItemKind::Rang_Pistol, true, {30, 3}));

@@ -125,3 +125,38 @@ TEST_F(PhysicsTest, JointMadeRightAfterAMoveHoldsTheNewPlacement) {
     EXPECT_NEAR(Vec2::distance(body(item).position(), {2, 1}), 0.f, 0.01f);
     EXPECT_NEAR(Vec2::distance(body(hand).position(), {2, 0}), 0.f, 0.01f);
 }
+
+TEST_F(PhysicsTest, ABodyWithoutCollidersTurnsAndLetsWhatItIsWeldedToTurn) {
+    // A held item whose collider is switched off, welded to a forearm that is posed upward by a
+    // turn toward its target every frame, as a fighter's pieces are.
+    GameObject* post = box("shoulder", {0, 5}, {0.2f, 0.2f}, BodyType::Kinematic);
+    GameObject* arm = box("arm", {0, 4}, {0.3f, 2});
+    auto* hinge = arm->addComponent<HingeJoint2D>();
+    hinge->setConnectedBody(&body(post));
+    hinge->setAnchor({0, 1});
+    GameObject* item = box("item", {0, 3});
+    item->getComponent<Collider2D>()->setEnabled(false);
+    auto* weld = item->addComponent<FixedJoint2D>();
+    weld->setConnectedBody(&body(arm));
+    for (int i = 0; i < 60; ++i) {
+        Rigidbody2D& a = body(arm);
+        a.moveRotation(a.rotation() + mathf::wrapAngle(90 - a.rotation()) * 0.25f);
+        frames(1);
+    }
+    ASSERT_TRUE(weld->isBuilt());
+    EXPECT_GT(body(arm).rotation(), 60.f) << "the arm rose";
+    EXPECT_NEAR(mathf::wrapAngle(body(item).rotation() - body(arm).rotation()), 0.f, 2.f) << "the item went with it";
+
+    // On its own it turns under a torque; frozen rotation still holds it.
+    Physics2D::setGravity({0, 0});
+    GameObject* loose = GameObject::create("loose");
+    auto* rb = loose->addComponent<Rigidbody2D>();
+    frames(1);
+    for (int i = 0; i < 10; ++i) {
+        rb->addTorque(5);
+        frames(1);
+    }
+    EXPECT_GT(rb->angularVelocity(), 10.f);
+    rb->setConstraints(RigidbodyConstraints2D::FreezeRotation);
+    EXPECT_NEAR(rb->angularVelocity(), 0.f, 1e-3f);
+}
