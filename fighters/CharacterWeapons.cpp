@@ -38,6 +38,14 @@ struct KindSpeeds {
 
 enum class Grip { None, OneHand, TwoHands };
 
+// What a one-hand melee weld does besides welding (flags of `held`).
+enum HeldFlag : unsigned {
+    kMirror = 1,    // mirrored with its hand, so it points the way the fighter faces
+    kTurnOver = 2,  // turned over about its length as well
+    kSolid = 4,     // its box stays solid when held (the rest turn into triggers)
+    kAnimated = 8,  // its animator runs once it is taken
+};
+
 struct MeleeRow {
     ItemTypeStabbing kind;
     float gravity;  // of the item's body
@@ -46,6 +54,7 @@ struct MeleeRow {
     float speed;    // speed_Stabbing
     Grip grip;
     KindSpeeds anim;
+    unsigned held = 0;
 };
 
 using S = ItemTypeStabbing;
@@ -53,22 +62,22 @@ using S = ItemTypeStabbing;
 constexpr MeleeRow kMelee[] = {
     {S::Point_2,      kNone, kNone, kNone, kNone, Grip::None,     {}},
     {S::Woonden,      1,     0.8f,  7,     0.9f,  Grip::OneHand,  {0.30f, 0.36f, 0.33f}},
-    {S::Arbiter,      kNone, 0.9f,  10,    2.35f, Grip::OneHand,  {0.30f, 0.36f, 0.33f}},
-    {S::Axe,          1,     0.8f,  7,     1.65f, Grip::OneHand,  {0.29f, 0.35f, 0.32f}},
-    {S::Cerberus,     0.5f,  kNone, 13,    1.6f,  Grip::OneHand,  {0.27f, 0.33f, 0.30f}},
-    {S::ChainSword,   1,     0.8f,  7,     0.9f,  Grip::OneHand,  {0.31f, 0.37f, 0.34f}},
+    {S::Arbiter,      kNone, 0.9f,  10,    2.35f, Grip::OneHand,  {0.30f, 0.36f, 0.33f}, kMirror | kTurnOver},
+    {S::Axe,          1,     0.8f,  7,     1.65f, Grip::OneHand,  {0.29f, 0.35f, 0.32f}, kMirror},
+    {S::Cerberus,     0.5f,  kNone, 13,    1.6f,  Grip::OneHand,  {0.27f, 0.33f, 0.30f}, kSolid},
+    {S::ChainSword,   1,     0.8f,  7,     0.9f,  Grip::OneHand,  {0.31f, 0.37f, 0.34f}, kSolid},
     {S::ChainSaw,     1,     0.8f,  6,     2.1f,  Grip::TwoHands, {0.26f, 0.32f, 0.29f}},
     {S::Hammer,       1,     0.8f,  8,     2.0f,  Grip::OneHand,  {0.30f, 0.36f, 0.33f}},
-    {S::Knife,        1,     0.8f,  3,     0.6f,  Grip::OneHand,  {0.32f, 0.38f, 0.35f}},
+    {S::Knife,        1,     0.8f,  3,     0.6f,  Grip::OneHand,  {0.32f, 0.38f, 0.35f}, kMirror},
     {S::LightBlue,    1,     0.8f,  7,     1.25f, Grip::OneHand,  {0.31f, 0.37f, 0.34f}},
     {S::LightRed,     1,     0.8f,  7,     1.25f, Grip::OneHand,  {0.31f, 0.37f, 0.34f}},
     {S::Mace,         1,     kNone, 8,     1.8f,  Grip::OneHand,  {0.30f, 0.36f, 0.33f}},
     {S::Pike,         1,     0.8f,  7,     1.35f, Grip::OneHand,  {0.29f, 0.35f, 0.32f}},
     {S::PowerPan,     1,     0.8f,  7,     1.1f,  Grip::OneHand,  {0.29f, 0.35f, 0.32f}},
-    {S::Scissor,      1,     0.8f,  4,     1.5f,  Grip::OneHand,  {0.32f, 0.38f, 0.35f}},
+    {S::Scissor,      1,     0.8f,  4,     1.5f,  Grip::OneHand,  {0.32f, 0.38f, 0.35f}, kAnimated},
     {S::Shovel,       1,     0.8f,  7,     1.35f, Grip::OneHand,  {0.30f, 0.36f, 0.33f}},
-    {S::Stormbreaker, 1,     0.8f,  8,     1.95f, Grip::OneHand,  {0.27f, 0.33f, 0.30f}},
-    {S::Sword,        1,     0.8f,  7,     1.0f,  Grip::OneHand,  {0.32f, 0.38f, 0.35f}},
+    {S::Stormbreaker, 1,     0.8f,  8,     1.95f, Grip::OneHand,  {0.27f, 0.33f, 0.30f}, kMirror | kTurnOver},
+    {S::Sword,        1,     0.8f,  7,     1.0f,  Grip::OneHand,  {0.32f, 0.38f, 0.35f}, kMirror},
 };
 // clang-format on
 
@@ -81,6 +90,7 @@ struct RangedRow {
     float limitX2;  // firing range
     int grip;       // GrapRanged_Point's value: 1 two hands, 2 one hand
     KindSpeeds anim;
+    bool boxOffWhenWelded = false;  // its box collider goes off at the weld
 };
 
 using R = ItemTypeRanged;
@@ -88,7 +98,7 @@ constexpr int kTwo = 1, kOne = 2;
 // clang-format off
 constexpr RangedRow kRanged[] = {
     {R::Cross,   kNone, false, kNone, 25, kTwo, {0.30f, 0.36f, 0.33f}},
-    {R::Bow,     kNone, false, kNone, 30, kOne, {}},
+    {R::Bow,     kNone, false, kNone, 30, kOne, {}, true},
     {R::Flame,   kNone, false, kNone, 15, kTwo, {0.26f, 0.32f, 0.29f}},
     {R::Javalin, 0,     true,  kNone, 30, kOne, {}},
     {R::Machine, kNone, false, kNone, 25, kTwo, {0.28f, 0.34f, 0.31f}},
@@ -100,7 +110,7 @@ constexpr RangedRow kRanged[] = {
     {R::Shotgun, kNone, false, kNone, 20, kTwo, {0.30f, 0.36f, 0.33f}},
     {R::Sniper,  kNone, false, kNone, 30, kTwo, {0.30f, 0.36f, 0.33f}},
     {R::Sonic,   1,     false, kNone, 25, kTwo, {0.30f, 0.36f, 0.33f}},
-    {R::Stone,   1,     false, kNone, 20, kOne, {}},
+    {R::Stone,   1,     false, kNone, 20, kOne, {}, true},
     {R::Tesla,   kNone, false, kNone, 20, kTwo, {}},
     {R::XM25,    kNone, false, kNone, 25, kTwo, {0.29f, 0.35f, 0.32f}},
 };
@@ -155,6 +165,15 @@ void setConstraints(engine::GameObject& item, unsigned c) {
 
 engine::BoxCollider2D* boxOf(engine::GameObject& item) { return item.getComponent<engine::BoxCollider2D>(); }
 
+const MeleeRow* meleeRowOf(const engine::GameObject* item) {
+    auto* sm = item ? item->getComponent<IStabbingWeapon>() : nullptr;
+    return sm ? findRow<MeleeRow>(kMelee, sm->stabbingKind()) : nullptr;
+}
+const RangedRow* rangedRowOf(const engine::GameObject& item) {
+    auto* rm = item.getComponent<IRangedWeapon>();
+    return rm ? findRow<RangedRow>(kRanged, rm->rangedKind()) : nullptr;
+}
+
 }  // namespace
 
 float rangedReach(ItemTypeRanged kind) {
@@ -179,7 +198,7 @@ void CharacterController::Pick_Stabbing(engine::GameObject* item) {
             setMass(UpHandRight, row->armMass);
             setMass(LowerHandRight, row->armMass);
         }
-        if (row->kind == ItemTypeStabbing::Scissor)
+        if (row->held & kAnimated)
             if (auto* a = item->getComponent<engine::Animator>()) a->setEnabled(true);
         if (row->limitX1 != kNone) limitX1 = row->limitX1;
         if (row->speed != kNone) speed_Stabbing = row->speed;
@@ -390,19 +409,15 @@ void CharacterController::weldGrip(GripKind kind, engine::GameObject& item) {
             setTarget(LowerLegLeft, 0);
         }
         engine::GameObject* held = stabbing.get();
-        auto* sm = held ? held->getComponent<IStabbingWeapon>() : nullptr;
-        ItemTypeStabbing k = sm ? sm->stabbingKind() : ItemTypeStabbing::Point_2;
-        if (held) {
-            if (k == S::Axe || k == S::Knife || k == S::Sword || k == S::Arbiter || k == S::Stormbreaker)
-                scaleByFacing(*held);
-            if (k == S::Arbiter || k == S::Stormbreaker)
-                held->transform().setEulerAngles({180, 0, held->transform().eulerAngles().z});
-        }
-        auto* own = item.getComponent<IStabbingWeapon>();
-        ItemTypeStabbing ownKind = own ? own->stabbingKind() : ItemTypeStabbing::Point_2;
-        if (ownKind != S::ChainSword && ownKind != S::Cerberus)
+        const MeleeRow* heldRow = meleeRowOf(held);
+        unsigned heldFlags = heldRow ? heldRow->held : 0;
+        if (held && (heldFlags & kMirror)) scaleByFacing(*held);
+        if (held && (heldFlags & kTurnOver))
+            held->transform().setEulerAngles({180, 0, held->transform().eulerAngles().z});
+        const MeleeRow* own = meleeRowOf(&item);
+        if (!own || !(own->held & kSolid))
             if (auto* box = boxOf(item)) box->setTrigger(true);
-        if (own) own->onGripped();
+        if (auto* weapon = item.getComponent<IStabbingWeapon>()) weapon->onGripped();
         break;
     }
     case GripKind::StabTwoHand: {
@@ -421,12 +436,11 @@ void CharacterController::weldGrip(GripKind kind, engine::GameObject& item) {
         joint1 = weldTo(item, LowerHandRight.get());
         joint1->setAutoConfigureConnectedAnchor(false);
         setConstraints(item, engine::RigidbodyConstraints2D::None);
-        auto* rm = item.getComponent<IRangedWeapon>();
-        ItemTypeRanged k = rm ? rm->rangedKind() : R::Cross;
+        const RangedRow* row = rangedRowOf(item);
         // Every one-hand kind is mirrored with its hand, the thrown ones too: an unmirrored item
         // in a mirrored hand points back into the arm, and what it throws leaves that way.
-        if (rm) scaleByFacing(item);
-        if (rm && (k == R::Bow || k == R::Stone))
+        if (row) scaleByFacing(item);
+        if (row && row->boxOffWhenWelded)
             if (auto* box = boxOf(item)) box->setEnabled(false);
         break;
     }
