@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,7 +14,7 @@
 #include "fighters/IRangedWeapon.h"
 #include "fighters/IShieldItem.h"
 #include "state/Armor.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/ItemIdentity.h"
 #include "state/SoundFront.h"
 
@@ -48,7 +47,7 @@ engine::Ref<engine::Rigidbody2D> CharacterController::*pieceField(BodyPart part)
 
 void emitTake(const CharacterController& c, const engine::GameObject& item) {
     auto id = identifyItem(item);
-    engine::events::emit(engine::str("take ", sideName(c.isPlayer_Left), " ", c.kindName(), " ",
+    engine::events::emit(engine::str("take ", sideInfo(c.side()).word, " ", c.kindName(), " ",
                                      id ? std::string(id->flagName) : item.name()));
 }
 
@@ -199,14 +198,8 @@ engine::GameObject* CharacterController::Spawn_Shield(const engine::Template& sh
     if (!held) return nullptr;
     held->transform().setParent(&hand->transform(), true);
     // On the side's held layer its collider stops the other side's shots and blows, never its own.
-    std::string_view layerName = isPlayer_Left ? layer::WeaponLeftName : layer::WeaponRightName;
-    int index = engine::Layers::nameToLayer(layerName);
-    if (index < 0) {
-        engine::log::error(engine::str("no layer named '", layerName, "' for a held shield"));
-        return held;
-    }
-    LayerIgnoreRaycast = index;
-    held->setLayer(index);
+    LayerIgnoreRaycast = sideInfo(side()).heldLayer;
+    held->setLayer(LayerIgnoreRaycast);
     return held;
 }
 

@@ -15,7 +15,7 @@
 #include "fighters/IGunFire.h"
 #include "fighters/IRangedWeapon.h"
 #include "fighters/IStabbingWeapon.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/ItemIdentity.h"
 
 namespace game {
@@ -52,10 +52,10 @@ bool CharacterController::castLine(float length) const {
     engine::Rigidbody2D* origin = Body3.get();
     if (!origin) return false;
     engine::Vec2 from = origin->position();
-    float dx = isPlayer_Left ? length * i : -length * i;
+    float dx = towardEnemy(side()) * length * i;
     engine::Vec2 to{from.x + dx, from.y};
     // Only whether an enemy piece is on the line matters, not which one is nearest.
-    return engine::Physics2D::linecastHits(from, to, isPlayer_Left ? layer_R : layer_L);
+    return engine::Physics2D::linecastHits(from, to, bySide(opposite(side()), layer_L, layer_R));
 }
 
 // ---------------------------------------------------------------- search
@@ -71,8 +71,8 @@ void CharacterController::FindEnemyRayCastDo() {
 void CharacterController::enemySearch() {
     // A dead body keeps its repeated search until it is removed, but acts on nothing.
     if (isDie) return;
-    if (HaveR) i = isPlayer_Left ? 1.f : -1.f;
-    else if (HaveL) i = isPlayer_Left ? -1.f : 1.f;
+    if (HaveR) i = static_cast<float>(towardEnemy(side()));
+    else if (HaveL) i = static_cast<float>(-towardEnemy(side()));
 
     if (!castLine(kSearchLengthFactor * limitX1)) {
         ResetAllBody();
@@ -99,8 +99,9 @@ void CharacterController::enemySearch() {
 }
 
 void CharacterController::FindClosestEnemy() {
-    std::string_view enemyTag = isPlayer_Left ? tag::FighterRight : tag::FighterLeft;
-    auto& list = isPlayer_Left ? playerR : playerL;
+    const Side enemy = opposite(side());
+    std::string_view enemyTag = sideInfo(enemy).fighterTag;
+    auto& list = bySide(enemy, playerL, playerR);
     list.clear();
     for (engine::GameObject* o : world().findObjectsWithTag(enemyTag)) list.emplace_back(o);
 
@@ -122,7 +123,7 @@ void CharacterController::FindClosestEnemy() {
         }
     }
     if (!closest) return;
-    (isPlayer_Left ? closestStabbIndex2 : closestStabbIndex3) = index;
+    bySide(side(), closestStabbIndex2, closestStabbIndex3) = index;
     const bool wasFacingRight = isFaceR;
     if (closest->position().x <= from.x) {
         setBodyScale(-kFaceScale);
@@ -154,8 +155,8 @@ void CharacterController::WalkToEnemy() {
 
     engine::GameObject* gun = ranged.get();
     IRangedWeapon* rm = gun ? gun->getComponent<IRangedWeapon>() : nullptr;
-    bool towardMinusX = isPlayer_Left ? HaveL : !HaveR;
-    bool away = isPlayer_Left ? HaveL : HaveR;  // walking away from the opposing half
+    bool towardMinusX = heading() < 0;
+    bool away = enemyBehind();  // walking away from the opposing half
     if (away) {
         isFaceR = !isPlayer_Left;
         i = -1;
@@ -220,7 +221,7 @@ void CharacterController::FlipFacing() {
 void CharacterController::AttackMelee() {
     if (!isDie && (isStabbing || !isWeapon)) {
         ResetAllBody();
-        bool leftSwing = isPlayer_Left ? HaveL : !HaveR;
+        bool leftSwing = heading() < 0;
         if (leftSwing) SwingAttack_L();
         else SwingAttack_R();
     }
@@ -234,9 +235,9 @@ void CharacterController::swing(bool enemyRightFirst) {
     if (isDie) return;
     bool hit = castLine(limitX1);
     // +1 enemy on the right, -1 on the left, 0 not known.
-    int side = 0;
-    if (enemyRightFirst) side = HaveR ? 1 : HaveL ? -1 : 0;
-    else side = HaveL ? -1 : HaveR ? 1 : 0;
+    int enemyAt = 0;
+    if (enemyRightFirst) enemyAt = HaveR ? 1 : HaveL ? -1 : 0;
+    else enemyAt = HaveL ? -1 : HaveR ? 1 : 0;
 
     auto pose = [this](const Pose& p) {
         int ur = roll(p.upRight), lr = roll(p.lowRight);
@@ -255,21 +256,21 @@ void CharacterController::swing(bool enemyRightFirst) {
         engine::GameObject* item = stabbing.get();
         auto* sm = item ? item->getComponent<IStabbingWeapon>() : nullptr;
         bool posable = sm && sm->stabbingKind() != ItemTypeStabbing::Point_2;
-        if (posable && side != 0 && hit) {
-            pose(side > 0 ? kMeleeRight : kMeleeLeft);
+        if (posable && enemyAt != 0 && hit) {
+            pose(enemyAt > 0 ? kMeleeRight : kMeleeLeft);
             if (!isPetMounts && engine::Random::range(0, 5) == kHopRoll) hop();
             AudioManagerStab();
         }
     } else {
-        if (side != 0 && hit) {
-            pose(side > 0 ? kBareRight : kBareLeft);
+        if (enemyAt != 0 && hit) {
+            pose(enemyAt > 0 ? kBareRight : kBareLeft);
             if (!isPetMounts) {
                 int r = engine::Random::range(0, 5);
                 if (r == kHopRoll) {
                     hop();
                 } else if (r == kKickRoll) {
-                    int up = roll(side > 0 ? kKickUpRight : kKickUpLeft);
-                    int low = roll(side > 0 ? kKickLowRight : kKickLowLeft);
+                    int up = roll(enemyAt > 0 ? kKickUpRight : kKickUpLeft);
+                    int low = roll(enemyAt > 0 ? kKickLowRight : kKickLowLeft);
                     setTarget(UpLegRight, static_cast<float>(up));
                     setTarget(LowerLegRight, static_cast<float>(low));
                     setMass(UpLegRight, kKickMass);
@@ -334,7 +335,7 @@ void CharacterController::AttackRanged() {
         default: break;
         }
         if (angle != 0) {
-            if (isPlayer_Left ? HaveL : !HaveR) angle = -angle;
+            if (heading() < 0) angle = -angle;
             setTarget(UpHandRight, angle);
             setTarget(LowerHandRight, angle);
         }
@@ -351,14 +352,14 @@ void CharacterController::FinishThrow() {
     auto* rm = gun ? gun->getComponent<IRangedWeapon>() : nullptr;
     if (!rm || !isThrown(rm->rangedKind())) return;
     if (!HaveL && !HaveR) ResetPlayer();
-    if (isPlayer_Left ? HaveL : !HaveR) SwingAttack_L();
+    if (heading() < 0) SwingAttack_L();
     else SwingAttack_R();
     // Every throw runs this twice: the weapon is used up (and reported) on the first run only.
     const bool wasArmed = isWeapon;
     isWeapon = false;
     if (!wasArmed) return;
     auto id = identifyItem(*gun);
-    engine::events::emit(engine::str("spent ", sideName(isPlayer_Left), " ", kindName(), " ",
+    engine::events::emit(engine::str("spent ", sideInfo(side()).word, " ", kindName(), " ",
                                      id ? std::string(id->flagName) : gun->name()));
 }
 

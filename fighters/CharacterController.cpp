@@ -56,8 +56,8 @@ void CharacterController::init() {
     if (!isBattle && gm) {
         // Bound to this component: a destroyed fighter's handlers are skipped, and dropped at its end.
         for (const SideHandlers& h : kSideHandlers) {
-            gm->sideList(true, h.list).add(*this, [this, fn = h.left] { (this->*fn)(); });
-            gm->sideList(false, h.list).add(*this, [this, fn = h.right] { (this->*fn)(); });
+            gm->sideList(Side::Left, h.list).add(*this, [this, fn = h.left] { (this->*fn)(); });
+            gm->sideList(Side::Right, h.list).add(*this, [this, fn = h.right] { (this->*fn)(); });
         }
     }
     isWeapon = false;
@@ -85,8 +85,8 @@ void CharacterController::init() {
 void CharacterController::unsubscribe() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    for (bool left : {true, false})
-        for (SideList list : kSideLists) gm->sideList(left, list).removeOwner(*this);
+    for (Side s : {Side::Left, Side::Right})
+        for (SideList list : kSideLists) gm->sideList(s, list).removeOwner(*this);
 }
 
 // ---------------------------------------------------------------- battle loop
@@ -98,11 +98,11 @@ void CharacterController::battleStart(bool leftList) {
     bool mine = leftList == isPlayer_Left;
     GameManager* gm = GameManager::Instance();
     if (mine) {
-        if (gm) gm->sideList(leftList, SideList::Start).clear();
+        if (gm) gm->sideList(sideOf(leftList), SideList::Start).clear();
         isBattle = true;
     }
     if (gm)
-        for (SideList list : kFindLists) gm->sideList(leftList, list).clear();
+        for (SideList list : kFindLists) gm->sideList(sideOf(leftList), list).clear();
     if (!mine || isDie) return;
 
     ResetAllBody();
@@ -121,7 +121,7 @@ void CharacterController::battleStart(bool leftList) {
         else invokeRepeating(names::kFindEnemyRayCastDo, 0, kSearchPeriod, [this] { FindEnemyRayCastDo(); });
         invoke(names::kOnActionSound, kWalkSoundDelay, [this] { OnActionSound(); });
     }
-    if (isShield) setTarget(LowerHandLeft, isPlayer_Left ? kShieldArm : -kShieldArm);
+    if (isShield) setTarget(LowerHandLeft, towardEnemy(side()) * kShieldArm);
     if (!isStabbing && !isWeapon) {
         setMass(UpHandRight, kBareHandMass);
         setMass(LowerHandRight, kBareHandMass);
@@ -263,7 +263,7 @@ void CharacterController::Die() {
     unsubscribe();
     engine::destroy(&gameObject(), kDestroyDelay);
     isDie = true;
-    engine::events::emit(engine::str("death ", isPlayer_Left ? "Left" : "Right", " ", kindName()));
+    engine::events::emit(engine::str("death ", sideInfo(side()).word, " ", kindName()));
 }
 
 void CharacterController::Die_Hand() { Die(); }
@@ -276,7 +276,7 @@ void CharacterController::onDestroy() {
         if (isPlayer_Left) gc->minus_Left(&gameObject(), 1);
         else gc->minus_Right(&gameObject(), 1);
     }
-    engine::events::emit(engine::str("destroyed ", isPlayer_Left ? "Left" : "Right", " ", kindName()));
+    engine::events::emit(engine::str("destroyed ", sideInfo(side()).word, " ", kindName()));
 }
 
 void CharacterController::Break_UpHand_L() {}
@@ -338,7 +338,8 @@ void CharacterController::playWalk(bool towardPlusX, float animSpeed) {
 
 void CharacterController::startStored(StoredRoutine& r) {
     if (!r.set) return;
-    r.running.push_back(startRoutine(r.left ? MoveStep_L(r.seconds) : MoveStep_R(r.seconds)));
+    auto step = bySide(sideOf(r.left), &CharacterController::MoveStep_L, &CharacterController::MoveStep_R);
+    r.running.push_back(startRoutine((this->*step)(r.seconds)));
 }
 
 void CharacterController::stopEveryRoutine() {

@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "fighters/FetchGroup.h"
+#include "state/Side.h"
 
 namespace engine {
 struct Template;
@@ -49,6 +50,7 @@ public:
     bool isShield = false;
     bool isPetMounts = false;
     bool isPlayer_Left = true;
+    Side side() const { return sideOf(isPlayer_Left); }
 
     // A walk-nudge routine kept to be started later; every start runs one more copy beside the others.
     struct StoredRoutine {
@@ -225,6 +227,12 @@ private:
     void enemySearch();
     void reachTest();
     void swing(bool enemyRightFirst);
+    // Whether an enemy is seen toward `dir` (+1 the +x half, -1 the -x half).
+    bool enemyToward(int dir) const { return dir > 0 ? HaveR : HaveL; }
+    // An enemy seen behind the fighter, on its own side of the field.
+    bool enemyBehind() const { return enemyToward(-towardEnemy(side())); }
+    // The fighter's way: back toward an enemy behind it, else on toward the opposing half.
+    int heading() const { return enemyBehind() ? -towardEnemy(side()) : towardEnemy(side()); }
     void recover(float armAngle, const char* next);
     void setTarget(const engine::Ref<engine::Rigidbody2D>& piece, float angle);
     void setMass(const engine::Ref<engine::Rigidbody2D>& piece, float mass);

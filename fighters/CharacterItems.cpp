@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/CharacterController.h"
 #include "fighters/IFieldItem.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/GameManager.h"
 #include "state/ItemIdentity.h"
 
@@ -39,7 +39,7 @@ enum class LimbReset { AllBody, Legs };
 struct GroupRow {
     const char* search;  // names of the delayed and repeated calls
     const char* check;
-    std::string_view tagLeft, tagRight;
+    std::string_view SideInfo::*tag;  // the items of the group lying on the field, per side
     float radius;
     bool CharacterController::*flag;  // switches the group off
     std::vector<engine::Ref<engine::GameObject>> CharacterController::*list;
@@ -53,22 +53,22 @@ struct GroupRow {
 
 // clang-format off
 const std::array<GroupRow, kFetchGroupCount> kGroups = {{
-    {"FindWeapon", "CheckWeapon_Stabb", game::tag::MeleeItemLeft, game::tag::MeleeItemRight, 10,
+    {"FindWeapon", "CheckWeapon_Stabb", &SideInfo::meleeItemTag, 10,
      &CharacterController::isWeapon, &CharacterController::listStabbing, &CharacterController::closestStabbIndex,
      &CharacterController::distCheck, [](const CharacterController& c) { return c.isPetMounts; },
      takenOrGone, LimbReset::AllBody, true},
-    {"FindGun", "CheckWeapon_Gun", game::tag::RangedItemLeft, game::tag::RangedItemRight, 15,
+    {"FindGun", "CheckWeapon_Gun", &SideInfo::rangedItemTag, 15,
      &CharacterController::isWeapon, &CharacterController::listGun, &CharacterController::closestGunIndex,
      &CharacterController::distCheckGun, [](const CharacterController& c) { return c.isPetMounts || c.isShield; },
      takenOrGone, LimbReset::Legs, true},
-    {"FindPet", "CheckWeapon_Pet", game::tag::PetLeft, game::tag::PetRight, 15,
+    {"FindPet", "CheckWeapon_Pet", &SideInfo::petTag, 15,
      &CharacterController::isPetMounts, &CharacterController::listPet, &CharacterController::closestPetIndex,
      &CharacterController::distCheckPet, nullptr, takenOrGone, LimbReset::AllBody, false},
-    {"FindArmor", "CheckArmor", game::tag::ArmorItemLeft, game::tag::ArmorItemRight, 15,
+    {"FindArmor", "CheckArmor", &SideInfo::armorItemTag, 15,
      &CharacterController::isArmor, &CharacterController::listArmor, &CharacterController::closestArmorIndex,
      &CharacterController::distCheckArmor, [](const CharacterController& c) { return c.isPetMounts; },
      gone, LimbReset::Legs, true},
-    {"FindShiled", "CheckShiled", game::tag::ShieldItemLeft, game::tag::ShieldItemRight, 7,
+    {"FindShiled", "CheckShiled", &SideInfo::shieldItemTag, 7,
      &CharacterController::isShield, &CharacterController::listShiled, &CharacterController::closestShiledIndex,
      &CharacterController::distCheckShiled, [](const CharacterController& c) { return c.isPetMounts || c.isRanger; },
      gone, LimbReset::Legs, true},
@@ -76,8 +76,6 @@ const std::array<GroupRow, kFetchGroupCount> kGroups = {{
 // clang-format on
 
 const GroupRow& row(FetchGroup g) { return kGroups[static_cast<int>(g)]; }
-
-const char* side(const CharacterController& c) { return c.isPlayer_Left ? "Left" : "Right"; }
 
 }  // namespace
 
@@ -116,8 +114,7 @@ void CharacterController::searchItems(FetchGroup group) {
     if (!(this->*r.flag)) {
         auto& list = this->*r.list;
         list.clear();
-        for (engine::GameObject* o : world().findObjectsWithTag(isPlayer_Left ? r.tagLeft : r.tagRight))
-            list.emplace_back(o);
+        for (engine::GameObject* o : world().findObjectsWithTag(sideInfo(side()).*r.tag)) list.emplace_back(o);
         engine::Rigidbody2D* leg = LowerLegRight.get();
         // Nothing within reach leaves no target: a later check must not look at an unrelated item.
         int closest = -1;
@@ -143,8 +140,8 @@ void CharacterController::searchItems(FetchGroup group) {
             FaceCharacter(!(itemX > legX));
             isBattle = false;
             auto id = identifyItem(*item);
-            engine::events::emit(
-                engine::str("seek ", side(*this), " ", kindName(), " ", id ? std::string(id->flagName) : item->name()));
+            engine::events::emit(engine::str("seek ", sideInfo(side()).word, " ", kindName(), " ",
+                                             id ? std::string(id->flagName) : item->name()));
         }
     }
     // The shield arm stays raised toward the facing side, found or not.
@@ -175,7 +172,7 @@ void CharacterController::checkTarget(FetchGroup group) {
     ResetAllBody();
     stopWalking();
     cancelInvoke();
-    engine::events::emit(engine::str("stop ", side(*this), " ", kindName()));
+    engine::events::emit(engine::str("stop ", sideInfo(side()).word, " ", kindName()));
 }
 
 void CharacterController::stopWalking() {

@@ -10,7 +10,7 @@
 #include "fighters/FighterConstants.h"
 #include "fighters/IFieldItem.h"
 #include "fighters/IPetMount.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/GameManager.h"
 #include "state/ItemIdentity.h"
 #include "state/SoundFront.h"
@@ -36,7 +36,7 @@ void CharacterController::Pick_PetMounst(engine::GameObject* item) {
     auto* mount = item->getComponent<IPetMount>();
     bool horse = mount && mount->petType() == PetType::Horse;
     auto id = identifyItem(*item);
-    engine::events::emit(engine::str("take ", sideName(isPlayer_Left), " ", kindName(), " ",
+    engine::events::emit(engine::str("take ", sideInfo(side()).word, " ", kindName(), " ",
                                      id ? std::string(id->flagName) : item->name()));
 
     GameManager* gm = GameManager::Instance();
@@ -56,7 +56,7 @@ void CharacterController::MomustPet(engine::GameObject* pet) {
     if (engine::Transform* seat = mount->seat()) transform().setParent(seat, true);
     mount->seatRider(*this, [this] { DropFromPet(); });
     RideUp_Pet(0);
-    LayerIgnoreRaycast = isPlayer_Left ? layer::WeaponLeft : layer::WeaponRight;
+    LayerIgnoreRaycast = sideInfo(side()).heldLayer;
     pet->setLayer(LayerIgnoreRaycast);
 }
 

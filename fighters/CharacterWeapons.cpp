@@ -18,7 +18,7 @@
 #include "fighters/IStabbingWeapon.h"
 #include "fighters/RangedReach.h"
 #include "state/Armor.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/GameManager.h"
 #include "state/ItemIdentity.h"
 #include "state/SoundFront.h"
@@ -247,14 +247,14 @@ void CharacterController::Pick_Ranged(engine::GameObject* item) {
 
 void CharacterController::reportTake(engine::GameObject& item) {
     auto id = identifyItem(item);
-    engine::events::emit(engine::str("take ", sideName(isPlayer_Left), " ", kindName(), " ",
+    engine::events::emit(engine::str("take ", sideInfo(side()).word, " ", kindName(), " ",
                                      id ? std::string(id->flagName) : item.name()));
 }
 
 // ---------------------------------------------------------------- grips
 
 void CharacterController::onSideLayer(engine::GameObject& item) {
-    LayerIgnoreRaycast = isPlayer_Left ? layer::WeaponLeft : layer::WeaponRight;
+    LayerIgnoreRaycast = sideInfo(side()).heldLayer;
     // Its parts go with it: a part left on the item layer would push its own holder.
     std::vector<engine::Transform*> open{&item.transform()};
     while (!open.empty()) {
@@ -424,7 +424,7 @@ void CharacterController::weldGrip(GripKind kind, engine::GameObject& item) {
         joint1 = weldTo(item, LowerHandRight.get());
         joint2 = weldTo(item, LowerHandLeft.get());
         item.setActive(true);
-        item.setTag(std::string(isPlayer_Left ? tag::HeldMeleeLeft : tag::HeldMeleeRight));
+        item.setTag(std::string(sideInfo(side()).heldMeleeTag));
         joint1->setAutoConfigureConnectedAnchor(false);
         joint2->setAutoConfigureConnectedAnchor(false);
         scaleByFacing(item);
@@ -449,7 +449,7 @@ void CharacterController::weldGrip(GripKind kind, engine::GameObject& item) {
         joint2 = weldTo(item, LowerHandLeft.get());
         setConstraints(item, engine::RigidbodyConstraints2D::None);
         item.setActive(true);
-        item.setTag(std::string(isPlayer_Left ? tag::HeldRangedLeft : tag::HeldRangedRight));
+        item.setTag(std::string(sideInfo(side()).heldRangedTag));
         if (auto* box = boxOf(item)) box->setEnabled(false);
         joint1->setAutoConfigureConnectedAnchor(false);
         joint2->setAutoConfigureConnectedAnchor(false);
@@ -489,7 +489,7 @@ engine::GameObject* CharacterController::Spawn_Stabb(const engine::Template& t, 
         return nullptr;
     }
     if (parent) go->transform().setParent(&parent->transform(), true);
-    LayerIgnoreRaycast = isPlayer_Left ? layer::WeaponLeft : layer::WeaponRight;
+    LayerIgnoreRaycast = sideInfo(side()).heldLayer;
     go->setLayer(LayerIgnoreRaycast);
     return go;
 }

@@ -86,10 +86,10 @@ void TouchLR::placeKind(const ItemKindInfo& kind) {
 void TouchLR::placeFighter(const ItemKindInfo& kind) {
     GameController* gc = GameController::Instance();
     if (!gc) return;
-    int count = isLeft ? gc->value_Left : gc->value_Right;
+    int count = bySide(side(), gc->value_Left, gc->value_Right);
     if (count > kFighterLimit) {
-        engine::events::emit(engine::str("refused ", sideName(), " ", kind.flagName));
-        if (engine::GameObject* panel = (isLeft ? gc->panelLimitHumanGreen : gc->panelLimitHumanRed).get())
+        engine::events::emit(engine::str("refused ", sideInfo(side()).word, " ", kind.flagName));
+        if (engine::GameObject* panel = bySide(side(), gc->panelLimitHumanGreen, gc->panelLimitHumanRed).get())
             panel->setActive(true);
         return;
     }
@@ -101,7 +101,7 @@ void TouchLR::placeAndFind(const ItemKindInfo& kind) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     // Fired after the item stands, so the fighters find it when they look.
-    if (kind.findList != FindList::None) gm->sideList(isLeft, sideListOf(kind.findList)).fire();
+    if (kind.findList != FindList::None) gm->sideList(side(), sideListOf(kind.findList)).fire();
 }
 
 engine::GameObject* TouchLR::place(const ItemKindInfo& kind) {
@@ -109,7 +109,7 @@ engine::GameObject* TouchLR::place(const ItemKindInfo& kind) {
         engine::log::error("TouchLR: no item templates set");
         return nullptr;
     }
-    const engine::Template& templ = dataEquids->data.*(isLeft ? kind.left : kind.right);
+    const engine::Template& templ = dataEquids->data.*bySide(side(), kind.left, kind.right);
     return SpawnEntities(templ, mousePosition);
 }
 
@@ -121,8 +121,9 @@ engine::GameObject* TouchLR::SpawnEntities(const engine::Template& templ, engine
     std::optional<ItemKind> selected;
     if (gm) selected = gm->selectedKind();
     std::string_view flagName = selected ? itemKind(*selected).flagName : std::string_view("none");
-    engine::events::emit(engine::str("place ", sideName(), " ", flagName, " ", engine::events::oneDecimal(position.x),
-                                     " ", engine::events::oneDecimal(position.y)));
+    engine::events::emit(engine::str("place ", sideInfo(side()).word, " ", flagName, " ",
+                                     engine::events::oneDecimal(position.x), " ",
+                                     engine::events::oneDecimal(position.y)));
     Spawn_Effect(position);
     GameController* gc = GameController::Instance();
     if (!gc) return copy;

@@ -6,7 +6,6 @@
 //
 // The half takes presses through the physics pointer dispatch, on a layer that only the halves
 // use, so nothing lying on the field swallows a tap.
-#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/core/World.h"
 #include "state/DataAssets.h"
 #include "state/ItemKinds.h"
+#include "state/Side.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ public:
     engine::GameObject* SpawnEntities(const engine::Template& templ, engine::Vec3 position);
     void Spawn_Effect(engine::Vec3 position);
 
-    std::string_view sideName() const { return isLeft ? "Left" : "Right"; }
+    Side side() const { return sideOf(isLeft); }
 
 private:
     // During the tutorial a kind with a tutorial rule is placed by the tutorial's steps alone:

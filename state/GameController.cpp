@@ -8,6 +8,7 @@
 #include "state/AdsFront.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
+#include "state/Side.h"
 #include "state/RootManager.h"
 
 namespace game {
@@ -33,18 +34,14 @@ bool reportsFor(engine::GameObject* counted, engine::GameObject* obj) {
 }
 }  // namespace
 
-GameController::Side GameController::left() {
-    return {
-        true, listObject_Left, counted_Left_, value_Left, txtNumberObj_Left, kEmptyCounter_Left, kClearedCounter_Left};
-}
-GameController::Side GameController::right() {
-    return {false,
-            listObject_Right,
-            counted_Right_,
-            value_Right,
-            txtNumberObj_Right,
-            kEmptyCounter_Right,
-            kClearedCounter_Right};
+GameController::SideState GameController::sideState(Side side) {
+    return {side,
+            bySide(side, listObject_Left, listObject_Right),
+            bySide(side, counted_Left_, counted_Right_),
+            bySide(side, value_Left, value_Right),
+            bySide(side, txtNumberObj_Left, txtNumberObj_Right),
+            bySide(side, kEmptyCounter_Left, kEmptyCounter_Right),
+            bySide(side, kClearedCounter_Left, kClearedCounter_Right)};
 }
 
 void GameController::start() {
@@ -76,7 +73,7 @@ void GameController::Spawn_Map(const engine::Template& map) {
 
 void GameController::emitCount() const { engine::events::emit(engine::str("count ", value_Left, " ", value_Right)); }
 
-void GameController::addPeople(Side s, engine::GameObject* obj, int count) {
+void GameController::addPeople(SideState s, engine::GameObject* obj, int count) {
     s.value += count;
     setText(s.label, std::to_string(s.value));
     if (obj) {
@@ -86,7 +83,7 @@ void GameController::addPeople(Side s, engine::GameObject* obj, int count) {
     emitCount();
 }
 
-void GameController::minus(Side s, engine::GameObject* obj, int count) {
+void GameController::minus(SideState s, engine::GameObject* obj, int count) {
     // Deaths during a teardown decide nothing: the scene and its panels are going away.
     if (world().isTearingDown()) return;
     if (obj) {
@@ -106,16 +103,20 @@ void GameController::minus(Side s, engine::GameObject* obj, int count) {
     if (s.value <= 0) NotifiReset();
 }
 
-void GameController::Addpeople_Left(engine::GameObject* obj, int count) { addPeople(left(), obj, count); }
-void GameController::Addpeople_Right(engine::GameObject* obj, int count) { addPeople(right(), obj, count); }
+void GameController::Addpeople_Left(engine::GameObject* obj, int count) {
+    addPeople(sideState(Side::Left), obj, count);
+}
+void GameController::Addpeople_Right(engine::GameObject* obj, int count) {
+    addPeople(sideState(Side::Right), obj, count);
+}
 void GameController::AddObject_Left(engine::GameObject* obj, int) {
     if (obj) listObject_Left.emplace_back(obj);
 }
 void GameController::AddObject_Right(engine::GameObject* obj, int) {
     if (obj) listObject_Right.emplace_back(obj);
 }
-void GameController::minus_Left(engine::GameObject* obj, int count) { minus(left(), obj, count); }
-void GameController::minus_Right(engine::GameObject* obj, int count) { minus(right(), obj, count); }
+void GameController::minus_Left(engine::GameObject* obj, int count) { minus(sideState(Side::Left), obj, count); }
+void GameController::minus_Right(engine::GameObject* obj, int count) { minus(sideState(Side::Right), obj, count); }
 
 void GameController::NotifiReset() {
     GameManager* gm = GameManager::Instance();
@@ -128,13 +129,13 @@ void GameController::NotifiReset() {
     if (value_Left >= 1 && value_Right == 0) show(panelGreenWin, true);
 }
 
-void GameController::RemoveObject_Left() { removeObjects(left()); }
-void GameController::RemoveObject_Right() { removeObjects(right()); }
+void GameController::RemoveObject_Left() { removeObjects(sideState(Side::Left)); }
+void GameController::RemoveObject_Right() { removeObjects(sideState(Side::Right)); }
 
-void GameController::removeObjects(Side s) {
+void GameController::removeObjects(SideState s) {
     setText(s.label, s.clearedText);
     if (GameManager* gm = GameManager::Instance())
-        for (SideList list : kSideLists) gm->sideList(s.isLeft, list).clear();
+        for (SideList list : kSideLists) gm->sideList(s.side, list).clear();
     // Handles: objects already gone are skipped. Each destroyed combatant reports itself.
     auto doomed = std::move(s.list);
     s.list.clear();

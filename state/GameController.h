@@ -18,6 +18,8 @@
 
 namespace game {
 
+enum class Side;  // TEMP
+
 class GameController : public Singleton<GameController> {
 public:
     static constexpr const char* kTypeName = "GameController";
@@ -113,8 +115,9 @@ public:
     static const engine::Template& mapFor(const Maps& maps, int savedIndex);
 
 private:
-    struct Side {
-        bool isLeft;
+    // One side's counters and lists, as its `_Left` / `_Right` members hold them.
+    struct SideState {
+        Side side;
         std::vector<ObjectRef>& list;
         std::vector<ObjectRef>& counted;
         int& value;
@@ -122,11 +125,10 @@ private:
         const char* emptyText;
         const char* clearedText;
     };
-    Side left();
-    Side right();
-    void addPeople(Side s, engine::GameObject* obj, int count);
-    void minus(Side s, engine::GameObject* obj, int count);
-    void removeObjects(Side s);
+    SideState sideState(Side side);
+    void addPeople(SideState s, engine::GameObject* obj, int count);
+    void minus(SideState s, engine::GameObject* obj, int count);
+    void removeObjects(SideState s);
     void emitCount() const;
     engine::Routine coolDown(float start);
     bool tutorialRunning() const;

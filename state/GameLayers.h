@@ -49,11 +49,6 @@ inline constexpr std::string_view TouchAreaName = "TouchArea";
 
 // Bit of one layer, for cast masks.
 constexpr unsigned bit(int index) { return 1u << index; }
-// What an enemy's cast looks for on a side: its fighters' pieces and its machines (the dragon
-// among them), so that machines are sought as fighters are.
-constexpr unsigned combatantMask(bool left) {
-    return left ? bit(PlayerLeft) | bit(MachineLeft) : bit(PlayerRight) | bit(MachineRight);
-}
 }  // namespace layer
 
 namespace tag {

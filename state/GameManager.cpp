@@ -6,6 +6,7 @@
 #include "state/AnalyticsFront.h"
 #include "state/GameController.h"
 #include "state/GameSettings.h"
+#include "state/Side.h"
 #include "state/SoundFront.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void askInterstitial() {
 }
 }  // namespace
 
-engine::Action<>& GameManager::sideList(bool left, SideList which) {
+engine::Action<>& GameManager::sideList(Side side, SideList which) {
     using List = engine::Action<> GameManager::*;
     struct Pair {
         List left, right;
@@ -32,8 +33,10 @@ engine::Action<>& GameManager::sideList(bool left, SideList which) {
         {&GameManager::m_FindShile_L, &GameManager::m_FindShile_R},
     }};
     const Pair& p = kPairs[static_cast<size_t>(which)];
-    return this->*(left ? p.left : p.right);
+    return this->*bySide(side, p.left, p.right);
 }
+
+engine::Action<>& GameManager::sideList(bool left, SideList which) { return sideList(sideOf(left), which); }
 
 std::optional<ItemKind> GameManager::selectedKind() const {
     for (const auto& k : itemKinds())
@@ -135,8 +138,8 @@ void GameManager::Btn_Battle() {
     isBattle = true;
     engine::events::emit("battle");
     // Each firing walks its list as it stood when it began; Right is read after Left has run.
-    sideList(true, SideList::Start).fire();
-    sideList(false, SideList::Start).fire();
+    sideList(Side::Left, SideList::Start).fire();
+    sideList(Side::Right, SideList::Start).fire();
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@
 
 namespace game {
 
+enum class Side;  // TEMP
+
 // The six callback lists of a side: the start list, then the find lists in the order of FindList.
 enum class SideList { Start, Stab, Gun, Pet, Armor, Shield };
 inline constexpr std::array<SideList, 6> kSideLists = {SideList::Start, SideList::Stab,  SideList::Gun,
@@ -37,7 +39,8 @@ public:
     engine::Action<> m_StartAction_L, m_StartAction_R, m_FindStab_L, m_FindStab_R, m_FindGun_L, m_FindGun_R,
         m_FindPet_L, m_FindPet_R, m_FindArmor_L, m_FindArmor_R, m_FindShile_L, m_FindShile_R;
     // Every use of the twelve lists goes through this: one list of one side.
-    engine::Action<>& sideList(bool left, SideList which);
+    engine::Action<>& sideList(Side side, SideList which);
+    engine::Action<>& sideList(bool left, SideList which);  // TEMP
 
     std::vector<engine::Ref<engine::GameObject>> listLevelObject;  // markers now shown
     engine::Template selectOn;                                     // the marker

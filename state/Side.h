@@ -4,6 +4,7 @@
 // reads this one table; the `_L` / `_R` members of the game's objects are names over it.
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 
@@ -21,6 +22,13 @@ template <class T>
 constexpr T& bySide(Side s, T& left, T& right) {
     return s == Side::Left ? left : right;
 }
+// The same over two values made on the spot (no reference would outlive them).
+template <class T>
+requires(!std::is_lvalue_reference_v<T>) constexpr T bySide(Side s, T&& left, T&& right) {
+    return s == Side::Left ? static_cast<T&&>(left) : static_cast<T&&>(right);
+}
+// An angle drawn for the Left side (degrees from +x), as the Right side's mirror image draws it.
+constexpr float mirroredAngle(Side s, float degrees) { return s == Side::Left ? degrees : 180 - degrees; }
 
 struct SideInfo {
     Side side;
@@ -30,7 +38,9 @@ struct SideInfo {
     // dragon, of its pets not yet taken and of its projectiles.
     int fighterLayer, heldLayer, machineLayer, petLayer, bulletLayer;
     std::string_view fighterLayerName, heldLayerName;
-    unsigned combatantMask;             // what an enemy's cast looks for: the pieces and the machines
+    // What an enemy's cast looks for: the pieces and the machines (the dragon among them), so that
+    // machines are sought as fighters are.
+    unsigned combatantMask;
     std::string_view fighterTag;        // a fighter's root, and a machine's or dragon's (enemy searches)
     std::string_view bodyTag;           // its fighters' body pieces
     std::string_view contactDamageTag;  // what hurts its pieces on bare-hand contact: the other side's pieces
@@ -40,6 +50,7 @@ struct SideInfo {
     std::string_view armorItemTag, heldArmorTag;
     std::string_view petTag, heldPetTag;  // heldPetTag is empty for the Right: it never takes a pet
     engine::Color colour;                 // the side's colour on panels and counters
+    engine::Color32 ink;                  // the brighter mark of the side on shots and grey boxes
 };
 
 const SideInfo& sideInfo(Side s);

@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/ArmorSets.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/ItemKinds.h"
 
 namespace content::armor {
@@ -29,7 +29,7 @@ constexpr std::string_view kShieldField = "shield_";
 // Over the body and head, under the near arm: the far arm holds it out in front.
 constexpr int kHeldShieldOrder = 13;
 
-std::string_view suffix(bool left) { return left ? "_L" : "_R"; }
+std::string_view suffix(bool left) { return game::sideInfo(left).suffix; }
 
 bool isPieceField(std::string_view field) {
     for (const ArmorSet& s : game::armorSets())
@@ -59,7 +59,7 @@ std::shared_ptr<engine::Sprite> pieceSprite(const ArmorSet& set, BodyPart part, 
 
 GameObject* buildPiece(const std::string& name, const ArmorSet& set, BodyPart part, bool left) {
     auto* go = GameObject::create(name);
-    go->setTag(std::string(left ? game::tag::HeldArmorLeft : game::tag::HeldArmorRight));
+    go->setTag(std::string(game::sideInfo(left).heldArmorTag));
     auto* sr = go->addComponent<engine::SpriteRenderer>();
     sr->setSprite(pieceSprite(set, part, left));
     sr->setSortingOrder(pieceSortingOrder(part));
@@ -86,7 +86,7 @@ GameObject* buildShield(const std::string& name, game::ItemTypeShield kind, bool
     auto& sprite = cache[{static_cast<int>(kind), left}];
     if (!sprite) sprite = items::itemSprite(shieldItem(kind), left);
     auto* go = GameObject::create(name);
-    go->setTag(std::string(left ? game::tag::HeldShieldLeft : game::tag::HeldShieldRight));
+    go->setTag(std::string(game::sideInfo(left).heldShieldTag));
     auto* sr = go->addComponent<engine::SpriteRenderer>();
     sr->setSprite(sprite);
     sr->setSortingOrder(kHeldShieldOrder);

@@ -9,7 +9,7 @@ using engine::Color;
 using engine::Vec2;
 
 // Colours.
-inline constexpr Color kGreen{0.24f, 0.62f, 0.30f, 1}, kRed{0.78f, 0.24f, 0.24f, 1};
+inline constexpr Color kGreen{0.24f, 0.62f, 0.30f, 1};  // the go-ahead colour; the sides' own are in state/Side
 inline constexpr Color kPanel{0.10f, 0.12f, 0.16f, 1}, kTab{0.22f, 0.26f, 0.34f, 1};
 inline constexpr Color kHighlightOff{0.45f, 0.38f, 0.16f, 1};  // the highlight on a switched-off button
 inline constexpr Color kHighlight{1, 0.82f, 0.25f, 1}, kHint{0.10f, 0.10f, 0.10f, 1};

@@ -6,6 +6,7 @@
 #include "screens/PanelGameplay.h"
 #include "state/GameController.h"
 #include "state/GameManager.h"
+#include "state/Side.h"
 
 namespace content::battle {
 
@@ -16,12 +17,14 @@ Hud buildHud(engine::Transform* c, game::GameController& gc) {
         ui::image("CounterPlate_Left", c, ui::at(0, 1, kCounterSize, {kCounterInset, kCounterY}), kCounterPlate, false);
     engine::Image* plateR = ui::image("CounterPlate_Right", c, ui::at(1, 1, kCounterSize, {-kCounterInset, kCounterY}),
                                       kCounterPlate, false);
-    gc.txtNumberObj_Left = ui::text("txtNumberObj_Left", &plateL->transform(), ui::fill(), "0", kCounterFont, kGreen);
-    gc.txtNumberObj_Right = ui::text("txtNumberObj_Right", &plateR->transform(), ui::fill(), "0", kCounterFont, kRed);
+    const engine::Color left = game::sideInfo(game::Side::Left).colour;
+    const engine::Color right = game::sideInfo(game::Side::Right).colour;
+    gc.txtNumberObj_Left = ui::text("txtNumberObj_Left", &plateL->transform(), ui::fill(), "0", kCounterFont, left);
+    gc.txtNumberObj_Right = ui::text("txtNumberObj_Right", &plateR->transform(), ui::fill(), "0", kCounterFont, right);
     gc.btnXoaL =
-        ui::button("Btn_RemoveObject_L", c, ui::at(0, 1, kSmallButton, {kCounterInset, kClearY}), "Clear", kGreen);
+        ui::button("Btn_RemoveObject_L", c, ui::at(0, 1, kSmallButton, {kCounterInset, kClearY}), "Clear", left);
     gc.btnXoaR =
-        ui::button("Btn_RemoveObject_R", c, ui::at(1, 1, kSmallButton, {-kCounterInset, kClearY}), "Clear", kRed);
+        ui::button("Btn_RemoveObject_R", c, ui::at(1, 1, kSmallButton, {-kCounterInset, kClearY}), "Clear", right);
     gc.btnReset = ui::button("Btn_Reset", c, ui::at(0.5f, 1, kSmallButton, {kResetX, kTopRowY}), "Reset", kTab);
     Hud hud;
     hud.battle =

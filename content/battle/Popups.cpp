@@ -11,6 +11,7 @@
 #include "screens/PanelReward.h"
 #include "screens/PanelWinAll.h"
 #include "state/GameController.h"
+#include "state/Side.h"
 
 namespace content::battle {
 
@@ -53,13 +54,16 @@ void buildHints(Transform* c, game::GameController& gc, game::PanelGameplay& pan
 }
 
 void buildPopups(Transform* c, game::GameController& gc, const Picker& picker) {
-    gc.panelGreenWin = popup("panelGreenWin", c, "Green wins!", kGreen, "win Left");
-    gc.panelRedWin = popup("panelRedWin", c, "Red wins!", kRed, "win Right");
+    const game::SideInfo& left = game::sideInfo(game::Side::Left);
+    const game::SideInfo& right = game::sideInfo(game::Side::Right);
+    gc.panelGreenWin = popup("panelGreenWin", c, "Green wins!", left.colour, "win " + std::string(left.word));
+    gc.panelRedWin = popup("panelRedWin", c, "Red wins!", right.colour, "win " + std::string(right.word));
     for (auto* win : {gc.panelGreenWin.get(), gc.panelRedWin.get()})
         win->addComponent<game::PanelWinAll>()->Time = kWinPanelSeconds;
     gc.panelLimitHumanGreen =
-        popup("panelLimitHumanGreen", c, "The green side is full", kGreen, "panel panelLimitHumanGreen");
-    gc.panelLimitHumanRed = popup("panelLimitHumanRed", c, "The red side is full", kRed, "panel panelLimitHumanRed");
+        popup("panelLimitHumanGreen", c, "The green side is full", left.colour, "panel panelLimitHumanGreen");
+    gc.panelLimitHumanRed =
+        popup("panelLimitHumanRed", c, "The red side is full", right.colour, "panel panelLimitHumanRed");
     for (auto* limit : {gc.panelLimitHumanGreen.get(), gc.panelLimitHumanRed.get()})
         limit->addComponent<game::PanelLimitHuman>();
 

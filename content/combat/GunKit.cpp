@@ -14,6 +14,7 @@
 #include "engine/render/Effects.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "state/Side.h"
 
 namespace content {
 
@@ -89,7 +90,7 @@ GunParts addGun(engine::GameObject& item, K kind, bool left) {
     gun->limit = t.limit;
     // The muzzle's right axis points at the enemy on both sides (the Right item is mirrored), so a
     // Left gun is pushed back by a negative force and a Right one by a positive force.
-    gun->force = static_cast<int>(left ? -t.recoil : t.recoil);
+    gun->force = static_cast<int>(-game::towardEnemy(game::sideOf(left)) * t.recoil);
     gun->isStone = kind == K::Stone || kind == K::Javalin;
     gun->isBow = kind == K::Bow;
 

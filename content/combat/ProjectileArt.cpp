@@ -8,6 +8,7 @@
 
 #include "content/Art.h"
 #include "engine/render/Texture2D.h"
+#include "state/Side.h"
 
 namespace content {
 
@@ -17,8 +18,6 @@ using engine::Color32;
 using engine::Texture2D;
 using engine::Vec2;
 
-constexpr Color32 kLeftInk{60, 200, 80};
-constexpr Color32 kRightInk{220, 60, 60};
 constexpr Color32 kBrass{222, 184, 90};
 constexpr Color32 kSteel{150, 155, 165};
 constexpr Color32 kDark{60, 60, 66};
@@ -26,7 +25,7 @@ constexpr Color32 kWood{150, 105, 60};
 constexpr Color32 kStoneGrey{125, 120, 112};
 constexpr Color32 kWhite{255, 255, 255};
 
-Color32 ink(bool left) { return left ? kLeftInk : kRightInk; }
+Color32 ink(bool left) { return game::sideInfo(left).ink; }
 Color32 light(Color32 c) {
     return {static_cast<uint8_t>((c.r + 255) / 2), static_cast<uint8_t>((c.g + 255) / 2),
             static_cast<uint8_t>((c.b + 255) / 2), c.a};
@@ -197,7 +196,7 @@ std::shared_ptr<engine::Sprite> streamSprite(ProjectileLook look, bool left, flo
 
 std::shared_ptr<engine::Sprite> muzzleFlashSprite(bool left) {
     static std::shared_ptr<engine::Sprite> cache[2];
-    auto& s = cache[left ? 0 : 1];
+    auto& s = cache[static_cast<int>(game::sideOf(left))];
     if (s) return s;
     auto t = Texture2D::create(20, 16);
     art::fillTriangle(*t, {0, 8}, {20, 0}, {20, 16}, alpha(ink(left), 140));

@@ -6,7 +6,7 @@
 #include "combat/Lifetime.h"
 #include "combat/MoveJavan.h"
 #include "combat/StoneObj.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "content/effects/EffectPresets.h"
 #include "content/combat/ProjectileArt.h"
 #include "content/combat/WeaponTuning.h"
@@ -120,7 +120,7 @@ engine::GameObject* build(K kind, bool left) {
     const RangedTuning& t = weaponTuning().of(kind);
     const Recipe r = recipe(kind);
     auto* go = engine::GameObject::create(std::string("Shot_") + rangedKindName(kind));
-    go->setLayer(left ? game::layer::BulletLeft : game::layer::BulletRight);
+    go->setLayer(game::sideInfo(left).bulletLayer);
 
     auto* sr = go->addComponent<engine::SpriteRenderer>();
     sr->setSprite(projectileSprite(look(kind), left));
@@ -211,7 +211,7 @@ engine::GameObject* build(K kind, bool left) {
 }  // namespace
 
 std::string projectileTemplateName(ItemTypeRanged kind, bool left) {
-    return std::string("Shot_") + rangedKindName(kind) + (left ? "_L" : "_R");
+    return std::string("Shot_") + rangedKindName(kind) + std::string(game::sideInfo(left).suffix);
 }
 
 engine::GameObject* buildLargeBlast(const char* name, float scale) {

@@ -23,7 +23,7 @@
 #include "fighters/Blance.h"
 #include "fighters/CharacterController.h"
 #include "fighters/PixelColor.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/ItemKinds.h"
 
 namespace content {
@@ -163,7 +163,7 @@ Vec2 pictureOffset(const PieceArt& a) {
 
 std::string fighterTemplateName(FighterKindId kind, bool left) {
     const auto& row = game::itemKind(itemKindOf(kind));
-    return std::string(left ? row.leftTemplate : row.rightTemplate);
+    return std::string(game::bySide(game::sideOf(left), row.leftTemplate, row.rightTemplate));
 }
 
 GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how) {
@@ -174,11 +174,12 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
     auto places = layout(art);
     // The same world size at any piece scale: the sprites' pixels per unit follow the scale.
     const float ppu = kPixelsPerUnit * how.pieceScale / kPieceScale;
-    int pieceLayer = left ? game::layer::PlayerLeft : game::layer::PlayerRight;
-    std::string pieceTag(left ? game::tag::BodyLeft : game::tag::BodyRight);
+    const game::SideInfo& own = game::sideInfo(left);
+    int pieceLayer = own.fighterLayer;
+    std::string pieceTag(own.bodyTag);
 
     GameObject* root = GameObject::create(fighterTemplateName(kind, left));
-    root->setTag(std::string(left ? game::tag::FighterLeft : game::tag::FighterRight));
+    root->setTag(std::string(own.fighterTag));
     root->setLayer(pieceLayer);
     game::CharacterController* cc = how.controller ? root->addComponent<game::CharacterController>() : nullptr;
 
@@ -312,14 +313,14 @@ GameObject* buildFighter(FighterKindId kind, bool left, const FighterBuild& how)
     cc->UpLegRight = body(BodyPart::UpLegRight);
     cc->LowerLegRight = body(BodyPart::LowerLegRight);
     cc->anim = animator;
-    cc->dataArmor = left ? &gameData().armor.data : &gameData().armorRight.data;
+    cc->dataArmor = &game::bySide(own.side, gameData().armor, gameData().armorRight).data;
     cc->isPlayer_Left = left;
     cc->isRagdoll = kind == FighterKindId::Ragdoll;
     cc->isAndroid = kind == FighterKindId::Android;
     cc->isBambo = kind == FighterKindId::Bambo;
     // A side's machines and its dragon are its combatants too: the enemy search line stops at them.
-    cc->layer_L = game::layer::combatantMask(true);
-    cc->layer_R = game::layer::combatantMask(false);
+    cc->layer_L = game::sideInfo(game::Side::Left).combatantMask;
+    cc->layer_R = game::sideInfo(game::Side::Right).combatantMask;
     cc->speed = tuning.speed;
     cc->legWait = tuning.legWait;
     cc->limitX1 = tuning.limitX1;

@@ -17,6 +17,7 @@
 #include "combat/TrapColider.h"
 #include "content/GameData.h"
 #include "state/GameLayers.h"
+#include "state/Side.h"
 #include "content/items/ItemSounds.h"
 #include "content/items/ItemSprites.h"
 #include "content/items/ItemValues.h"
@@ -106,15 +107,16 @@ const ItemValues& values() {
 
 std::string_view templateName(ItemKind kind, bool left) {
     const auto& k = game::itemKind(kind);
-    return left ? k.leftTemplate : k.rightTemplate;
+    return game::bySide(game::sideOf(left), k.leftTemplate, k.rightTemplate);
 }
 
 std::string_view itemTag(game::ItemGroup g, bool left) {
+    const game::SideInfo& s = game::sideInfo(left);
     switch (g) {
-    case game::ItemGroup::Melee: return left ? game::tag::MeleeItemLeft : game::tag::MeleeItemRight;
-    case game::ItemGroup::Ranged: return left ? game::tag::RangedItemLeft : game::tag::RangedItemRight;
-    case game::ItemGroup::Armor: return left ? game::tag::ArmorItemLeft : game::tag::ArmorItemRight;
-    case game::ItemGroup::Shield: return left ? game::tag::ShieldItemLeft : game::tag::ShieldItemRight;
+    case game::ItemGroup::Melee: return s.meleeItemTag;
+    case game::ItemGroup::Ranged: return s.rangedItemTag;
+    case game::ItemGroup::Armor: return s.armorItemTag;
+    case game::ItemGroup::Shield: return s.shieldItemTag;
     default: return game::tag::Untagged;
     }
 }

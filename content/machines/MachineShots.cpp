@@ -14,7 +14,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 
 namespace content::machines {
 
@@ -41,7 +41,7 @@ void damage(game::Bullet_Ak47& b, const ShotValues& v) {
 engine::GameObject* build(MachineType kind, bool left) {
     const MachineValues& values = machineValues();
     auto* go = engine::GameObject::create(projectileTemplateName(kind, left));
-    go->setLayer(left ? game::layer::BulletLeft : game::layer::BulletRight);
+    go->setLayer(game::sideInfo(left).bulletLayer);
     auto* sr = go->addComponent<engine::SpriteRenderer>();
     sr->setSortingOrder(kShotOrder);
     auto* rb = go->addComponent<engine::Rigidbody2D>();

@@ -23,7 +23,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Effects.h"
 #include "engine/render/SpriteRenderer.h"
-#include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/ItemKinds.h"
 
 namespace content::machines {
@@ -147,9 +147,9 @@ const Row& rowOf(MachineType t) {
 
 // The firing direction's world angle, and the launch point's: a Left machine sends its shots
 // along -right, a Right one along +right.
-float fireAngle(float a, bool left) { return left ? a : 180 - a; }
-float pointAngle(float a, bool left) { return left ? a + 180 : 180 - a; }
-Vec2 side(Vec2 v, bool left) { return {left ? v.x : -v.x, v.y}; }
+float fireAngle(float a, bool left) { return game::mirroredAngle(game::sideOf(left), a); }
+float pointAngle(float a, bool left) { return 180 + game::towardEnemy(game::sideOf(left)) * a; }
+Vec2 side(Vec2 v, bool left) { return {game::towardEnemy(game::sideOf(left)) * v.x, v.y}; }
 
 GameObject* child(GameObject& parent, const char* name, Vec2 local, float rotation = 0) {
     auto* c = GameObject::create(name, &parent.transform());
@@ -201,11 +201,12 @@ void bindAction(engine::Animator& a, game::MachineManager& m) {
 void trebuchetParts(GameObject& root, game::MachineManager& m, bool left) {
     constexpr float kRest = 210, kRelease = 90, kFollow = 50;
     constexpr float kReleaseAt = 0.3f, kFollowAt = 0.42f, kLength = 1.0f;
-    auto angle = [left](float a) { return left ? a : 180 - a; };
+    auto angle = [left](float a) { return fireAngle(a, left); };
     GameObject* arm =
         picture(root, "Arm", side({0, 4.4f}, left), angle(kRest), partSprite(Part::Arm, left), kPartOrder);
-    GameObject* stone =
-        picture(*arm, "bulletTre", {4.8f, left ? 0.6f : -0.6f}, 0, partSprite(Part::Stone, left), kPartOrder + 1);
+    // Mirrored with the side, as the arm's angle is.
+    const float stoneY = game::towardEnemy(game::sideOf(left)) * 0.6f;
+    GameObject* stone = picture(*arm, "bulletTre", {4.8f, stoneY}, 0, partSprite(Part::Stone, left), kPartOrder + 1);
     m.bulletTre = stone;
 
     auto* a = root.addComponent<engine::Animator>();
@@ -256,10 +257,11 @@ GameObject* flash(GameObject& root, const LaunchRow& at, bool left) {
 GameObject* build(const Row& row, bool left) {
     const MachineValues& values = machineValues();
     KindValues kv = values.kindOf(row.values);
-    int layerIndex = left ? game::layer::MachineLeft : game::layer::MachineRight;
+    const game::SideInfo& own = game::sideInfo(left);
+    int layerIndex = own.machineLayer;
 
     auto* root = GameObject::create(machineTemplateName(row.type, left));
-    root->setTag(std::string(left ? game::tag::FighterLeft : game::tag::FighterRight));
+    root->setTag(std::string(own.fighterTag));
     root->setLayer(layerIndex);
     auto* sr = root->addComponent<engine::SpriteRenderer>();
     sr->setSprite(bodySprite(row.type, left));
@@ -280,7 +282,7 @@ GameObject* build(const Row& row, bool left) {
     m->farValue = kv.farValue;
     m->time = kv.time;
     m->speed = kv.speed;
-    m->str = left ? values.strLeft : values.strRight;
+    m->str = game::bySide(own.side, values.strLeft, values.strRight);
     m->driveSpeed = values.motorSpeed;
     m->driveTorque = values.motorTorque;
     m->Effect = kWreckEffect;
@@ -350,11 +352,11 @@ const char* shotName(MachineType t) { return rowOf(t).shot; }
 
 std::string machineTemplateName(MachineType kind, bool left) {
     const auto& k = game::itemKind(rowOf(kind).item);
-    return std::string(left ? k.leftTemplate : k.rightTemplate);
+    return std::string(game::bySide(game::sideOf(left), k.leftTemplate, k.rightTemplate));
 }
 
 std::string projectileTemplateName(MachineType kind, bool left) {
-    return std::string("mcShot_") + shotName(kind) + (left ? "_L" : "_R");
+    return std::string("mcShot_") + shotName(kind) + std::string(game::sideInfo(left).suffix);
 }
 
 int registerMachines(engine::World& world) {

@@ -21,6 +21,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "state/GameLayers.h"
+#include "state/Side.h"
 #include "state/ItemKinds.h"
 
 namespace content::pets {
@@ -47,11 +48,11 @@ constexpr Vec2 kDragonAim{-0.2f, 3.0f};
 constexpr Vec2 kFireAt{kDragonMouthX, kDragonMouthY};
 constexpr Vec2 kFireReachAt{3.2f, -2.1f}, kFireReach{7.0f, 5.0f};  // the flame's trigger, from the mouth
 
-Vec2 side(Vec2 v, bool left) { return left ? v : Vec2{-v.x, v.y}; }
+Vec2 side(Vec2 v, bool left) { return {game::towardEnemy(game::sideOf(left)) * v.x, v.y}; }
 
 std::string templateName(game::ItemKind kind, bool left) {
     const auto& k = game::itemKind(kind);
-    return std::string(left ? k.leftTemplate : k.rightTemplate);
+    return std::string(game::bySide(game::sideOf(left), k.leftTemplate, k.rightTemplate));
 }
 
 engine::Rigidbody2D* body(GameObject* go, float mass) {
@@ -96,8 +97,8 @@ private:
 GameObject* buildHorse(bool left) {
     const HorseValues& v = petValues().horse;
     GameObject* root = GameObject::create(templateName(game::ItemKind::Pet_Horse, left));
-    root->setTag(std::string(left ? game::tag::PetLeft : game::tag::PetRight));
-    root->setLayer(left ? game::layer::PetLeft : game::layer::PetRight);
+    root->setTag(std::string(game::sideInfo(left).petTag));
+    root->setLayer(game::sideInfo(left).petLayer);
     body(root, kHorseMass);
     auto* seat = root->addComponent<engine::BoxCollider2D>();
     seat->setTrigger(true);
@@ -109,7 +110,7 @@ GameObject* buildHorse(bool left) {
     GameObject::create("Centre", &root->transform())->transform().setLocalPosition(side(kHorseCentre, left));
     // On the side's held layer: its own fighters pass through it to the saddle, enemies bump into it.
     GameObject* hit = GameObject::create("Body", &root->transform());
-    hit->setLayer(left ? game::layer::WeaponLeft : game::layer::WeaponRight);
+    hit->setLayer(game::sideInfo(left).heldLayer);
     auto* box = hit->addComponent<engine::BoxCollider2D>();
     box->setSize(kHorseBodySize);
     box->setOffset(side(kHorseBodyAt, left));
@@ -122,7 +123,7 @@ GameObject* buildHorse(bool left) {
     pm->Healthy = v.healthy;
     pm->speedMove = v.speedMove;
     pm->i = v.reach;
-    pm->layer = game::layer::combatantMask(!left);
+    pm->layer = game::sideInfo(game::opposite(game::sideOf(left))).combatantMask;
     pm->anim = skel;
     pm->animHorse = skel;
     pm->parent = &root->transform();
@@ -141,8 +142,8 @@ GameObject* buildDragon(bool left) {
     const DragonValues& v = petValues().dragon;
     GameObject* root = GameObject::create(templateName(game::ItemKind::Pet_Dragon, left));
     // A counted combatant: enemies seek it as they seek fighters, and its own side never takes it.
-    root->setTag(std::string(left ? game::tag::FighterLeft : game::tag::FighterRight));
-    root->setLayer(left ? game::layer::MachineLeft : game::layer::MachineRight);
+    root->setTag(std::string(game::sideInfo(left).fighterTag));
+    root->setLayer(game::sideInfo(left).machineLayer);
     body(root, kDragonMass);
     auto* box = root->addComponent<engine::BoxCollider2D>();
     box->setSize(kDragonBodySize);

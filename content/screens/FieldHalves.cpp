@@ -3,6 +3,7 @@
 #include "content/MapTemplates.h"
 #include "content/effects/EffectPresets.h"
 #include "state/GameLayers.h"
+#include "state/Side.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,9 +17,9 @@ namespace content {
 namespace {
 
 game::TouchLR* buildHalf(const game::DataEquids* equids, bool left) {
-    auto* go = engine::GameObject::create(left ? "TouchLeft" : "TouchRight");
+    auto* go = engine::GameObject::create("Touch" + std::string(game::sideInfo(left).word));
     go->setLayer(game::layer::TouchArea);
-    float centreX = (left ? -1.0f : 1.0f) * kHalfWidth / 2;
+    float centreX = -game::towardEnemy(game::sideOf(left)) * kHalfWidth / 2;  // its own half
     go->transform().setPosition({centreX, (kHalfBottom + kHalfTop) / 2});
     auto* box = go->addComponent<engine::BoxCollider2D>();
     box->setSize({kHalfWidth, kHalfTop - kHalfBottom});

@@ -5,6 +5,7 @@
 
 #include "content/Art.h"
 #include "state/GameLayers.h"
+#include "state/Side.h"
 #include "content/screens/PixelFont.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -93,29 +94,18 @@ engine::GameObject* build(const std::string& name, const GreyBoxLook& look, cons
 }  // namespace
 
 GreyBoxLook greyBoxLook(const game::ItemKindInfo& kind, bool left) {
-    auto side = [left](std::string_view l, std::string_view r) { return left ? l : r; };
-    auto sideLayer = [left](int l, int r) { return left ? l : r; };
+    const game::SideInfo& s = game::sideInfo(left);
     switch (kind.group) {
-    case ItemGroup::Fighter:
-        return {side(game::tag::FighterLeft, game::tag::FighterRight),
-                sideLayer(game::layer::PlayerLeft, game::layer::PlayerRight),
-                {0.8f, 1.8f}};
-    case ItemGroup::Melee:
-        return {side(game::tag::MeleeItemLeft, game::tag::MeleeItemRight), game::layer::Item, {1.4f, 0.3f}};
-    case ItemGroup::Ranged:
-        return {side(game::tag::RangedItemLeft, game::tag::RangedItemRight), game::layer::Item, {1.2f, 0.4f}};
-    case ItemGroup::Armor:
-        return {side(game::tag::ArmorItemLeft, game::tag::ArmorItemRight), game::layer::Item, {0.9f, 0.9f}};
-    case ItemGroup::Shield:
-        return {side(game::tag::ShieldItemLeft, game::tag::ShieldItemRight), game::layer::Item, {0.5f, 1.0f}};
+    case ItemGroup::Fighter: return {s.fighterTag, s.fighterLayer, {0.8f, 1.8f}};
+    case ItemGroup::Melee: return {s.meleeItemTag, game::layer::Item, {1.4f, 0.3f}};
+    case ItemGroup::Ranged: return {s.rangedItemTag, game::layer::Item, {1.2f, 0.4f}};
+    case ItemGroup::Armor: return {s.armorItemTag, game::layer::Item, {0.9f, 0.9f}};
+    case ItemGroup::Shield: return {s.shieldItemTag, game::layer::Item, {0.5f, 1.0f}};
     case ItemGroup::Machine:
         if (isHazard(kind.kind)) return {game::tag::Untagged, game::layer::Hazard, {1.0f, 0.3f}};
-        return {game::tag::Untagged, sideLayer(game::layer::MachineLeft, game::layer::MachineRight),
+        return {game::tag::Untagged, s.machineLayer,
                 kind.kind == ItemKind::Pet_Dragon ? engine::Vec2{2.4f, 1.6f} : engine::Vec2{2.0f, 1.2f}};
-    case ItemGroup::Pet:
-        return {side(game::tag::PetLeft, game::tag::PetRight),
-                sideLayer(game::layer::PetLeft, game::layer::PetRight),
-                {1.6f, 1.0f}};
+    case ItemGroup::Pet: return {s.petTag, s.petLayer, {1.6f, 1.0f}};
     }
     return {game::tag::Untagged, game::layer::Default, {1, 1}};
 }
@@ -132,14 +122,14 @@ int registerGreyBoxes(engine::World& world, const game::TextManager* names) {
     int registered = 0;
     for (const game::ItemKindInfo& kind : game::itemKinds()) {
         for (bool left : {true, false}) {
-            std::string name(left ? kind.leftTemplate : kind.rightTemplate);
+            std::string name(game::bySide(game::sideOf(left), kind.leftTemplate, kind.rightTemplate));
             if (name.empty() || world.hasTemplate(name)) continue;
             GreyBoxLook look = greyBoxLook(kind, left);
             // The art is made at the first copy and shared by the later ones.
             auto art = std::make_shared<Look>();
             world.registerTemplate(name, [name, look, art, &kind, names, left]() {
                 if (!art->box) {
-                    engine::Color32 ink = left ? kLeftInk : kRightInk;
+                    engine::Color32 ink = game::sideInfo(left).ink;
                     art->box = boxSprite(look.size, ink);
                     auto lines = pixelFont::wrap(greyBoxName(kind, names), kLabelLineChars);
                     art->label = engine::Sprite::create(pixelFont::render(lines, ink), kLabelPixelsPerUnit);

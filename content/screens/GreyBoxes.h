@@ -34,7 +34,4 @@ std::string greyBoxName(const game::ItemKindInfo& kind, const game::TextManager*
 // `names` (may be null) must outlive the world's templates. Returns how many were registered.
 int registerGreyBoxes(engine::World& world, const game::TextManager* names);
 
-inline constexpr engine::Color32 kLeftInk{60, 200, 80};
-inline constexpr engine::Color32 kRightInk{220, 60, 60};
-
 }  // namespace content
