@@ -8,6 +8,7 @@
 #include "content/GameData.h"
 #include "content/pets/PetValues.h"
 #include "engine/render/SkeletonAnimation.h"
+#include "state/Side.h"
 
 namespace {
 using game::PetManager;
@@ -64,8 +65,8 @@ TEST_F(PetTest, ABattleStartRunsThePetsPartTwiceAndADeadPetNone) {
     frames(1);
     dead->TakeDamage(dead->Healthy + 1);
     gm->isBattle = true;
-    gm->sideList(true, game::SideList::Start).fire();
-    gm->sideList(false, game::SideList::Start).fire();
+    gm->sideList(game::Side::Left, game::SideList::Start).fire();
+    gm->sideList(game::Side::Right, game::SideList::Start).fire();
     EXPECT_TRUE(d->isInvoking(game::pet_names::kFindEnemyGame));
     EXPECT_FALSE(dead->isInvoking(game::pet_names::kFindEnemyGame));
 }

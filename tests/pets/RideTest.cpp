@@ -5,6 +5,7 @@
 #include "combat/PetNames.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SkeletonAnimation.h"
+#include "state/Side.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ TEST_F(PetTest, ATakenHorseRidesFromTheBattleStartAndAnUntakenOneNever) {
     taken->isPicked = true;
     float takenX = taken->transform().position().x, idleX = idle->transform().position().x;
     gm->isBattle = true;
-    gm->sideList(true, game::SideList::Start).fire();
-    gm->sideList(false, game::SideList::Start).fire();
+    gm->sideList(game::Side::Left, game::SideList::Start).fire();
+    gm->sideList(game::Side::Right, game::SideList::Start).fire();
     seconds(4.5);
     EXPECT_GT(taken->transform().position().x, takenX + 1);
     EXPECT_FLOAT_EQ(idle->transform().position().x, idleX);

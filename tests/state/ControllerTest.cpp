@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "state/GameLayers.h"
 #include "state/RootManager.h"
+#include "state/Side.h"
 
 using game::GameController;
 
@@ -192,8 +193,8 @@ TEST_F(ControllerTest, ClearingOneSideLeavesTheOtherSide) {
         enter();
         int firedCleared = 0, firedKept = 0;
         for (game::SideList list : game::kSideLists) {
-            gm().sideList(left, list).add([&] { ++firedCleared; });
-            gm().sideList(!left, list).add([&] { ++firedKept; });
+            gm().sideList(game::sideOf(left), list).add([&] { ++firedCleared; });
+            gm().sideList(game::sideOf(!left), list).add([&] { ++firedKept; });
         }
         auto* mine = combatant("mine");
         auto* theirs = combatant("theirs");
@@ -214,8 +215,8 @@ TEST_F(ControllerTest, ClearingOneSideLeavesTheOtherSide) {
             << side;
         EXPECT_EQ((left ? gc().listObject_Right : gc().listObject_Left).size(), 1u) << side;
         for (game::SideList list : game::kSideLists) {
-            gm().sideList(left, list).fire();
-            gm().sideList(!left, list).fire();
+            gm().sideList(game::sideOf(left), list).fire();
+            gm().sideList(game::sideOf(!left), list).fire();
         }
         EXPECT_EQ(firedCleared, 0) << side;
         EXPECT_EQ(firedKept, 6) << side;

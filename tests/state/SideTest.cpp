@@ -29,3 +29,20 @@ TEST(SideTest, EachSideHoldsItsOwnLayersAndTagsAndNeverTouchesItself) {
     for (int shared : {layer::Default, layer::Ground, layer::Item, layer::Hazard, layer::TouchArea})
         EXPECT_FALSE(sideOfLayer(shared).has_value()) << shared;
 }
+
+// Each row's names carry its own ending: a tag or layer name copied from the other row shows here.
+TEST(SideTest, EveryNameOfARowEndsAsItsSideDoes) {
+    for (Side s : {Side::Left, Side::Right}) {
+        const SideInfo& own = sideInfo(s);
+        SCOPED_TRACE(own.word);
+        for (std::string_view tag :
+             {own.fighterTag, own.bodyTag, own.meleeItemTag, own.heldMeleeTag, own.rangedItemTag, own.heldRangedTag,
+              own.shieldItemTag, own.heldShieldTag, own.armorItemTag, own.heldArmorTag, own.petTag})
+            EXPECT_TRUE(tag.ends_with(own.suffix)) << tag;
+        for (std::string_view name : {own.fighterLayerName, own.heldLayerName})
+            EXPECT_TRUE(name.ends_with(own.word)) << name;
+        EXPECT_NE(own.ink, sideInfo(opposite(s)).ink);
+    }
+    EXPECT_TRUE(sideInfo(Side::Left).heldPetTag.ends_with("_L"));
+    EXPECT_TRUE(sideInfo(Side::Right).heldPetTag.empty());
+}
