@@ -30,6 +30,7 @@ const char* usage() {
            "  --ads MODE          fill (every ad load fills), nofill (every load fails) or off (no ads)\n"
            "  --debug-keys        enable the debugging keys\n"
            "  --verbose           print debug log lines on standard error\n"
+           "  --hits              print a hit line for every damage dealt to a living target\n"
            "  --help              print this help\n";
 }
 
@@ -50,6 +51,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--debug-keys") o.debugKeys = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--hits") o.hits = true;
         else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, o.frames) || o.frames < 0) {

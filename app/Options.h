@@ -19,6 +19,7 @@ struct Options {
     std::string ads;    // "fill", "nofill", "off", or empty: the settings file and the machine decide
     bool debugKeys = false;
     bool verbose = false;
+    bool hits = false;  // print a `hit` line for every damage dealt
     bool help = false;
 };
 
