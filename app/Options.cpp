@@ -45,6 +45,7 @@ const char* usage() {
            "  --size WxH          window or picture size in pixels (default 1280x720)\n"
            "  --debug-keys        enable the debugging keys\n"
            "  --verbose           print debug log lines on standard error\n"
+           "  --hits              print a hit line for every damage dealt to a living target\n"
            "  --help              print this help\n";
 }
 
@@ -65,6 +66,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--debug-keys") o.debugKeys = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--hits") o.hits = true;
         else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, o.frames) || o.frames < 0) {

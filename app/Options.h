@@ -21,6 +21,7 @@ struct Options {
     int height = 720;
     bool debugKeys = false;
     bool verbose = false;
+    bool hits = false;  // print a `hit` line for every damage dealt
     bool help = false;
 };
 

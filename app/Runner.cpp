@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "state/HitReport.h"
 
 namespace app {
 
@@ -125,6 +126,7 @@ int boot(const Options& o, std::vector<ScriptCommand> commands) {
 
 int run(const Options& o) {
     engine::log::setVerbose(o.verbose);
+    game::hits::setEnabled(o.hits);
     content::identifyGame();  // before anything reads or writes the data folder
     engine::Random::seed(o.seed);
     // The whole script is checked before anything starts.

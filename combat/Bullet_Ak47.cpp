@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
+#include "state/HitAttacker.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void Bullet_Ak47::onEnable() {
 void Bullet_Ak47::onCollisionEnter(const engine::Collision2D& c) {
     engine::GameObject* other = c.gameObject;
     if (!other) return;
+    const hits::Scope by([&] { return hits::attackerOf(gameObject()); });
     const engine::Vec2 at = c.contacts.empty() ? transform().position() : c.contacts.front().point;
 
     if (auto* body = other->getComponent<IBodyDamage>()) {

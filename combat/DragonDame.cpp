@@ -5,11 +5,13 @@
 #include "engine/physics/Collider2D.h"
 #include "fighters/IBodyDamage.h"
 #include "state/GameLayers.h"
+#include "state/HitAttacker.h"
 
 namespace game {
 
 void DragonDame::onTriggerEnter(engine::Collider2D& other) {
     engine::Ref<engine::GameObject> o(&other.gameObject());
+    const hits::Scope by([&] { return hits::attackerOf(gameObject()); });
     if (auto* body = o->getComponent<IBodyDamage>()) body->TakeDamage(damage, force);
     if (!o) return;
     // Pets are told apart by tag: a taken horse (tagged as held) and the own side's are spared. A

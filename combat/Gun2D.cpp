@@ -7,6 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "state/GameSettings.h"
+#include "state/HitAttacker.h"
 
 namespace game {
 
@@ -126,7 +127,9 @@ engine::GameObject* Gun2D::spawn(int s, engine::Vec3 euler) {
         engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' lacks its muzzle or projectile"));
         return nullptr;
     }
-    return world().instantiate(t, muzzle->position(), euler);
+    engine::GameObject* shot = world().instantiate(t, muzzle->position(), euler);
+    hits::rememberLauncher(shot, gameObject());
+    return shot;
 }
 
 void Gun2D::launch(engine::GameObject* shot) {

@@ -5,6 +5,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/IBodyDamage.h"
+#include "state/HitAttacker.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void LandMineCollider::onCollisionEnter(const engine::Collision2D& collision) {
     if (!body) return;
     blown_ = true;
     std::string who = body->fighterLabel();
+    const hits::Scope by([&] { return hits::attackerOf(gameObject()); });
     body->TakeDamage(damage, force);
     if (piece)
         if (auto* hurt = piece->getComponent<IBodyDamage>())

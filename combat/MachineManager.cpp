@@ -15,6 +15,7 @@
 #include "state/GameLayers.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
+#include "state/HitAttacker.h"
 #include "state/ItemIdentity.h"
 #include "state/ItemKinds.h"
 
@@ -193,6 +194,7 @@ engine::GameObject* MachineManager::launch(engine::GameObject* from, float launc
     engine::Transform& p = from->transform();
     engine::GameObject* shot = world().instantiate(t, p.position(), p.rotation());
     if (!shot) return nullptr;
+    hits::rememberLauncher(shot, gameObject());
     if (auto* rb = shot->getComponent<engine::Rigidbody2D>())
         rb->setVelocity(p.right() * (isLeft ? -launchSpeed : launchSpeed));
     announce("fire");
@@ -206,6 +208,7 @@ void MachineManager::ShootBallista() {
         engine::Transform& p = point->transform();
         engine::GameObject* bolt = world().instantiate(isLeft ? bullet_L : bullet_R, p.position(), p.rotation());
         if (bolt) {
+            hits::rememberLauncher(bolt, gameObject());
             // It flies by its own script from the launch reference to the enemy's aim point.
             if (auto* flight = bolt->getComponent<ArrowBallisa>()) {
                 flight->player = pSpawn;
@@ -393,6 +396,7 @@ void MachineManager::AudioPanMove() {
 void MachineManager::TakeDamage(int damage) {
     if (isDie) return;
     Healthy -= static_cast<float>(damage);
+    if (hits::enabled()) hits::landed({isLeft, kindName(), "-", transform().position()}, damage, Healthy);
     if (Healthy < 0) breakApart();
 }
 
@@ -454,11 +458,12 @@ void MachineManager::onTriggerEnter(engine::Collider2D& other) {
 
 // ---------------------------------------------------------------- event lines
 
-std::string MachineManager::label() const {
+std::string_view MachineManager::kindName() const {
     const Kind* k = kindOf(itemTypeMachine);
-    std::string_view kind = k ? itemKind(k->item).flagName : std::string_view("machine");
-    return engine::str(sideName(isLeft), " ", kind);
+    return k ? itemKind(k->item).flagName : std::string_view("machine");
 }
+
+std::string MachineManager::label() const { return engine::str(sideName(isLeft), " ", kindName()); }
 
 void MachineManager::announce(const char* what) const { engine::events::emit(engine::str(what, " ", label())); }
 

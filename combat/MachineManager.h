@@ -134,6 +134,7 @@ private:
     static engine::Transform* aimPoint(engine::GameObject* o);
     bool hasEnemy() const;
     void announce(const char* what) const;
+    std::string_view kindName() const;
     std::string label() const;
     void breakApart();
 };

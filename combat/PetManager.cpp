@@ -14,6 +14,7 @@
 #include "state/GameLayers.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
+#include "state/HitReport.h"
 #include "state/ItemKinds.h"
 
 namespace game {
@@ -207,6 +208,7 @@ void PetManager::InitAnim(engine::SkeletonAnimation* player, const std::string& 
 void PetManager::TakeDamage(int damage) {
     if (isDie) return;
     Healthy -= damage;
+    if (hits::enabled()) hits::landed({isLeft, kindName(), "-", transform().position()}, damage, Healthy);
     // 0 itself is still alive.
     if (Healthy < 0) {
         DestroyPet();

@@ -12,6 +12,7 @@
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
 #include "state/GameSettings.h"
+#include "state/HitAttacker.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ int StabbingManager::roll() {
 
 void StabbingManager::onTriggerEnter(engine::Collider2D& other) {
     if (!held()) return;
+    const hits::Scope by([&] { return hits::attackerOf(gameObject()); });
     engine::Ref<engine::GameObject> o(&other.gameObject());
     if (auto* body = o->getComponent<IBodyDamage>()) body->TakeDamage_Stab(roll(), force);
     if (!o) return;
@@ -44,6 +46,7 @@ void StabbingManager::onTriggerEnter(engine::Collider2D& other) {
 
 void StabbingManager::onCollisionEnter(const engine::Collision2D& collision) {
     if (!held() || !collision.gameObject) return;
+    const hits::Scope by([&] { return hits::attackerOf(gameObject()); });
     if (auto* body = collision.gameObject->getComponent<IBodyDamage>()) body->TakeDamage_Stab(roll(), force);
 }
 

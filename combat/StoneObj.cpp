@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
+#include "state/HitAttacker.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void StoneObj::onCollisionEnter(const engine::Collision2D& c) {
     if (!other) return;
     const int target = engine::Layers::nameToLayer(isLeft ? combat::kFighterLayerRight : combat::kFighterLayerLeft);
     if (other->layer() != target) return;
+    const hits::Scope by([&] { return hits::attackerOf(gameObject()); });
     if (auto* body = other->getComponent<IBodyDamage>()) {
         damage = engine::Random::range(damage_Min, damage_Max);
         body->TakeDamage(damage, force);

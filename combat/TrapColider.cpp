@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "fighters/IBodyDamage.h"
 #include "state/GameSettings.h"
+#include "state/HitAttacker.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void TrapColider::onCollisionEnter(const engine::Collision2D& collision) {
     auto* body = o->getComponent<IBodyDamage>();
     if (!body) return;
     engine::Ref<engine::GameObject> piece(o);
+    const hits::Scope by([&] { return hits::attackerOf(gameObject()); });
     body->TakeDamage(damage, force);
     if (engine::Animator* a = anim.get()) a->setEnabled(true);
     if (piece) transform().setParent(&piece->transform(), true);

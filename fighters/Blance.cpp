@@ -17,6 +17,7 @@
 #include "fighters/IShieldItem.h"
 #include "fighters/IStabbingWeapon.h"
 #include "state/GameLayers.h"
+#include "state/HitAttacker.h"
 #include "state/Side.h"
 #include "state/SoundFront.h"
 
@@ -90,12 +91,14 @@ void Blance::balance() {
 // ---------------------------------------------------------------- damage
 
 void Blance::TakeDamage(int damage, int force_) {
+    reportHit(damage);
     playHitSound();
     SpawnEffect(effectRagdoll, engine::Vec3(transform().position()));
     hitIntake(damage, force_);
 }
 
 void Blance::TakeDamage_Stab(int damage, int force_) {
+    reportHit(damage);
     playHitSound();
     hitIntake(damage, force_);
 }
@@ -187,8 +190,10 @@ void Blance::onCollisionEnter(const engine::Collision2D& collision) {
     }
 
     if (!p->isWeapon && other) {
+        const hits::Scope byOther([&] { return hits::bareHands(*other); });
         if (ctag == tags.contactDamage) TakeDamage_Stab(kContactDamage, kContactForce);
         if (other && onOpposingSide(*other, p->isPlayer_Left)) {
+            const hits::Scope byThis([&] { return hits::bareHands(gameObject()); });
             if (auto* m = other->getComponent<IMachineDamage>()) m->TakeDamage(kContactDamage);
             if (other)
                 if (auto* pet = other->getComponent<IPetDamage>()) pet->TakeDamage(kContactDamage);

@@ -112,6 +112,8 @@ public:
     void onTriggerEnter(engine::Collider2D& other) override;
 
 private:
+    // The `hit` line of a damage about to land (fighters/BlanceHits.cpp).
+    void reportHit(int damage) const;
     void hitIntake(int damage, int force);
     void playHitSound();
     void paint(int damage);

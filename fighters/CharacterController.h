@@ -30,28 +30,36 @@ class CharacterController : public engine::Component {
 public:
     CharacterController();
 
-    // --- template data and state (names as the rest of the game reads them) ---
-    const Armor* dataArmor = nullptr;
-    std::vector<engine::Ref<engine::GameObject>> body;  // every body-piece object
-    engine::Ref<engine::Rigidbody2D> Head, Body1, Body2, Body3;
-    engine::Ref<engine::Rigidbody2D> UpHandLeft, LowerHandLeft, UpHandRight, LowerHandRight;
-    engine::Ref<engine::Rigidbody2D> UpLegLeft, LowerLegLeft, UpLegRight, LowerLegRight;
-    float speed = 2;       // one walk nudge is speed x the nominal frame time (1/60 s)
-    float legWait = 0.5f;  // seconds between walk nudges
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::FixedJoint2D> joint1, joint2, joint_Pet;
-    engine::Ref<engine::GameObject> ranged, stabbing, petMounts;
-    engine::Ref<engine::GameObject> pointStabb_1, pointRanged_Type1;
-    bool isWeapon = false;
-    bool isFaceR = false;
-    bool isStabbing = false;
-    bool isRanger = false;
-    bool isArmor = false;
-    bool isShield = false;
-    bool isPetMounts = false;
-    bool isPlayer_Left = true;
-    Side side() const { return sideOf(isPlayer_Left); }
+    // The fields keep the names the rest of the game reads them by; the template builder
+    // (content/fighters) fills the body pieces, grip points, side, kind and tuning.
 
+    // --- body pieces, grip points and welds ---
+    std::vector<engine::Ref<engine::GameObject>> body;  // the twelve piece objects: facing scale and gravity go to each
+    // The twelve pieces by role; the torso top down: Body1 the chest (the hinges' root), Body2, Body3 the hips.
+    engine::Ref<engine::Rigidbody2D> Head, Body1, Body2, Body3;
+    engine::Ref<engine::Rigidbody2D> UpHandLeft, LowerHandLeft, UpHandRight, LowerHandRight;  // arms
+    engine::Ref<engine::Rigidbody2D> UpLegLeft, LowerLegLeft, UpLegRight, LowerLegRight;      // legs
+    engine::Ref<engine::GameObject> pointStabb_1;       // one-hand grip point, at the right fist
+    engine::Ref<engine::GameObject> pointRanged_Type1;  // two-hand grip point, a little above the fist
+    engine::Ref<engine::FixedJoint2D> joint1;           // weld of the held item to the right lower arm
+    engine::Ref<engine::FixedJoint2D> joint2;           // the second weld of a two-hand item, left lower arm
+    engine::Ref<engine::FixedJoint2D> joint_Pet;        // never set: a rider is parented to the seat instead
+    int LayerIgnoreRaycast = 0;  // the side's held-item layer, as last given to a held item or mount
+
+    // --- side, kind and facing ---
+    bool isPlayer_Left = true;  // on the Left side (else the Right)
+    Side side() const { return sideOf(isPlayer_Left); }  // the same flag as a Side
+    bool isRagdoll = false;     // the fighter kind: exactly one of the three is set
+    bool isAndroid = false;
+    bool isBambo = false;
+    bool isFaceR = false;  // facing +x (the pieces' x scale is positive)
+    float i = 1;           // +1 toward the opposing half, -1 away from it
+
+    // --- walking ---
+    float speed = 2;                     // one walk nudge is speed x the nominal frame time (1/60 s)
+    float legWait = 0.5f;                // seconds between walk nudges
+    float speedAnim = 0;                 // walk animation speed: by kind, then by the weapon or armour taken
+    engine::Ref<engine::Animator> anim;  // idle and walk states; switched off for a kick
     // A walk-nudge routine kept to be started later; every start runs one more copy beside the others.
     struct StoredRoutine {
         bool set = false;
@@ -59,49 +67,68 @@ public:
         float seconds = 0;
         std::vector<engine::RoutineHandle> running;
     };
-    StoredRoutine Move_L, Move_R;
+    StoredRoutine Move_L, Move_R;  // nudges toward -x / +x, started on each facing change
+    bool isBack = false;           // never read or set
 
-    bool isAndroid = false;
-    bool isRagdoll = false;
-    bool isBambo = false;
-    bool isHit = false;
-    bool isHealAll = false;
-    std::vector<engine::Ref<engine::GameObject>> listStabbing;
+    // --- battle loop and enemy search ---
+    bool isBattle = false;  // in its battle loop; cleared when it sets off to an item
+    bool isAttack = false;  // the next reach test may attack: set by a battle start or a walk with a gun
+    unsigned layer_L = 0;   // cast mask of the Left side's combatants (pieces, machines, dragon)
+    unsigned layer_R = 0;   // the same for the Right side
+    bool isDected = false;  // the search line lost the enemy and the fighter stopped: the next sighting walks again
+    std::vector<engine::Ref<engine::GameObject>> playerR;  // a Left fighter's enemies at its last closest-enemy look
+    int closestStabbIndex2 = 0;                            // the nearest of them in playerR (read by tests only)
+    std::vector<engine::Ref<engine::GameObject>> playerL;  // a Right fighter's enemies
+    int closestStabbIndex3 = 0;                            // the nearest of them in playerL (never read)
+    bool HaveL = false;  // the closest enemy stands to the fighter's left (level counts as left)
+    bool HaveR = false;  // ... to its right; neither before the first enemy is found
+
+    // --- held weapon: melee ---
+    bool isWeapon = false;  // holds a weapon of either kind: both weapon searches stop; a spent throw clears it
+    engine::Ref<engine::GameObject> stabbing;  // the held melee weapon
+    bool isStabbing = false;                   // the held weapon is melee (never cleared)
+    float limitX1 = 0;                         // melee reach; 200 times it is the length of the enemy search
+    float speed_Stabbing = 1;                  // seconds from a swing's recovery to the next swing
+    float speed_Stabbing2 = 1;                 // seconds a swing's pose is held before the recovery
+
+    // --- held weapon: ranged ---
+    engine::Ref<engine::GameObject> ranged;  // the held ranged weapon (a thrown one stays after it is spent)
+    bool isRanger = false;                   // reached for a ranged item (a held weapon refuses it): no shield search
+    float limitX2 = 0;                       // firing range
+
+    // --- item search: one set per FetchGroup, read through the group table in CharacterItems.cpp ---
+    // Each holds the own side's items of the group at the last search, the index of the nearest
+    // within the group's radius (-1: none, so no check looks at an unrelated item) and the distance
+    // to the last item measured (not the nearest).
+    std::vector<engine::Ref<engine::GameObject>> listStabbing;  // Stab: melee items
     int closestStabbIndex = 0;
     float distCheck = 0;
-    std::vector<engine::Ref<engine::GameObject>> listGun;
+    std::vector<engine::Ref<engine::GameObject>> listGun;  // Gun: ranged items
     int closestGunIndex = 0;
     float distCheckGun = 0;
-    std::vector<engine::Ref<engine::GameObject>> listArmor;
-    int closestArmorIndex = 0;
-    float distCheckArmor = 0;
-    std::vector<engine::Ref<engine::GameObject>> listShiled;
-    int closestShiledIndex = 0;
-    float distCheckShiled = 0;
-    std::vector<engine::Ref<engine::GameObject>> listPet;
+    std::vector<engine::Ref<engine::GameObject>> listPet;  // Pet: pets and mounts
     int closestPetIndex = 0;
     float distCheckPet = 0;
-    bool isBack = false;
-    bool isBattle = false;
-    unsigned layer_L = 0;  // cast mask of the Left side's body pieces
-    unsigned layer_R = 0;
-    float limitX1 = 0;  // melee reach; 200 times it is the length of the enemy search
-    float limitX2 = 0;  // firing range
-    float i = 1;        // +1 toward the opposing half, -1 away from it
-    bool isDected = false;
-    float speed_Stabbing = 1;
-    float speed_Stabbing2 = 1;
-    std::vector<engine::Ref<engine::GameObject>> playerR;
-    int closestStabbIndex2 = 0;
-    bool HaveL = false;
-    std::vector<engine::Ref<engine::GameObject>> playerL;
-    int closestStabbIndex3 = 0;
-    bool HaveR = false;
-    bool isAttack = false;
-    float speedAnim = 0;
-    int LayerIgnoreRaycast = 0;
-    bool isDie = false;
-    bool breakHand = false;
+    std::vector<engine::Ref<engine::GameObject>> listArmor;  // Armor: armour sets
+    int closestArmorIndex = 0;
+    float distCheckArmor = 0;
+    std::vector<engine::Ref<engine::GameObject>> listShiled;  // Shield: shields
+    int closestShiledIndex = 0;
+    float distCheckShiled = 0;
+    bool breakHand = false;  // takes no more weapons, shields or pets on contact (nothing sets it today)
+
+    // --- armour, shield and mount ---
+    const Armor* dataArmor = nullptr;           // the side's armour record: worn pieces, held shields, held weapons
+    bool isArmor = false;                       // wears a set
+    bool isShield = false;                      // holds a shield: its arm stays raised
+    bool isPetMounts = false;                   // took a pet (rides it if a horse): no enemy search, legs left alone
+    engine::Ref<engine::GameObject> petMounts;  // the pet taken; empty once off it
+    engine::RoutineHandle rideUp;               // the ride-up onto the horse while it runs
+
+    // --- life and death ---
+    bool isDie = false;      // dead: every routine and handler returns at once until the body goes
+    bool isHit = false;      // a hit sound played in the last few seconds: the next one waits
+    bool isHealAll = false;  // bleeding out: every piece counts the shared health down
 
     // --- life cycle and battle loop ---
     void init();
@@ -207,7 +234,6 @@ public:
     engine::Routine RideUpPetRoutine(float vaTimer);
     // The horse under the rider died: off it where it sits, on foot from then on.
     void DropFromPet();
-    engine::RoutineHandle rideUp;
 
     // The kind as the event lines and the selection flags name it ("isRagdoll_Xam", ...).
     std::string_view kindName() const;
@@ -278,6 +304,7 @@ private:
     void scaleByFacing(engine::GameObject& item);
     void reportTake(engine::GameObject& item);
 
+    // The grip in flight (or the last one): its kind, item and routine; `gripping_` until its weld.
     GripKind gripKind_ = GripKind::StabOneHand;
     engine::Ref<engine::GameObject> gripItem_;
     engine::RoutineHandle gripHandle_{};

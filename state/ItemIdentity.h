@@ -10,9 +10,12 @@ class GameObject;
 
 namespace game {
 
+enum class ItemKind : int;
+
 struct ItemIdentity {
     bool left = true;
     std::string_view flagName;
+    ItemKind kind{};
 };
 
 // Null for an object whose name is no item template of the kind table.

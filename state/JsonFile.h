@@ -2,6 +2,7 @@
 // Reads a data file that must hold one JSON object; the error names the file.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,19 @@ namespace game {
 // is a folder, FIFO or device (never waited on), cannot be read or is larger than any data file.
 std::optional<std::string> readDataText(const std::string& path, std::string& error);
 bool readJsonObject(const std::string& path, nlohmann::json& out, std::string& error);
+// A tuning file read and handed to `parse(text)`; when it cannot be read, the reader's error and
+// "; the <what> use their built-in values" go to `errors`, and `builtIn` is what the game uses.
+template <class Values, class Parse>
+Values loadDataFile(const std::string& path, std::string_view what, std::vector<std::string>& errors, Parse parse,
+                    Values builtIn = {}) {
+    std::string error;
+    std::optional<std::string> text = readDataText(path, error);
+    if (!text) {
+        errors.push_back(error + "; the " + std::string(what) + " use their built-in values");
+        return builtIn;
+    }
+    return parse(*text);
+}
 
 // Checks the fields of a parsed data file. Each fault adds "file: path.key: what" to `errors`
 // and leaves the value as it was, so one bad field costs only itself.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -25,5 +26,9 @@ public:
 private:
     void show();
 };
+
+// Adds a frame of four edges `edge` thick on the inside of `go`'s rectangle, following `button`
+// (or the button it is made inside).
+HighlightFrame* addHighlightFrame(engine::GameObject& go, float edge, engine::Button* button = nullptr);
 
 }  // namespace content::battle

@@ -100,19 +100,7 @@ engine::Button* itemButton(const game::ItemKindInfo& k, Transform* content, ui::
 // The open tab's frame, over its tab, in four edges.
 GameObject* tabFrame(const std::string& name, Transform* parent, const ui::Place& where, engine::Button* tab) {
     GameObject* go = ui::node(name, parent, where);
-    auto* frame = go->addComponent<HighlightFrame>();
-    frame->button = tab;
-    frame->live = kHighlight;
-    frame->off = kHighlightOff;
-    for (auto [ax, ay, w, h] :
-         {std::tuple{0.5f, 0.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}, {0.f, 0.5f, 0.f, 1.f}, {1.f, 0.5f, 0.f, 1.f}}) {
-        ui::Place p{{ax - w / 2, ay - h / 2},
-                    {ax + w / 2, ay + h / 2},
-                    {w ? 0.f : kTabFrameEdge, h ? 0.f : kTabFrameEdge},
-                    {0, 0},
-                    {0.5f, 0.5f}};
-        frame->edges.emplace_back(ui::image("Edge", &go->transform(), p, kHighlight, false));
-    }
+    addHighlightFrame(*go, kTabFrameEdge, tab);
     return go;
 }
 

@@ -31,18 +31,7 @@ void registerUiTemplates(engine::World& world) {
         // A frame over the selected button; taps pass through it.
         GameObject* go = GameObject::create(kSelectOnTemplate);
         ui::place(go, ui::fill(kMarkerInset));
-        auto* frame = go->addComponent<HighlightFrame>();
-        frame->live = kHighlight;
-        frame->off = kHighlightOff;
-        for (auto [ax, ay, w, h] :
-             {std::tuple{0.5f, 0.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}, {0.f, 0.5f, 0.f, 1.f}, {1.f, 0.5f, 0.f, 1.f}}) {
-            ui::Place p{{ax - w / 2, ay - h / 2},
-                        {ax + w / 2, ay + h / 2},
-                        {w ? 0.f : kMarkerEdge, h ? 0.f : kMarkerEdge},
-                        {0, 0},
-                        {0.5f, 0.5f}};
-            frame->edges.emplace_back(ui::image("Edge", &go->transform(), p, kHighlight, false));
-        }
+        addHighlightFrame(*go, kMarkerEdge);
         return go;
     });
     // An item's name over the picker's middle; a tab's name right over the tab (its highlight's

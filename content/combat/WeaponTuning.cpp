@@ -106,13 +106,8 @@ WeaponTuning parseWeaponTuning(const std::string& text, const std::string& fileN
 }
 
 WeaponTuning loadWeaponTuning(const std::string& path, std::vector<std::string>& errors) {
-    std::string error;
-    std::optional<std::string> text = game::readDataText(path, error);
-    if (!text) {
-        errors.push_back(error + "; the weapons use their built-in values");
-        return WeaponTuning{};
-    }
-    return parseWeaponTuning(*text, path, errors);
+    return game::loadDataFile<WeaponTuning>(
+        path, "weapons", errors, [&](const std::string& text) { return parseWeaponTuning(text, path, errors); });
 }
 
 const WeaponTuning& weaponTuning() {

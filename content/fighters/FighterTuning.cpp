@@ -201,13 +201,9 @@ FighterTuning parseFighterTuning(const std::string& text, const std::string& fil
 }
 
 FighterTuning loadFighterTuning(const std::string& path, std::vector<std::string>& errors) {
-    std::string error;
-    std::optional<std::string> text = game::readDataText(path, error);
-    if (!text) {
-        errors.push_back(error + "; the fighters use their built-in values");
-        return defaultFighterTuning();
-    }
-    return parseFighterTuning(*text, path, errors);
+    return game::loadDataFile<FighterTuning>(
+        path, "fighters", errors, [&](const std::string& text) { return parseFighterTuning(text, path, errors); },
+        defaultFighterTuning());
 }
 
 const FighterTuning& fighterTuning() {

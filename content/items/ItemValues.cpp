@@ -38,13 +38,8 @@ std::string meleeSoundName(const std::string& family) {
 }
 
 ItemValues loadItemValues(const std::string& path, const ItemKindNames& kinds, std::vector<std::string>& errors) {
-    std::string error;
-    std::optional<std::string> text = game::readDataText(path, error);
-    if (!text) {
-        errors.push_back(error + "; the items use their built-in values");
-        return ItemValues{};
-    }
-    return parseItemValues(*text, path, kinds, errors);
+    return game::loadDataFile<ItemValues>(
+        path, "items", errors, [&](const std::string& text) { return parseItemValues(text, path, kinds, errors); });
 }
 
 ItemValues parseItemValues(const std::string& text, const std::string& fileName, const ItemKindNames& kinds,

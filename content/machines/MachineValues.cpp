@@ -70,13 +70,8 @@ MachineValues parseMachineValues(const std::string& text, const std::string& fil
 }
 
 MachineValues loadMachineValues(const std::string& path, std::vector<std::string>& errors) {
-    std::string error;
-    std::optional<std::string> text = game::readDataText(path, error);
-    if (!text) {
-        errors.push_back(error + "; the machines use their built-in values");
-        return MachineValues{};
-    }
-    return parseMachineValues(*text, path, errors);
+    return game::loadDataFile<MachineValues>(
+        path, "machines", errors, [&](const std::string& text) { return parseMachineValues(text, path, errors); });
 }
 
 const MachineValues& machineValues() {

@@ -74,13 +74,8 @@ PetValues parsePetValues(const std::string& text, const std::string& fileName, s
 }
 
 PetValues loadPetValues(const std::string& path, std::vector<std::string>& errors) {
-    std::string error;
-    std::optional<std::string> text = game::readDataText(path, error);
-    if (!text) {
-        errors.push_back(error + "; the pets use their built-in values");
-        return PetValues{};
-    }
-    return parsePetValues(*text, path, errors);
+    return game::loadDataFile<PetValues>(path, "pets", errors,
+                                         [&](const std::string& text) { return parsePetValues(text, path, errors); });
 }
 
 const PetValues& petValues() {
