@@ -1,21 +1,12 @@
 #pragma once
-// The named layers and tags the weapons and projectiles test, and the method names their
-// repeated calls go by. One place, so the layer plan can move without touching the weapons.
+// The shared tags the weapons and projectiles test, and the method names their repeated calls go
+// by. What belongs to a side (its layers and tags) is the side table's, state/Side.h.
 #include <string_view>
 
 #include "state/GameLayers.h"
 
 namespace game::combat {
 
-// A held gun belongs to the side whose held-weapon layer it is on (looked up by name).
-inline constexpr std::string_view kGunLayerLeft = game::layer::WeaponLeftName;
-inline constexpr std::string_view kGunLayerRight = game::layer::WeaponRightName;
-// The fighters' body-piece layers (what a thrown stone counts).
-inline constexpr std::string_view kFighterLayerLeft = game::layer::PlayerLeftName;
-inline constexpr std::string_view kFighterLayerRight = game::layer::PlayerRightName;
-// An aimed shot needs a fighter of the other side to exist.
-inline constexpr std::string_view kTargetTagLeftGun = game::tag::FighterRight;
-inline constexpr std::string_view kTargetTagRightGun = game::tag::FighterLeft;
 // Where a projectile shows its hit effect.
 inline constexpr std::string_view kHitEffectTag = game::tag::HitEffect;
 
@@ -28,17 +19,9 @@ inline constexpr const char* kFireStream = "FireStream";
 
 }  // namespace game::combat
 
-// Names the item objects look things up by. The layer names are the ones the game's layer plan
-// gives the engine; they are looked up at every contact, so a renamed layer fails loudly in tests
-// rather than silently here.
+// Names the item objects look things up by. Which side a layer or tag belongs to is the side
+// table's (state/Side.h).
 namespace game::combat_names {
-
-// What a fighter holds: a gripped melee weapon sits on its holder's layer and hurts what it touches.
-inline constexpr const char* kHeldWeaponLeftLayer = "WeaponLeft";
-inline constexpr const char* kHeldWeaponRightLayer = "WeaponRight";
-// The fighters' body pieces, per side.
-inline constexpr const char* kFighterLeftLayer = "PlayerLeft";
-inline constexpr const char* kFighterRightLayer = "PlayerRight";
 
 // The child of a melee weapon that works only once the weapon is gripped (the cerberus's bite).
 inline constexpr const char* kGrippedPart = "Heads";

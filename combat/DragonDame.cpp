@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "fighters/IBodyDamage.h"
-#include "state/GameLayers.h"
 #include "state/HitAttacker.h"
+#include "state/Side.h"
 
 namespace game {
 
@@ -17,9 +17,8 @@ void DragonDame::onTriggerEnter(engine::Collider2D& other) {
     // Pets are told apart by tag: a taken horse (tagged as held) and the own side's are spared. A
     // dragon carries its side's fighter tag (enemies seek it as a fighter), so an enemy dragon goes
     // by that one.
-    std::string_view enemyPets = isLeft ? tag::PetRight : tag::PetLeft;
-    std::string_view enemyFighters = isLeft ? tag::FighterRight : tag::FighterLeft;
-    if (o->tag() != enemyPets && o->tag() != enemyFighters) return;
+    const SideInfo& enemy = sideInfo(opposite(sideOf(isLeft)));
+    if (o->tag() != enemy.petTag && o->tag() != enemy.fighterTag) return;
     if (auto* pet = o->getComponent<PetManager>()) pet->TakeDamage(damage);
 }
 

@@ -15,7 +15,7 @@ void FieldItem::start() {
 void FieldItem::DespawnIfNotPicked() {
     if (isPicked) return;
     if (auto id = identifyItem(gameObject()))
-        engine::events::emit(engine::str("despawn ", sideName(id->left), " ", id->flagName));
+        engine::events::emit(engine::str("despawn ", sideInfo(id->side).word, " ", id->flagName));
     engine::destroy(&gameObject());
 }
 

@@ -4,7 +4,6 @@
 
 #include "combat/CombatNames.h"
 #include "combat/RangedManager.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "state/GameSettings.h"
 #include "state/HitAttacker.h"
@@ -58,7 +57,7 @@ void Gun2D::Battle() {
         repeat(combat::kFireAimed, &Gun2D::FireAimed, kFirstShot, kAimedPeriod);
         return;
     }
-    if (side() == 0) return;
+    if (!side()) return;
     const ItemTypeRanged kind = rg->itemTypeRanged;
     if (isStone) {
         if (kind == ItemTypeRanged::Stone) repeat(combat::kFireThrow, &Gun2D::FireThrow, kStoneFirst, time);
@@ -101,12 +100,7 @@ bool Gun2D::stopGuard(bool soundOff) {
     return true;
 }
 
-int Gun2D::side() const {
-    const int own = gameObject().layer();
-    if (own == engine::Layers::nameToLayer(combat::kGunLayerLeft)) return 1;
-    if (own == engine::Layers::nameToLayer(combat::kGunLayerRight)) return -1;
-    return 0;
-}
+std::optional<Side> Gun2D::side() const { return sideHolding(gameObject().layer()); }
 
 bool Gun2D::thrownKind() const {
     const RangedManager* rg = RangGun.get();
@@ -119,10 +113,10 @@ bool Gun2D::thrownKind() const {
     }
 }
 
-engine::GameObject* Gun2D::spawn(int s, engine::Vec3 euler) {
-    if (s == 0) return nullptr;
+engine::GameObject* Gun2D::spawn(std::optional<Side> s, engine::Vec3 euler) {
+    if (!s) return nullptr;
     engine::Transform* muzzle = bulletSpawnPoint.get();
-    const engine::Template& t = s > 0 ? bulletPrefab_L : bulletPrefab_R;
+    const engine::Template& t = bySide(*s, bulletPrefab_L, bulletPrefab_R);
     if (!muzzle || !t) {
         engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' lacks its muzzle or projectile"));
         return nullptr;
@@ -150,7 +144,9 @@ void Gun2D::recoil() {
         return;
     }
     // The template's force is negative on the Left, positive on the Right: back against the barrel.
-    const float back = side() < 0 ? -static_cast<float>(force) : static_cast<float>(force);
+    // A gun on neither side keeps the template's sign.
+    const std::optional<Side> s = side();
+    const float back = static_cast<float>(s ? towardEnemy(*s) : 1) * static_cast<float>(force);
     body->addForce(drawnRight(transform()) * back);
 }
 
@@ -181,7 +177,7 @@ void Gun2D::FireBurst() {
     }
     recoil();
     showEffect(true);
-    const int s = side();
+    const std::optional<Side> s = side();
     if (engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{}))
         launch(shot);
     if (gameObject().activeInHierarchy()) EffectOffBurst(0);
@@ -192,7 +188,7 @@ void Gun2D::FireShot() {
     recoil();
     showEffect(true);
     showNinja(false);
-    const int s = side();
+    const std::optional<Side> s = side();
     if (engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{})) {
         launch(shot);
         RangedAudioAtk();
@@ -207,10 +203,10 @@ void Gun2D::FireAimed() {
     if (stopGuard(false)) return;
     const bool javelin = RangGun->itemTypeRanged == ItemTypeRanged::Javalin;
     if (javelin) showNinja(false);
-    const int s = side();
-    if (s == 0) return;
-    const std::string_view target = s > 0 ? combat::kTargetTagLeftGun : combat::kTargetTagRightGun;
-    if (!world().findWithTag(target)) return;
+    const std::optional<Side> s = side();
+    if (!s) return;
+    // An aimed shot needs a fighter of the other side to exist.
+    if (!world().findWithTag(sideInfo(opposite(*s)).fighterTag)) return;
     engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{});
     if (!shot) return;
     launch(shot);
@@ -222,9 +218,9 @@ void Gun2D::FireAimed() {
 void Gun2D::FireThrow() {
     if (stopGuard(false)) return;
     showNinja(false);
-    const int s = side();
+    const std::optional<Side> s = side();
     const float d = static_cast<float>(RangGun->direction);
-    const float z = s > 0 ? -kThrowTurn * d : kThrowTurn * d;
+    const float z = s ? -towardEnemy(*s) * kThrowTurn * d : 0;  // no side throws nothing
     if (engine::GameObject* shot = spawn(s, {0, 0, z})) {
         if (RangGun->itemTypeRanged != ItemTypeRanged::Javalin) launch(shot);
         RangedAudioAtk();
@@ -235,11 +231,11 @@ void Gun2D::FireThrow() {
 
 void Gun2D::FireStream() {
     if (stopGuard(false)) return;
-    const int s = side();
+    const std::optional<Side> s = side();
     engine::GameObject* shot = spawn(s, bulletSpawnPoint ? bulletSpawnPoint->eulerAngles() : engine::Vec3{});
     if (!shot) return;
     shot->transform().setParent(bulletSpawnPoint.get(), true);
-    if (s < 0) shot->transform().setLocalScale({1, 1});
+    if (s == Side::Right) shot->transform().setLocalScale({1, 1});
     world().destroy(shot, kStreamLife);
 }
 

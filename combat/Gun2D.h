@@ -3,6 +3,8 @@
 // thrown stones, javelins and stars). The holder calls Battle() when it starts or resumes an
 // attack and StopAllAction() when it loses its enemy or dies; Battle() repeats one fire routine
 // by name, each call firing at most one projectile from the side's template.
+#include <optional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/IGunFire.h"
+#include "state/Side.h"
 
 namespace game {
 
@@ -59,10 +62,10 @@ private:
     void repeat(const char* name, void (Gun2D::*routine)(), float delay, float period);
     // The holder is dead: every pending call and routine stops; true when the call must fire nothing.
     bool stopGuard(bool soundOff);
-    // +1 on the Left held-weapon layer, -1 on the Right one, 0 on neither.
-    int side() const;
+    // The side whose held-weapon layer the gun is on; none while it lies on the field.
+    std::optional<Side> side() const;
     // Makes the side's projectile at the muzzle; null on neither side or without a muzzle.
-    engine::GameObject* spawn(int side, engine::Vec3 euler);
+    engine::GameObject* spawn(std::optional<Side> side, engine::Vec3 euler);
     void launch(engine::GameObject* shot);
     void recoil();
     void showEffect(bool on);

@@ -87,8 +87,8 @@ void MachineManager::start() {
     for (const std::string& f : missingFields())
         engine::log::error(engine::str(gameObject().name(), ": machine field ", f, " is not set"));
     if (GameManager* gm = GameManager::Instance()) {
-        gm->m_StartAction_L.add(*this, [this] { Battle(); });
-        gm->m_StartAction_R.add(*this, [this] { Battle(); });
+        gm->sideList(Side::Left, SideList::Start).add(*this, [this] { Battle(); });
+        gm->sideList(Side::Right, SideList::Start).add(*this, [this] { Battle(); });
         if (gm->isBattle) Battle();
     }
     scheduleFindEnemy();
@@ -98,10 +98,10 @@ std::vector<std::string> MachineManager::missingFields() const {
     std::vector<std::string> out;
     const Kind* k = kindOf(itemTypeMachine);
     if (!k) return out;
-    auto need = [&](unsigned f, bool present, const char* name) {
+    auto need = [&](unsigned f, bool present, std::string_view name) {
         if ((k->fields & f) && !present) out.emplace_back(name);
     };
-    need(kBullet, static_cast<bool>(isLeft ? bullet_L : bullet_R), isLeft ? "bullet_L" : "bullet_R");
+    need(kBullet, static_cast<bool>(bullet()), engine::str("bullet", sideInfo(side()).suffix));
     need(kPoint, static_cast<bool>(point), "point");
     need(kPoints234, point2 && point3 && point4, "point2..point4");
     need(kPSpawn, static_cast<bool>(pSpawn), "pSpawn");
@@ -189,14 +189,14 @@ void MachineManager::shotCall() {
 // ---------------------------------------------------------------- shots
 
 engine::GameObject* MachineManager::launch(engine::GameObject* from, float launchSpeed) {
-    const engine::Template& t = isLeft ? bullet_L : bullet_R;
+    const engine::Template& t = bullet();
     if (!from || !t) return nullptr;
     engine::Transform& p = from->transform();
     engine::GameObject* shot = world().instantiate(t, p.position(), p.rotation());
     if (!shot) return nullptr;
     hits::rememberLauncher(shot, gameObject());
     if (auto* rb = shot->getComponent<engine::Rigidbody2D>())
-        rb->setVelocity(p.right() * (isLeft ? -launchSpeed : launchSpeed));
+        rb->setVelocity(p.right() * (-towardEnemy(side()) * launchSpeed));
     announce("fire");
     return shot;
 }
@@ -204,9 +204,9 @@ engine::GameObject* MachineManager::launch(engine::GameObject* from, float launc
 void MachineManager::ShootBallista() {
     if (engine::GameObject* a = arow.get()) a->setActive(false);
     engine::Transform* aim = aimPoint(Enemy.get());
-    if (point && aim && static_cast<bool>(isLeft ? bullet_L : bullet_R)) {
+    if (point && aim && static_cast<bool>(bullet())) {
         engine::Transform& p = point->transform();
-        engine::GameObject* bolt = world().instantiate(isLeft ? bullet_L : bullet_R, p.position(), p.rotation());
+        engine::GameObject* bolt = world().instantiate(bullet(), p.position(), p.rotation());
         if (bolt) {
             hits::rememberLauncher(bolt, gameObject());
             // It flies by its own script from the launch reference to the enemy's aim point.
@@ -324,7 +324,7 @@ void MachineManager::writeMotor(Drive drive, JointMotor2D motor) {
 
 engine::Routine MachineManager::DriveRoutine(Drive drive) {
     if (drive == Drive::Panzer) AudioPanMove();
-    jointMotor = {isLeft ? driveSpeed : -driveSpeed, driveTorque};
+    jointMotor = {towardEnemy(side()) * driveSpeed, driveTorque};
     writeMotor(drive, jointMotor);
     engine::Vec2 own = transform().position();
     if (engine::Transform* aim = aimPoint(Enemy.get())) distCheckGun = engine::Vec2::distance(own, aim->position());
@@ -396,7 +396,7 @@ void MachineManager::AudioPanMove() {
 void MachineManager::TakeDamage(int damage) {
     if (isDie) return;
     Healthy -= static_cast<float>(damage);
-    if (hits::enabled()) hits::landed({isLeft, kindName(), "-", transform().position()}, damage, Healthy);
+    if (hits::enabled()) hits::landed({side(), kindName(), "-", transform().position()}, damage, Healthy);
     if (Healthy < 0) breakApart();
 }
 
@@ -463,7 +463,7 @@ std::string_view MachineManager::kindName() const {
     return k ? itemKind(k->item).flagName : std::string_view("machine");
 }
 
-std::string MachineManager::label() const { return engine::str(sideName(isLeft), " ", kindName()); }
+std::string MachineManager::label() const { return engine::str(sideInfo(side()).word, " ", kindName()); }
 
 void MachineManager::announce(const char* what) const { engine::events::emit(engine::str(what, " ", label())); }
 

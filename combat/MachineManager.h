@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "fighters/IMachineDamage.h"
 #include "state/ItemTypes.h"
+#include "state/Side.h"
 
 namespace engine {
 class Animator;
@@ -46,6 +47,7 @@ public:
     bool isStop = false;  // kept with the template; the machine never reads it
     engine::Template bullet_L, bullet_R;
     bool isLeft = true;
+    Side side() const { return sideOf(isLeft); }
     engine::Ref<engine::GameObject> point;                   // launch point of the first (or only) projectile
     engine::Ref<engine::GameObject> point2, point3, point4;  // the hwacha's arrows 2 to 4
     engine::Ref<engine::GameObject> pSpawn;                  // the ballista bolt's launch reference
@@ -129,6 +131,8 @@ private:
     void scheduleFindEnemy();
     // Creates the side's projectile at `from` and sends it along from's right axis.
     engine::GameObject* launch(engine::GameObject* from, float launchSpeed);
+    // The projectile template of the machine's own side.
+    const engine::Template& bullet() const { return bySide(side(), bullet_L, bullet_R); }
     void writeMotor(Drive drive, JointMotor2D motor);
     // The aim point (child 1) of an enemy that is still there, else null.
     static engine::Transform* aimPoint(engine::GameObject* o);

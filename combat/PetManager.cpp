@@ -19,10 +19,6 @@
 
 namespace game {
 
-namespace {
-const char* sideOf(bool left) { return left ? "Left" : "Right"; }
-}  // namespace
-
 // ---------------------------------------------------------------- first frame and battle
 
 void PetManager::start() {
@@ -30,8 +26,8 @@ void PetManager::start() {
     if (gm) {
         // Both lists, whatever the side: a battle start runs Battle twice. Bound to this pet, so a
         // removed pet is skipped.
-        gm->sideList(true, SideList::Start).add(*this, [this] { Battle(); });
-        gm->sideList(false, SideList::Start).add(*this, [this] { Battle(); });
+        gm->sideList(Side::Left, SideList::Start).add(*this, [this] { Battle(); });
+        gm->sideList(Side::Right, SideList::Start).add(*this, [this] { Battle(); });
     }
     if (itemTypePet == PetType::Horse) {
         InitAnim(animHorse.get(), pet_names::kHorseFirst);
@@ -55,7 +51,7 @@ void PetManager::Battle() {
 // ---------------------------------------------------------------- enemy search
 
 bool PetManager::searchEnemy(float& enemyX, float& ownX) {
-    std::string_view enemyTag = isLeft ? tag::FighterRight : tag::FighterLeft;
+    std::string_view enemyTag = sideInfo(opposite(side())).fighterTag;
     enemyList.clear();
     for (engine::GameObject* o : world().findObjectsWithTag(enemyTag)) enemyList.emplace_back(o);
     engine::Transform* from = parent.get();
@@ -86,10 +82,11 @@ bool PetManager::searchEnemy(float& enemyX, float& ownX) {
 void PetManager::FindEnemyGame() {
     float e = 0, p = 0;
     if (!searchEnemy(e, p)) return;
-    // The two sides' art faces opposite ways: Left faces +x unturned, Right -x.
-    float y = isLeft ? (e <= p ? 180.f : 0.f) : (e <= p ? 0.f : 180.f);
-    transform().setLocalEulerAngles({0, y, 0});
     a = e <= p ? -1 : 1;
+    // The two sides' art faces opposite ways: Left faces +x unturned, Right -x; an enemy the other
+    // way turns it round.
+    const float y = a == towardEnemy(side()) ? 0.f : 180.f;
+    transform().setLocalEulerAngles({0, y, 0});
 }
 
 void PetManager::FindEnemyGame_Horse() {
@@ -151,7 +148,7 @@ void PetManager::OnEventDragon(const std::string& eventName) {
         if (engine::GameObject* fire = effect_Fire.get()) fire->setActive(true);
         // The turning pauses while it breathes.
         cancelInvoke();
-        engine::events::emit(engine::str("fire ", sideOf(isLeft), " ", kindName()));
+        engine::events::emit(engine::str("fire ", sideInfo(side()).word, " ", kindName()));
     }
     if (eventName == eventNameDragon2) {
         if (engine::GameObject* fire = effect_Fire.get()) fire->setActive(false);
@@ -208,7 +205,7 @@ void PetManager::InitAnim(engine::SkeletonAnimation* player, const std::string& 
 void PetManager::TakeDamage(int damage) {
     if (isDie) return;
     Healthy -= damage;
-    if (hits::enabled()) hits::landed({isLeft, kindName(), "-", transform().position()}, damage, Healthy);
+    if (hits::enabled()) hits::landed({side(), kindName(), "-", transform().position()}, damage, Healthy);
     // 0 itself is still alive.
     if (Healthy < 0) {
         DestroyPet();
@@ -225,7 +222,7 @@ void PetManager::DestroyPet() {
     // The rider gets off where it sits and fights on foot; it must not go with the horse.
     dropRider();
     engine::destroy(&gameObject(), kDestroyDelay);
-    engine::events::emit(engine::str("death ", sideOf(isLeft), " ", kindName()));
+    engine::events::emit(engine::str("death ", sideInfo(side()).word, " ", kindName()));
 }
 
 void PetManager::seatRider(engine::Component& rider, std::function<void()> drop) {
@@ -248,7 +245,7 @@ void PetManager::onDestroy() {
         if (isLeft) gc->minus_Left(&gameObject(), 1);
         else gc->minus_Right(&gameObject(), 1);
     }
-    engine::events::emit(engine::str("destroyed ", sideOf(isLeft), " ", kindName()));
+    engine::events::emit(engine::str("destroyed ", sideInfo(side()).word, " ", kindName()));
 }
 
 std::string_view PetManager::kindName() const {

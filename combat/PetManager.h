@@ -16,6 +16,7 @@
 #include "fighters/IPetDamage.h"
 #include "fighters/IPetMount.h"
 #include "state/PetType.h"
+#include "state/Side.h"
 
 namespace engine {
 class AudioSource;
@@ -40,6 +41,7 @@ public:
     bool isPicked = false;                        // taken by a fighter; never cleared
     engine::Ref<engine::SkeletonAnimation> anim;  // ride states and every kind's death
     bool isLeft = false;
+    Side side() const { return sideOf(isLeft); }
     float speedMove = 0;  // units a second of one mover
     engine::Ref<engine::SkeletonAnimation> animDragon;
     std::string eventNameDragon;   // starts the fire

@@ -5,7 +5,6 @@
 #include "fighters/IPetDamage.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -13,6 +12,7 @@
 #include "fighters/IBodyDamage.h"
 #include "state/GameSettings.h"
 #include "state/HitAttacker.h"
+#include "state/Side.h"
 
 namespace game {
 
@@ -21,11 +21,7 @@ void StabbingManager::start() {
     isSound = true;
 }
 
-bool StabbingManager::held() const {
-    int l = gameObject().layer();
-    if (l == engine::Layers::nameToLayer(combat_names::kHeldWeaponLeftLayer)) return true;
-    return l == engine::Layers::nameToLayer(combat_names::kHeldWeaponRightLayer);
-}
+bool StabbingManager::held() const { return sideHolding(gameObject().layer()).has_value(); }
 
 int StabbingManager::roll() {
     damge = engine::Random::range(damge_Min, damge_Max);

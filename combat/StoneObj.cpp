@@ -1,8 +1,6 @@
 #include "combat/StoneObj.h"
 
-#include "combat/CombatNames.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -10,6 +8,7 @@
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
 #include "state/HitAttacker.h"
+#include "state/Side.h"
 
 namespace game {
 
@@ -26,8 +25,7 @@ void StoneObj::start() {
 void StoneObj::onCollisionEnter(const engine::Collision2D& c) {
     engine::GameObject* other = c.gameObject;
     if (!other) return;
-    const int target = engine::Layers::nameToLayer(isLeft ? combat::kFighterLayerRight : combat::kFighterLayerLeft);
-    if (other->layer() != target) return;
+    if (other->layer() != sideInfo(opposite(sideOf(isLeft))).fighterLayer) return;
     const hits::Scope by([&] { return hits::attackerOf(gameObject()); });
     if (auto* body = other->getComponent<IBodyDamage>()) {
         damage = engine::Random::range(damage_Min, damage_Max);

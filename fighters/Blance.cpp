@@ -31,24 +31,9 @@ constexpr int kContactForce = 5000;
 constexpr float kWaitOffDelay = 2;
 constexpr const char* kOffObjMethod = "Off_Obj";
 
-// Tag pairs of one side: what a body piece looks for, and what the item becomes once taken.
-struct SideTags {
-    std::string_view rangedItem, heldRanged, meleeItem, heldMelee, shieldItem, heldShield;
-    std::string_view contactDamage, armorItem, heldArmor;
-};
-const SideTags& sideTags(bool left) {
-    static const SideTags l{tag::RangedItemLeft,    tag::HeldRangedLeft, tag::MeleeItemLeft,
-                            tag::HeldMeleeLeft,     tag::ShieldItemLeft, tag::HeldShieldLeft,
-                            tag::ContactDamageLeft, tag::ArmorItemLeft,  tag::HeldArmorLeft};
-    static const SideTags r{tag::RangedItemRight,    tag::HeldRangedRight, tag::MeleeItemRight,
-                            tag::HeldMeleeRight,     tag::ShieldItemRight, tag::HeldShieldRight,
-                            tag::ContactDamageRight, tag::ArmorItemRight,  tag::HeldArmorRight};
-    return left ? l : r;
-}
-
 // A machine or pet of the other side (told by its layer); one of the fighter's own side, or one on
 // no side's layer, is left alone by bare hands.
-bool onOpposingSide(const engine::GameObject& o, bool left) { return sideOfLayer(o.layer()) == opposite(sideOf(left)); }
+bool onOpposingSide(const engine::GameObject& o, Side own) { return sideOfLayer(o.layer()) == opposite(own); }
 
 // The piece's head marks tell whose hit and ground sounds it plays.
 FighterKind soundKind(const Blance& b) {
@@ -158,7 +143,7 @@ engine::Rigidbody2D* Blance::fighterTrunk() const {
 std::string Blance::fighterLabel() const {
     CharacterController* p = player.get();
     if (!p) return {};
-    return engine::str(p->isPlayer_Left ? "Left" : "Right", " ", p->kindName());
+    return engine::str(sideInfo(p->side()).word, " ", p->kindName());
 }
 
 // ---------------------------------------------------------------- contacts
@@ -170,29 +155,30 @@ void Blance::onCollisionEnter(const engine::Collision2D& collision) {
     if (collision.otherCollider && &collision.otherCollider->gameObject() != &gameObject()) return;
     engine::Ref<engine::GameObject> other(collision.gameObject);
     const std::string& ctag = collision.collider->gameObject().tag();
-    const SideTags& tags = sideTags(p->isPlayer_Left);
+    const SideInfo& tags = sideInfo(p->side());
 
     // Items: only a fighter that is still alive takes them.
     if (!p->isDie) {
         if (!p->isWeapon) {
-            if (ctag == tags.rangedItem && other->getComponent<IRangedWeapon>() && !p->breakHand && !p->isShield) {
+            if (ctag == tags.rangedItemTag && other->getComponent<IRangedWeapon>() && !p->breakHand && !p->isShield) {
                 p->Pick_Ranged(other.get());
-                if (other) other->setTag(std::string(tags.heldRanged));
-            } else if (ctag == tags.meleeItem && other->getComponent<IStabbingWeapon>() && !p->breakHand) {
+                if (other) other->setTag(std::string(tags.heldRangedTag));
+            } else if (ctag == tags.meleeItemTag && other->getComponent<IStabbingWeapon>() && !p->breakHand) {
                 p->Pick_Stabbing(other.get());
-                if (other) other->setTag(std::string(tags.heldMelee));
+                if (other) other->setTag(std::string(tags.heldMeleeTag));
             }
         }
-        if (!p->isShield && other && ctag == tags.shieldItem && other->getComponent<IShieldItem>() && !p->breakHand) {
+        if (!p->isShield && other && ctag == tags.shieldItemTag && other->getComponent<IShieldItem>() &&
+            !p->breakHand) {
             p->Pick_Shield(other.get());
-            if (other) other->setTag(std::string(tags.heldShield));
+            if (other) other->setTag(std::string(tags.heldShieldTag));
         }
     }
 
     if (!p->isWeapon && other) {
         const hits::Scope byOther([&] { return hits::bareHands(*other); });
-        if (ctag == tags.contactDamage) TakeDamage_Stab(kContactDamage, kContactForce);
-        if (other && onOpposingSide(*other, p->isPlayer_Left)) {
+        if (ctag == tags.contactDamageTag) TakeDamage_Stab(kContactDamage, kContactForce);
+        if (other && onOpposingSide(*other, p->side())) {
             const hits::Scope byThis([&] { return hits::bareHands(gameObject()); });
             if (auto* m = other->getComponent<IMachineDamage>()) m->TakeDamage(kContactDamage);
             if (other)
@@ -216,18 +202,18 @@ void Blance::onTriggerEnter(engine::Collider2D& other) {
     if (!p) return;
     engine::Ref<engine::GameObject> o(&other.gameObject());
     const std::string& ctag = other.gameObject().tag();
-    const SideTags& tags = sideTags(p->isPlayer_Left);
+    const SideInfo& tags = sideInfo(p->side());
 
     if (!p->isDie) {
-        if (!p->isArmor && ctag == tags.armorItem && o->getComponent<IArmorItem>()) {
+        if (!p->isArmor && ctag == tags.armorItemTag && o->getComponent<IArmorItem>()) {
             p->Pick_Armor(o.get());
-            if (o) o->setTag(std::string(tags.heldArmor));
+            if (o) o->setTag(std::string(tags.heldArmorTag));
         }
-        // Only Left fighters take pets and mounts.
-        if (p->isPlayer_Left && o && !p->isPetMounts && ctag == tag::PetLeft && o->getComponent<IPetDamage>() &&
+        // Only Left fighters take pets and mounts: the Right's row has no taken-pet tag.
+        if (!tags.heldPetTag.empty() && o && !p->isPetMounts && ctag == tags.petTag && o->getComponent<IPetDamage>() &&
             !p->breakHand) {
             p->Pick_PetMounst(o.get());
-            if (o) o->setTag(std::string(tag::HeldPetLeft));
+            if (o) o->setTag(std::string(tags.heldPetTag));
         }
     }
 

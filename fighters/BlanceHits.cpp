@@ -11,7 +11,7 @@ void Blance::reportHit(int damage) const {
     if (!hits::enabled()) return;
     const CharacterController* p = player.get();
     if (!p || p->isDie) return;
-    hits::landed({p->isPlayer_Left, p->kindName(), gameObject().name(), transform().position()}, damage,
+    hits::landed({p->side(), p->kindName(), gameObject().name(), transform().position()}, damage,
                  healthy - static_cast<float>(damage));
 }
 

@@ -44,6 +44,7 @@ public:
         else b_.Spawn_EffectBig_Bombo(b_.effect_S_R, b_.transform());
     }
     void foot(bool broken) override {
+        // The body's own left or right foot, not a battle side.
         PixelColor* f = (left_ ? b_.pixel_L : b_.pixel_R).get();
         if (!f) return;
         switch (kind_) {

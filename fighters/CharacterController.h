@@ -47,9 +47,9 @@ public:
     int LayerIgnoreRaycast = 0;  // the side's held-item layer, as last given to a held item or mount
 
     // --- side, kind and facing ---
-    bool isPlayer_Left = true;  // on the Left side (else the Right)
+    bool isPlayer_Left = true;                           // on the Left side (else the Right)
     Side side() const { return sideOf(isPlayer_Left); }  // the same flag as a Side
-    bool isRagdoll = false;     // the fighter kind: exactly one of the three is set
+    bool isRagdoll = false;                              // the fighter kind: exactly one of the three is set
     bool isAndroid = false;
     bool isBambo = false;
     bool isFaceR = false;  // facing +x (the pieces' x scale is positive)

@@ -14,11 +14,10 @@
 #include "engine/ui/Text.h"
 #include "state/DataAssets.h"
 #include "state/ItemKinds.h"
+#include "state/Side.h"
 #include "state/Singleton.h"
 
 namespace game {
-
-enum class Side;  // TEMP
 
 class GameController : public Singleton<GameController> {
 public:

@@ -57,12 +57,10 @@ inline constexpr std::string_view Untagged = "Untagged";
 // Root object of a fighter (enemy searches; child 1 of it is the distance reference).
 inline constexpr std::string_view FighterLeft = "Player_L";
 inline constexpr std::string_view FighterRight = "Player_R";
-// Body pieces. A piece hurts a piece of the other side on bare-handed contact, so the Left
-// contact-damage tag (what hurts a Left piece) is the one Right pieces carry.
+// Body pieces. A piece hurts a piece of the other side on bare-handed contact (the side table's
+// contact-damage tag).
 inline constexpr std::string_view BodyLeft = "Body_L";
 inline constexpr std::string_view BodyRight = "Body_R";
-inline constexpr std::string_view ContactDamageLeft = BodyRight;
-inline constexpr std::string_view ContactDamageRight = BodyLeft;
 
 // Items lying on the field, per side, and the tag each gets once taken.
 inline constexpr std::string_view MeleeItemLeft = "Stab_L";

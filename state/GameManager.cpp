@@ -36,8 +36,6 @@ engine::Action<>& GameManager::sideList(Side side, SideList which) {
     return this->*bySide(side, p.left, p.right);
 }
 
-engine::Action<>& GameManager::sideList(bool left, SideList which) { return sideList(sideOf(left), which); }
-
 std::optional<ItemKind> GameManager::selectedKind() const {
     for (const auto& k : itemKinds())
         if (this->*k.flag) return k.kind;

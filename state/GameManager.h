@@ -14,11 +14,10 @@
 #include "state/DataAssets.h"
 #include "state/ItemKinds.h"
 #include "state/SelectionFlags.h"
+#include "state/Side.h"
 #include "state/Singleton.h"
 
 namespace game {
-
-enum class Side;  // TEMP
 
 // The six callback lists of a side: the start list, then the find lists in the order of FindList.
 enum class SideList { Start, Stab, Gun, Pet, Armor, Shield };
@@ -40,7 +39,6 @@ public:
         m_FindPet_L, m_FindPet_R, m_FindArmor_L, m_FindArmor_R, m_FindShile_L, m_FindShile_R;
     // Every use of the twelve lists goes through this: one list of one side.
     engine::Action<>& sideList(Side side, SideList which);
-    engine::Action<>& sideList(bool left, SideList which);  // TEMP
 
     std::vector<engine::Ref<engine::GameObject>> listLevelObject;  // markers now shown
     engine::Template selectOn;                                     // the marker

@@ -29,10 +29,9 @@ Found placedKind(engine::Transform* t) {
 
 bool isFighter(const ItemIdentity& id) { return itemKind(id.kind).group == ItemGroup::Fighter; }
 bool isHazard(const ItemIdentity& id) { return id.kind == ItemKind::MC_Trap || id.kind == ItemKind::MC_Landmine; }
-int sideOf(const ItemIdentity& id) { return id.left ? 1 : -1; }
 
 Attacker fighter(const Found& f, std::string_view source) {
-    return {sideOf(f.id), source, engine::Ref<engine::Transform>(f.object->child(1))};
+    return {f.id.side, source, engine::Ref<engine::Transform>(f.object->child(1))};
 }
 
 }  // namespace
@@ -41,12 +40,12 @@ Attacker attackerOf(engine::GameObject& dealer) {
     if (auto* origin = dealer.getComponent<ShotOrigin>()) return origin->launcher;
     const Found f = placedKind(&dealer.transform());
     if (!f.object) return {};
-    if (isHazard(f.id)) return {0, f.id.flagName, engine::Ref<engine::Transform>(f.object)};
+    if (isHazard(f.id)) return {std::nullopt, f.id.flagName, engine::Ref<engine::Transform>(f.object)};
     if (isFighter(f.id)) return fighter(f, kBareHands);
     // A held item fights for the fighter above it.
     const Found holder = placedKind(f.object->parent());
     if (holder.object && isFighter(holder.id)) return fighter(holder, f.id.flagName);
-    return {sideOf(f.id), f.id.flagName, engine::Ref<engine::Transform>(f.object)};
+    return {f.id.side, f.id.flagName, engine::Ref<engine::Transform>(f.object)};
 }
 
 Attacker bareHands(engine::GameObject& piece) {

@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "state/ItemIdentity.h"
 
 namespace game::hits {
 
@@ -16,7 +15,7 @@ bool on = false;
 const Attacker kNobody{};
 const Attacker* innermost = nullptr;
 
-std::string_view sideWord(int side) { return side > 0 ? "Left" : side < 0 ? "Right" : "-"; }
+std::string_view sideWord(std::optional<Side> side) { return side ? sideInfo(*side).word : "-"; }
 
 std::string wholeNumber(float v) { return std::to_string(std::lround(v)); }
 
@@ -49,7 +48,7 @@ const Attacker& current() { return innermost ? *innermost : kNobody; }
 void landed(const Target& target, int damage, float health) {
     if (!on || damage <= 0) return;
     const Attacker& a = current();
-    engine::events::emit(engine::str("hit ", sideWord(a.side), " ", a.source, " ", sideName(target.left), " ",
+    engine::events::emit(engine::str("hit ", sideWord(a.side), " ", a.source, " ", sideInfo(target.side).word, " ",
                                      target.kind, " ", target.piece, " ", damage, " ", wholeNumber(health), " ",
                                      distance(a, target.at)));
 }

@@ -4,10 +4,12 @@
 // so a battle can be checked from outside. A damage point names who deals the damage for the
 // length of its call (`Scope`); the target that takes it reports itself (`landed`). Switched off,
 // a scope reads one flag and builds nothing.
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "state/Side.h"
 
 namespace engine {
 class Transform;
@@ -20,7 +22,7 @@ void setEnabled(bool on);
 
 // Who deals a damage.
 struct Attacker {
-    int side = 0;                       // +1 Left, -1 Right, 0 neither (a trap, a mine): "-"
+    std::optional<Side> side;           // none for a trap or a mine: "-"
     std::string_view source = "-";      // "isPistol", "hand", "isBallista", "isTrap", "isDragon"
     engine::Ref<engine::Transform> at;  // where the attacker stands; gone: no distance ("-")
 };
@@ -49,7 +51,7 @@ const Attacker& current();
 
 // What took the damage.
 struct Target {
-    bool left = true;
+    Side side = Side::Left;
     std::string_view kind;         // "isRagdoll_Xam", "isCanon", "isDragon"
     std::string_view piece = "-";  // the body piece's name; "-" for a machine or a pet
     engine::Vec2 at;               // where the damage lands

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "state/Side.h"
+
 namespace engine {
 class GameObject;
 }
@@ -13,13 +15,12 @@ namespace game {
 enum class ItemKind : int;
 
 struct ItemIdentity {
-    bool left = true;
+    Side side = Side::Left;
     std::string_view flagName;
     ItemKind kind{};
 };
 
 // Null for an object whose name is no item template of the kind table.
 std::optional<ItemIdentity> identifyItem(const engine::GameObject& item);
-inline std::string_view sideName(bool left) { return left ? "Left" : "Right"; }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace {
 constexpr SideInfo kSides[] = {
     {Side::Left, "Left", "_L",
      layer::PlayerLeft, layer::WeaponLeft, layer::MachineLeft, layer::PetLeft, layer::BulletLeft,
-     layer::PlayerLeftName, layer::WeaponLeftName, layer::bit(layer::PlayerLeft) | layer::bit(layer::MachineLeft),
+     layer::bit(layer::PlayerLeft) | layer::bit(layer::MachineLeft),
      tag::FighterLeft, tag::BodyLeft, tag::BodyRight,
      tag::MeleeItemLeft, tag::HeldMeleeLeft, tag::RangedItemLeft, tag::HeldRangedLeft,
      tag::ShieldItemLeft, tag::HeldShieldLeft, tag::ArmorItemLeft, tag::HeldArmorLeft,
@@ -17,7 +17,7 @@ constexpr SideInfo kSides[] = {
      {0.24f, 0.62f, 0.30f, 1}, {60, 200, 80}},
     {Side::Right, "Right", "_R",
      layer::PlayerRight, layer::WeaponRight, layer::MachineRight, layer::PetRight, layer::BulletRight,
-     layer::PlayerRightName, layer::WeaponRightName, layer::bit(layer::PlayerRight) | layer::bit(layer::MachineRight),
+     layer::bit(layer::PlayerRight) | layer::bit(layer::MachineRight),
      tag::FighterRight, tag::BodyRight, tag::BodyLeft,
      tag::MeleeItemRight, tag::HeldMeleeRight, tag::RangedItemRight, tag::HeldRangedRight,
      tag::ShieldItemRight, tag::HeldShieldRight, tag::ArmorItemRight, tag::HeldArmorRight,
@@ -33,6 +33,12 @@ std::optional<Side> sideOfLayer(int l) {
     for (const SideInfo& s : kSides)
         if (l == s.fighterLayer || l == s.heldLayer || l == s.machineLayer || l == s.petLayer || l == s.bulletLayer)
             return s.side;
+    return std::nullopt;
+}
+
+std::optional<Side> sideHolding(int l) {
+    for (const SideInfo& s : kSides)
+        if (l == s.heldLayer) return s.side;
     return std::nullopt;
 }
 

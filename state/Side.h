@@ -37,7 +37,6 @@ struct SideInfo {
     // Layers of the side's fighters' body pieces, of what they hold or ride, of its machines and
     // dragon, of its pets not yet taken and of its projectiles.
     int fighterLayer, heldLayer, machineLayer, petLayer, bulletLayer;
-    std::string_view fighterLayerName, heldLayerName;
     // What an enemy's cast looks for: the pieces and the machines (the dragon among them), so that
     // machines are sought as fighters are.
     unsigned combatantMask;
@@ -57,5 +56,7 @@ const SideInfo& sideInfo(Side s);
 inline const SideInfo& sideInfo(bool isLeft) { return sideInfo(sideOf(isLeft)); }
 // The side a layer belongs to; none for the shared layers (ground, items, hazards, ...).
 std::optional<Side> sideOfLayer(int layer);
+// The side whose held-item layer this is: a weapon on it is in a fighter's hand.
+std::optional<Side> sideHolding(int layer);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/render/Animator.h"
 #include "fighters/Blance.h"
+#include "state/Side.h"
 
 using game::ItemKind;
 
@@ -105,12 +106,18 @@ TEST_F(ItemTest, TheCerberusBitesOnlyTheOtherSide) {
     }
 }
 
-TEST_F(ItemTest, TheCombatLayerNamesAreThoseOfTheLayerPlan) {
-    using namespace game::combat_names;
-    EXPECT_EQ(engine::Layers::nameToLayer(kHeldWeaponLeftLayer), game::layer::WeaponLeft);
-    EXPECT_EQ(engine::Layers::nameToLayer(kHeldWeaponRightLayer), game::layer::WeaponRight);
-    EXPECT_EQ(engine::Layers::nameToLayer(kFighterLeftLayer), game::layer::PlayerLeft);
-    EXPECT_EQ(engine::Layers::nameToLayer(kFighterRightLayer), game::layer::PlayerRight);
+// The contacts compare the side table's layer indices: they are the layers the world names so.
+TEST_F(ItemTest, TheSideLayersAreThoseTheWorldNames) {
+    struct Case {
+        game::Side side;
+        const char* fighter;
+        const char* held;
+    };
+    for (const Case& c :
+         {Case{game::Side::Left, "PlayerLeft", "WeaponLeft"}, Case{game::Side::Right, "PlayerRight", "WeaponRight"}}) {
+        EXPECT_EQ(engine::Layers::nameToLayer(c.fighter), game::sideInfo(c.side).fighterLayer) << c.fighter;
+        EXPECT_EQ(engine::Layers::nameToLayer(c.held), game::sideInfo(c.side).heldLayer) << c.held;
+    }
 }
 
 // ---------------------------------------------------------------- land mine

@@ -231,17 +231,17 @@ TEST_F(HitLineWorld, EachDealerFightsForItsHolderOrItself) {
     struct Case {
         const char* what;
         engine::GameObject* dealer;
-        int side;
+        std::optional<game::Side> side;
         std::string source;
         engine::Transform* at;
     };
     const Case cases[] = {
-        {"held sword", left->stabbing.get(), 1, "isSword", &left->Body1->transform()},
-        {"cerberus heads", &bite->gameObject(), -1, "isCerberus", &right->Body1->transform()},
-        {"bare piece", &left->LowerHandRight->gameObject(), 1, "hand", &left->Body1->transform()},
-        {"trap", &trap->gameObject(), 0, "isTrap", &trap->transform()},
-        {"machine", &canon->gameObject(), -1, "isCanon", &canon->transform()},
-        {"dragon flame", dragon->effect_Fire.get(), 1, "isDragon", &dragon->transform()},
+        {"held sword", left->stabbing.get(), game::Side::Left, "isSword", &left->Body1->transform()},
+        {"cerberus heads", &bite->gameObject(), game::Side::Right, "isCerberus", &right->Body1->transform()},
+        {"bare piece", &left->LowerHandRight->gameObject(), game::Side::Left, "hand", &left->Body1->transform()},
+        {"trap", &trap->gameObject(), std::nullopt, "isTrap", &trap->transform()},
+        {"machine", &canon->gameObject(), game::Side::Right, "isCanon", &canon->transform()},
+        {"dragon flame", dragon->effect_Fire.get(), game::Side::Left, "isDragon", &dragon->transform()},
     };
     for (const Case& c : cases) {
         const game::hits::Attacker a = game::hits::attackerOf(*c.dealer);

@@ -12,8 +12,11 @@ TEST(SideTest, EachSideHoldsItsOwnLayersAndTagsAndNeverTouchesItself) {
         const SideInfo& enemy = sideInfo(opposite(s));
         SCOPED_TRACE(own.word);
         EXPECT_EQ(own.side, s);
-        for (int l : {own.fighterLayer, own.heldLayer, own.machineLayer, own.petLayer, own.bulletLayer})
+        for (int l : {own.fighterLayer, own.heldLayer, own.machineLayer, own.petLayer, own.bulletLayer}) {
             EXPECT_EQ(sideOfLayer(l), s) << l;
+            // Only the held layer makes a weapon one in a hand.
+            EXPECT_EQ(sideHolding(l), l == own.heldLayer ? std::optional<Side>(s) : std::nullopt) << l;
+        }
         EXPECT_EQ(own.contactDamageTag, enemy.bodyTag);
         EXPECT_NE(own.bodyTag, enemy.bodyTag);
         // What the side holds and fires never touches its own fighters, and does touch the enemy's.
@@ -27,7 +30,7 @@ TEST(SideTest, EachSideHoldsItsOwnLayersAndTagsAndNeverTouchesItself) {
     EXPECT_EQ(sideInfo(true).word, "Left");
     EXPECT_EQ(towardEnemy(Side::Left), 1);
     for (int shared : {layer::Default, layer::Ground, layer::Item, layer::Hazard, layer::TouchArea})
-        EXPECT_FALSE(sideOfLayer(shared).has_value()) << shared;
+        EXPECT_FALSE(sideOfLayer(shared).has_value() || sideHolding(shared).has_value()) << shared;
 }
 
 // Each row's names carry its own ending: a tag or layer name copied from the other row shows here.
@@ -39,8 +42,6 @@ TEST(SideTest, EveryNameOfARowEndsAsItsSideDoes) {
              {own.fighterTag, own.bodyTag, own.meleeItemTag, own.heldMeleeTag, own.rangedItemTag, own.heldRangedTag,
               own.shieldItemTag, own.heldShieldTag, own.armorItemTag, own.heldArmorTag, own.petTag})
             EXPECT_TRUE(tag.ends_with(own.suffix)) << tag;
-        for (std::string_view name : {own.fighterLayerName, own.heldLayerName})
-            EXPECT_TRUE(name.ends_with(own.word)) << name;
         EXPECT_NE(own.ink, sideInfo(opposite(s)).ink);
     }
     EXPECT_TRUE(sideInfo(Side::Left).heldPetTag.ends_with("_L"));
