@@ -16,7 +16,7 @@ namespace {
 
 using namespace game::layer;
 
-constexpr std::array<std::pair<int, std::string_view>, 17> kNamed = {{
+constexpr std::array<std::pair<int, std::string_view>, 18> kNamed = {{
     {Default, DefaultName},
     {IgnoreRaycast, IgnoreRaycastName},
     {UI, UIName},
@@ -34,6 +34,7 @@ constexpr std::array<std::pair<int, std::string_view>, 17> kNamed = {{
     {BulletRight, BulletRightName},
     {Hazard, HazardName},
     {TouchArea, TouchAreaName},
+    {Flame, FlameName},
 }};
 
 }  // namespace

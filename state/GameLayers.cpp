@@ -30,10 +30,14 @@ const std::vector<Row>& rows() {
         {WeaponLeft, {WeaponRight, MachineRight, PetRight, BulletRight, Hazard}},
         {WeaponRight, {MachineLeft, PetLeft, BulletLeft, Hazard}},
         {Item, {Item}},
-        {MachineLeft, {MachineRight, PetRight, BulletRight, Hazard}},
-        {MachineRight, {PetLeft, BulletLeft, Hazard}},
+        // Machines roll over traps and mines: those are for fighters.
+        {MachineLeft, {MachineRight, PetRight, BulletRight}},
+        {MachineRight, {PetLeft, BulletLeft}},
         {PetLeft, {PetRight, BulletRight, Hazard}},
         {PetRight, {BulletLeft, Hazard}},
+        {Flame,
+         {Default, Ground, PlayerLeft, PlayerRight, WeaponLeft, WeaponRight, MachineLeft, MachineRight, PetLeft,
+          PetRight}},
     };
     return r;
 }

@@ -25,8 +25,9 @@ inline constexpr int PetLeft = 16;  // pets and mounts not yet taken
 inline constexpr int PetRight = 17;
 inline constexpr int BulletLeft = 18;  // projectiles fired by the Left side
 inline constexpr int BulletRight = 19;
-inline constexpr int Hazard = 20;     // traps, land mines, kill zones
+inline constexpr int Hazard = 20;     // traps and land mines: they touch fighters, not machines
 inline constexpr int TouchArea = 21;  // the two tap halves; touches nothing
+inline constexpr int Flame = 22;      // the dragon's fire: fighters, pets and machines of both sides
 
 // Names, as the engine looks layers up.
 inline constexpr std::string_view DefaultName = "Default";
@@ -46,6 +47,7 @@ inline constexpr std::string_view BulletLeftName = "BulletLeft";
 inline constexpr std::string_view BulletRightName = "BulletRight";
 inline constexpr std::string_view HazardName = "Hazard";
 inline constexpr std::string_view TouchAreaName = "TouchArea";
+inline constexpr std::string_view FlameName = "Flame";
 
 // Bit of one layer, for cast masks.
 constexpr unsigned bit(int index) { return 1u << index; }

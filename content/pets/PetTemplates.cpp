@@ -154,7 +154,7 @@ GameObject* buildDragon(bool left) {
     GameObject::create("AimPoint", &root->transform())->transform().setLocalPosition(side(kDragonAim, left));
 
     GameObject* fire = GameObject::create("effect_Fire", &root->transform());
-    fire->setLayer(game::layer::Hazard);  // both sides' fighters and pets
+    fire->setLayer(game::layer::Flame);  // both sides' fighters, pets and dragons
     fire->transform().setLocalPosition(side(kFireAt, left));
     auto* reach = fire->addComponent<engine::BoxCollider2D>();
     reach->setTrigger(true);

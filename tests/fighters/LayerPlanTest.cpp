@@ -29,6 +29,8 @@ TEST_F(LayerPlanTest, ThePhysicsFollowsThePlan) {
         {"fighters on the ground", lay::PlayerRight, lay::Ground, true},
         {"items on the field", lay::Item, lay::PlayerLeft, true},
         {"hazards", lay::Hazard, lay::PlayerRight, true},
+        {"machines roll over hazards", lay::Hazard, lay::MachineLeft, false},
+        {"the dragon's flame reaches a dragon", lay::Flame, lay::MachineRight, true},
         {"tap halves", lay::TouchArea, lay::PlayerLeft, false},
     };
     for (const Case& k : cases) {

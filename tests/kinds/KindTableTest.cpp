@@ -296,6 +296,47 @@ TEST_P(MachineKind, Hits) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MachineKind, ::testing::ValuesIn(machineCases()), nameOf<MachineCase>);
 
+// Two machines of a kind out of each other's reach, each with a trap or a mine lying in its way, or
+// under it where it was tapped: hazards are for fighters, so the machines roll over them, stay
+// upright and meet.
+struct HazardInWay {
+    ItemKind machine, hazard;
+    float hazardAt;  // from each machine toward the other; 0: the machine was tapped onto it
+    std::string name() const {
+        return handlerOf(machine) + "_" + handlerOf(hazard) + (hazardAt == 0 ? "_Under" : "_Ahead");
+    }
+};
+void PrintTo(const HazardInWay& c, std::ostream* os) { *os << c.name(); }
+
+std::vector<HazardInWay> hazardCases() {
+    std::vector<HazardInWay> v;
+    for (ItemKind m :
+         {ItemKind::MC_Ballisa, ItemKind::MC_Trebuechet, ItemKind::MC_Canon, ItemKind::MC_Hwacha, ItemKind::MC_Paner})
+        for (ItemKind h : {ItemKind::MC_Trap, ItemKind::MC_Landmine}) v.push_back({m, h, 2});
+    for (ItemKind h : {ItemKind::MC_Trap, ItemKind::MC_Landmine}) {
+        v.push_back({ItemKind::MC_Paner, h, 0});
+        v.push_back({ItemKind::MC_Canon, h, 0});
+    }
+    return v;
+}
+
+class MachineOverHazard : public ::testing::TestWithParam<HazardInWay> {};
+
+TEST_P(MachineOverHazard, StillMeetsTheEnemyMachine) {
+    const HazardInWay c = GetParam();
+    constexpr float kApart = 20;  // from the centre: 40 apart, beyond every machine's reach
+    KindRun k;
+    for (bool left : {true, false}) k.place(c.hazard, left, toward(left) * (kApart - c.hazardAt));
+    k.advance(1);
+    for (bool left : {true, false}) k.place(c.machine, left, toward(left) * kApart, c.hazardAt == 0 ? 3 : 1);
+    k.battle();
+    const std::string machine = flagOf(c.machine);
+    auto onMachine = [&](const Hit& h) { return h.source == machine && h.targetKind == machine; };
+    EXPECT_TRUE(k.runUntil(kBattleLimit, [&] { return k.anyHit(onMachine); })) << k.tail();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MachineOverHazard, ::testing::ValuesIn(hazardCases()), nameOf<HazardInWay>);
+
 // ------------------------------------------------------------------ hazards, dragon, fighters
 
 class HazardKind : public ::testing::TestWithParam<SideCase> {};
