@@ -86,7 +86,7 @@ float gravity(K k) {
     // A throw leaves a raised arm at 40 to 55 degrees, above the enemy's head: heavy enough (and
     // slow enough, in weapons.json) to come down on a fighter 8 to 20 units off as he walks in.
     case K::Stone: return 2.5f;
-    case K::Javalin: return 1.6f;
+    case K::Javalin: return 2.0f;
     case K::Ninja: return 3.0f;
     case K::Bow:
     case K::Cross: return 0.3f;

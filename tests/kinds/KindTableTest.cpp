@@ -91,6 +91,40 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RangedKind,
                               ItemKind::Rang_XM25})),
                          nameOf<SideCase>);
 
+// A thrown weapon comes down on every fighter kind, the slim Bambo too, standing where a throw is
+// made from (12 apart: the throw leaves as the enemy walks in).
+struct ThrowAt {
+    ItemKind thrown, thrower, target;
+    std::string name() const { return handlerOf(thrown) + "_" + handlerOf(thrower) + "_at_" + handlerOf(target); }
+};
+void PrintTo(const ThrowAt& c, std::ostream* os) { *os << c.name(); }
+
+std::vector<ThrowAt> throwCases() {
+    std::vector<ThrowAt> v;
+    for (ItemKind t : {ItemKind::Rang_Javalin, ItemKind::Rang_Stone, ItemKind::Rang_Ninja})
+        for (ItemKind thrower : {ItemKind::Ragdoll_Xam, ItemKind::Bambo_Xam})
+            for (ItemKind target : {ItemKind::Ragdoll_Xam, ItemKind::Android_Xam, ItemKind::Bambo_Xam})
+                v.push_back({t, thrower, target});
+    return v;
+}
+
+class ThrownKind : public ::testing::TestWithParam<ThrowAt> {};
+
+TEST_P(ThrownKind, HitsEveryFighterKind) {
+    const ThrowAt c = GetParam();
+    KindRun k;
+    k.place(c.thrower, true, -6);
+    k.place(c.target, false, 6);
+    k.place(c.thrown, true, -8, 2);
+    k.fetch(kFetch);
+    k.battle();
+    const std::string thrown = flagOf(c.thrown);
+    auto hit = [&](const Hit& h) { return h.side == "Left" && h.source == thrown && h.targetSide == "Right"; };
+    EXPECT_TRUE(k.runUntil(kBattleLimit, [&] { return k.anyHit(hit); })) << k.tail();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ThrownKind, ::testing::ValuesIn(throwCases()), nameOf<ThrowAt>);
+
 // ------------------------------------------------------------------ melee
 
 class MeleeKind : public ::testing::TestWithParam<SideCase> {
