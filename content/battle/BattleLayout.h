@@ -68,6 +68,9 @@ inline constexpr int kHandFont = 96;
 // Popups.
 inline constexpr Vec2 kPopupSize{760, 260};
 inline constexpr float kPopupY = 0.6f;  // anchor height in the canvas
+// What a waiting popup dims behind it: larger than any screen around any popup.
+inline constexpr engine::Vec2 kScreenCover{20000, 20000};
+inline constexpr Color kDim{0, 0, 0, 0.72f};
 inline constexpr float kPopupMargin = 20;
 inline constexpr int kPopupFont = 56;
 inline constexpr Vec2 kPopupButton{260, 70};

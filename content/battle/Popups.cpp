@@ -20,10 +20,12 @@ using engine::GameObject;
 using engine::Transform;
 
 // A hidden popup with one message; it says `eventLine` each time it opens. With buttons, the
-// message keeps to the part above them.
+// message keeps to the part above them. One that waits for an answer dims the screen behind it,
+// and the dim takes the taps that would reach the field, as under the settings.
 GameObject* popup(const std::string& name, Transform* parent, const std::string& message, Color color,
-                  const std::string& eventLine, bool withButtons = false) {
+                  const std::string& eventLine, bool withButtons = false, bool waitsForAnswer = false) {
     GameObject* go = ui::node(name, parent, ui::at(0.5f, kPopupY, kPopupSize));
+    if (waitsForAnswer) ui::image("Dim", &go->transform(), ui::at(0.5f, 0.5f, kScreenCover), kDim, true);
     ui::image("Back", &go->transform(), ui::fill(), color, true);
     ui::Place area = ui::fill(kPopupMargin);
     if (withButtons) area.anchorMin.y = kPopupButtonArea / kPopupSize.y;
@@ -68,7 +70,7 @@ void buildPopups(Transform* c, game::GameController& gc, const Picker& picker) {
         limit->addComponent<game::PanelLimitHuman>();
 
     GameObject* reward =
-        popup("panelReward", c, "Watch a video to unlock this item", kPanel, "panel panelReward", true);
+        popup("panelReward", c, "Watch a video to unlock this item", kPanel, "panel panelReward", true, true);
     gc.panelReward = reward;
     auto* rewardPanel = reward->addComponent<game::PanelReward>();
     auto lockOf = [&](game::RewardLock lock) { return picker.lockPictures[static_cast<size_t>(lock)]; };

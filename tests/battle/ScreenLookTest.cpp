@@ -370,3 +370,28 @@ TEST(ScreenLook, APlaceholderAdsBandsAreUpright) {
 }
 
 }  // namespace
+
+// The reward popup waits for the player's answer: the field and the HUD around it take no taps
+// (a Battle pressed under it ran the fight hidden behind it), and once it closes they do again.
+TEST(ScreenLook, TheRewardPopupKeepsTapsOffTheScreenBehindIt) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        Screen s(shape);
+        const engine::Vec2 field{shape.width * 0.2f, shape.height * 0.45f};
+        ASSERT_FALSE(engine::UISystem::isPointerOverUI(field));
+        engine::GameObject* battle = s.shown("Btn_Battle");
+        ASSERT_NE(battle, nullptr);
+        const Rect b = Screen::rectOf(*battle);
+        const engine::Vec2 battleAt{b.x + b.w / 2, b.y + b.h / 2};
+        s.click("Item_Stabbing");
+        s.click("Stab_LightRed");
+        ASSERT_NE(s.shown("panelReward"), nullptr);
+        EXPECT_TRUE(engine::UISystem::isPointerOverUI(field));
+        EXPECT_TRUE(s.run.world().system<engine::UISystem>().pointerDown(battleAt));
+        s.run.world().system<engine::UISystem>().pointerUp(battleAt);
+        s.draw();
+        EXPECT_FALSE(s.run.gm()->isBattle) << "the Battle button under the popup was pressed";
+        s.click("Btn_OffPopup");
+        EXPECT_FALSE(engine::UISystem::isPointerOverUI(field));
+    }
+}
