@@ -74,7 +74,8 @@ private:
     bool thrownKind() const;
     engine::Routine counter(float from, float wait, int limit, void (Gun2D::*action)());
     void hideEffect() { showEffect(false); }
-    void unhideNinja() { showNinja(true); }
+    // A spent thrown weapon has left the hand for good: its picture stays hidden.
+    void unhideNinja() { showNinja(!isSpent); }
 };
 
 }  // namespace game

@@ -263,12 +263,13 @@ TEST_F(GunTest, CountersHideTheFlashAndShowTheHandSprite) {
         K kind;
         bool stone;
         bool flash;
-        double handBack;  // seconds after the shot; < 0: no hand sprite
+        double handBack;         // seconds after the shot; < 0: no hand sprite
+        bool backInHand = true;  // a thrown stone is spent: its picture stays out of the hand
     };
     const Case cases[] = {{K::Piston, false, true, -1},
                           {K::Machine, false, true, -1},
                           {K::Sonic, false, true, 0.3},
-                          {K::Stone, true, false, 0.5}};
+                          {K::Stone, true, false, 0.5, false}};
     auto* enemy = engine::GameObject::create("Enemy");
     enemy->setTag(std::string(game::tag::FighterRight));
     for (const Case& c : cases) {
@@ -301,7 +302,7 @@ TEST_F(GunTest, CountersHideTheFlashAndShowTheHandSprite) {
             until(c.handBack - 0.03);
             EXPECT_FALSE(hand->enabled()) << static_cast<int>(c.kind);
             until(c.handBack + 0.03);
-            EXPECT_TRUE(hand->enabled()) << static_cast<int>(c.kind);
+            EXPECT_EQ(hand->enabled(), c.backInHand) << static_cast<int>(c.kind);
         }
         engine::destroy(&g->gameObject());
         frames(1);
