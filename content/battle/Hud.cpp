@@ -12,11 +12,12 @@ namespace content::battle {
 
 Hud buildHud(engine::Transform* c, game::GameController& gc) {
     // The counters stand on plates of their own: whatever flies behind them (a wreck thrown up to
-    // the top edge) never takes their digits' contrast away.
+    // the top edge) never takes their digits' contrast away. A tap on a plate is the HUD's, so it
+    // places nothing on the field behind.
     engine::Image* plateL =
-        ui::image("CounterPlate_Left", c, ui::at(0, 1, kCounterSize, {kCounterInset, kCounterY}), kCounterPlate, false);
+        ui::image("CounterPlate_Left", c, ui::at(0, 1, kCounterSize, {kCounterInset, kCounterY}), kCounterPlate, true);
     engine::Image* plateR = ui::image("CounterPlate_Right", c, ui::at(1, 1, kCounterSize, {-kCounterInset, kCounterY}),
-                                      kCounterPlate, false);
+                                      kCounterPlate, true);
     const engine::Color left = game::sideInfo(game::Side::Left).colour;
     const engine::Color right = game::sideInfo(game::Side::Right).colour;
     gc.txtNumberObj_Left = ui::text("txtNumberObj_Left", &plateL->transform(), ui::fill(), "0", kCounterFont, left);

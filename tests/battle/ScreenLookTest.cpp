@@ -393,5 +393,10 @@ TEST(ScreenLook, TheRewardPopupKeepsTapsOffTheScreenBehindIt) {
         EXPECT_FALSE(s.run.gm()->isBattle) << "the Battle button under the popup was pressed";
         s.click("Btn_OffPopup");
         EXPECT_FALSE(engine::UISystem::isPointerOverUI(field));
+        // The counters are the HUD's too: a tap on one places nothing behind it.
+        for (const char* plate : {"CounterPlate_Left", "CounterPlate_Right"}) {
+            const Rect r = Screen::rectOf(*s.shown(plate));
+            EXPECT_TRUE(engine::UISystem::isPointerOverUI({r.x + r.w / 2, r.y + r.h / 2})) << plate;
+        }
     }
 }
