@@ -10,8 +10,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsKey.h"
 
 namespace engine {
+
+using detail::kPhysics;
 
 namespace {
 // The disc a body without shapes turns as (see applyMass).
@@ -69,10 +72,10 @@ b2Body* Rigidbody2D::ensureBody() {
     def.gravityScale = gravityScale_;
     def.fixedRotation = (constraints_ & RigidbodyConstraints2D::FreezeRotation) != 0;
     def.enabled = simulated_ && gameObject().activeInHierarchy();
-    body_ = sys_->b2world().CreateBody(&def);
+    body_ = sys_->b2world(kPhysics).CreateBody(&def);
     shape_ = shapeMatrix();
     stamp_ = tf_->changeStamp();
-    sys_->addBody(this);
+    sys_->addBody(this, kPhysics);
     adoptColliders();
     applyMass();
     return body_;
@@ -81,9 +84,8 @@ b2Body* Rigidbody2D::ensureBody() {
 void Rigidbody2D::adoptColliders() {
     // Colliders below that were static (or on a farther body) move with this body from now on.
     for (Collider2D* c : gameObject().getComponentsInChildren<Collider2D>(true)) {
-        if (!c->sys_ || c->rb_ == this) continue;
-        if (!c->staticBody_ && !c->rb_) continue;  // not attached anywhere (disabled or asleep)
-        if (c->findRigidbody() == this) c->attach();
+        if (!c->isPlaced(kPhysics) || c->attachedRigidbody() == this) continue;  // off, or ours already
+        if (c->findRigidbody(kPhysics) == this) c->attach(kPhysics);
     }
 }
 
@@ -93,16 +95,16 @@ void Rigidbody2D::releaseBody() {
         return;
     }
     gone_ = true;
-    sys_->bodyGone(this);
+    sys_->bodyGone(this, kPhysics);
     std::vector<Collider2D*> held = colliders_;
-    for (Collider2D* c : held) c->detach(true);
+    for (Collider2D* c : held) c->detach(true, kPhysics);
     b2Body* b = body_;
     body_ = nullptr;
-    sys_->b2world().DestroyBody(b);
-    sys_->removeBody(this);
+    sys_->b2world(kPhysics).DestroyBody(b);
+    sys_->removeBody(this, kPhysics);
     // Colliders that stay find their new body, or become static.
     for (Collider2D* c : held)
-        if (!c->gameObject().isDestroyRequested()) c->attach();
+        if (!c->gameObject().isDestroyRequested()) c->attach(kPhysics);
 }
 
 Affine2 Rigidbody2D::shapeMatrix() const {
@@ -239,19 +241,30 @@ void Rigidbody2D::setSimulated(bool on) {
 
 bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
 
+void Rigidbody2D::addCollider(Collider2D* c, const Transform* on, const detail::PhysicsKey&) {
+    colliders_.push_back(c);
+    if (on != tf_) ++foreignColliders_;
+}
+
+void Rigidbody2D::removeCollider(Collider2D* c, const Transform* on, bool bodyGoing, const detail::PhysicsKey&) {
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    if (on != tf_) --foreignColliders_;
+    if (!bodyGoing) applyMass();
+}
+
 std::vector<Joint2D*> Rigidbody2D::joints() const {
     std::vector<Joint2D*> out;
     if (!sys_) return out;
-    for (Joint2D* j : sys_->joints())
+    for (Joint2D* j : sys_->joints(kPhysics))
         if (j->attachedRigidbody() == this || j->connectedBody() == this) out.push_back(j);
     return out;
 }
 
 // ---------------------------------------------------------------- the step
 
-void Rigidbody2D::refreshDepth() { depth_ = depthOf(tf_); }
+void Rigidbody2D::refreshDepth(const detail::PhysicsKey&) { depth_ = depthOf(tf_); }
 
-Rigidbody2D::Followed Rigidbody2D::followObject() {
+Rigidbody2D::Followed Rigidbody2D::followObject(const detail::PhysicsKey&) {
     Followed out;
     Transform* t = tf_;
     if (t->changeStamp() == stamp_) return out;
@@ -279,16 +292,16 @@ Rigidbody2D::Followed Rigidbody2D::followObject() {
     return out;
 }
 
-void Rigidbody2D::collectStaleColliders(std::vector<Collider2D*>& out) {
+void Rigidbody2D::collectStaleColliders(std::vector<Collider2D*>& out, const detail::PhysicsKey&) {
     // A collider on the body's own object changes only with the body's scale or mirror;
     // one on a child also when the child moves.
     if (foreignColliders_ == 0 && checkedVersion_ == shapeVersion_) return;
     checkedVersion_ = shapeVersion_;
     for (Collider2D* c : colliders_)
-        if (c->isStaleOn(*this)) out.push_back(c);
+        if (c->isStaleOn(*this, kPhysics)) out.push_back(c);
 }
 
-bool Rigidbody2D::prepareStep(float dt, Vec2 gravity) {
+bool Rigidbody2D::prepareStep(float dt, Vec2 gravity, const detail::PhysicsKey&) {
     b2Body* b = body_;
     if (!b) return false;
     stepStartPos_ = fromB2(b->GetPosition());
@@ -336,7 +349,7 @@ bool Rigidbody2D::prepareStep(float dt, Vec2 gravity) {
     return restore;
 }
 
-void Rigidbody2D::restoreAfterStep() {
+void Rigidbody2D::restoreAfterStep(const detail::PhysicsKey&) {
     b2Body* b = body_;
     // A move's speed was for the step only.
     if (movedRotation_) b->SetAngularVelocity(savedAngular_);
@@ -357,7 +370,7 @@ void Rigidbody2D::restoreAfterStep() {
     movedRotation_ = movedPosition_ = frozenStep_ = false;
 }
 
-void Rigidbody2D::writeBack(ParentCache& cache) {
+void Rigidbody2D::writeBack(ParentCache& cache, const detail::PhysicsKey&) {
     b2Body* b = body_;
     const b2Vec2& p = b->GetPosition();
     float a = b->GetAngle();
@@ -383,11 +396,11 @@ void Rigidbody2D::writeBack(ParentCache& cache) {
     else t->setLocalPosition(local);
     stamp_ = t->changeStamp();
     if (foreignColliders_ > 0)
-        for (Collider2D* c : colliders_) c->markPlaced();
+        for (Collider2D* c : colliders_) c->markPlaced(kPhysics);
 }
 
-void Rigidbody2D::systemGone() {
-    for (Collider2D* c : colliders_) c->systemGone();
+void Rigidbody2D::systemGone(const detail::PhysicsKey&) {
+    for (Collider2D* c : colliders_) c->systemGone(kPhysics);
     colliders_.clear();
     body_ = nullptr;
     gone_ = true;
