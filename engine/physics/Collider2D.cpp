@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -55,6 +56,7 @@ void Collider2D::setTrigger(bool on) {
 }
 
 void Collider2D::setOffset(Vec2 o) {
+    if (!ENGINE_ASSERT(finite(o), "non-finite collider offset")) return;
     offset_ = o;
     shapeChanged();
 }

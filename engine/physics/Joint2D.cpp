@@ -1,5 +1,6 @@
 #include "engine/physics/Joint2D.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -46,12 +47,14 @@ void Joint2D::setConnectedBody(Rigidbody2D* body) {
 }
 
 void Joint2D::setAnchor(Vec2 a) {
+    if (!ENGINE_ASSERT(finite(a), "non-finite joint anchor")) return;
     anchor_ = a;
     if (autoAnchor_) autoConfigure();
     requestRebuild();
 }
 
 void Joint2D::setConnectedAnchor(Vec2 a) {
+    if (!ENGINE_ASSERT(finite(a), "non-finite joint anchor")) return;
     connectedAnchor_ = a;
     anchorKnown_ = true;
     requestRebuild();

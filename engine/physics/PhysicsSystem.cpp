@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/B2Convert.h"
@@ -309,6 +310,9 @@ void PhysicsSystem::onSceneUnloaded() {
 // ---------------------------------------------------------------- settings
 
 void PhysicsSystem::setLayerCollision(int a, int b, bool collide) {
+    if (!ENGINE_ASSERT(a >= 0 && a < LayerMatrix::kLayers && b >= 0 && b < LayerMatrix::kLayers,
+                       "layer index out of range"))
+        return;
     if (layers_.collides(a, b) == collide) return;
     layers_.set(a, b, collide);
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
@@ -331,7 +335,7 @@ bool PhysicsSystem::isIgnoring(const Collider2D* a, const Collider2D* b) const {
 }
 
 void PhysicsSystem::setGravity(Vec2 g) {
-    if (!finite(g)) return;
+    if (!ENGINE_ASSERT(finite(g), "non-finite gravity")) return;
     world_->SetGravity(toB2(g));
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -158,7 +159,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
-    if (!finite(v)) return log::error(str("ignored a non-finite velocity on '", gameObject().name(), "'"));
+    if (!ENGINE_ASSERT(finite(v), "non-finite velocity")) return;
     velocity_ = v;
     if (body_) body_->SetLinearVelocity(engine::toB2(v));
 }
@@ -166,18 +167,20 @@ void Rigidbody2D::setVelocity(Vec2 v) {
 float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_; }
 
 void Rigidbody2D::setAngularVelocity(float degPerSecond) {
-    if (!std::isfinite(degPerSecond)) return;
+    if (!ENGINE_ASSERT(std::isfinite(degPerSecond), "non-finite angular velocity")) return;
     if (constraints_ & RigidbodyConstraints2D::FreezeRotation) degPerSecond = 0;
     angularVelocity_ = degPerSecond;
     if (body_) body_->SetAngularVelocity(degPerSecond * kDeg2Rad);
 }
 
 void Rigidbody2D::setMass(float mass) {
+    if (!ENGINE_ASSERT(std::isfinite(mass) && mass > 0, "mass must be finite and above 0")) return;
     mass_ = mass;
     applyMass();
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
+    if (!ENGINE_ASSERT(std::isfinite(scale), "non-finite gravity scale")) return;
     gravityScale_ = scale;
     if (body_) {
         body_->SetGravityScale(scale);
@@ -186,11 +189,13 @@ void Rigidbody2D::setGravityScale(float scale) {
 }
 
 void Rigidbody2D::setLinearDamping(float d) {
+    if (!ENGINE_ASSERT(std::isfinite(d) && d >= 0, "damping must be finite and not negative")) return;
     linearDamping_ = d;
     if (body_) body_->SetLinearDamping(d);
 }
 
 void Rigidbody2D::setAngularDamping(float d) {
+    if (!ENGINE_ASSERT(std::isfinite(d) && d >= 0, "damping must be finite and not negative")) return;
     angularDamping_ = d;
     if (body_) body_->SetAngularDamping(d);
 }
@@ -206,26 +211,25 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::moveRotation(float degrees) {
-    if (!std::isfinite(degrees)) return;
+    if (!ENGINE_ASSERT(std::isfinite(degrees), "non-finite rotation to move to")) return;
     hasMoveRotation_ = true;
     moveRotation_ = degrees;
 }
 
 void Rigidbody2D::movePosition(Vec2 p) {
-    if (!finite(p)) return;
+    if (!ENGINE_ASSERT(finite(p), "non-finite position to move to")) return;
     hasMovePosition_ = true;
     movePosition_ = p;
 }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
-    if (!body_) return;
-    if (!finite(force)) return log::error(str("ignored a non-finite force on '", gameObject().name(), "'"));
+    if (!ENGINE_ASSERT(finite(force), "non-finite force") || !body_) return;
     if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(engine::toB2(force), true);
     else body_->ApplyForceToCenter(engine::toB2(force), true);
 }
 
 void Rigidbody2D::addTorque(float torque) {
-    if (!body_ || !std::isfinite(torque)) return;
+    if (!ENGINE_ASSERT(std::isfinite(torque), "non-finite torque") || !body_) return;
     body_->ApplyTorque(torque, true);
 }
 
