@@ -11,12 +11,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/IGunFire.h"
+#include "state/TemplateParts.h"
 
 namespace game {
 
 class RangedManager;
 
-class Gun2D : public engine::Component, public IGunFire {
+class Gun2D : public engine::Component, public IGunFire, public ITemplateParts {
 public:
     // --- template data ---
     engine::Ref<engine::Transform> bulletSpawnPoint;  // muzzle; its right axis is the firing direction
@@ -44,6 +45,8 @@ public:
     void RangedAudioAtkOff();
 
     void start() override { numBullet = 0; }
+    // Its ranged record, the muzzle, both sides' projectiles and the recoil's body.
+    std::vector<std::string> missingFields() const override;
 
 private:
     void FireBurst();

@@ -4,7 +4,6 @@
 
 #include "combat/ArrowBallisa.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -83,8 +82,6 @@ const MachineManager::Kind* MachineManager::kindOf(MachineType t) {
 // ---------------------------------------------------------------- life
 
 void MachineManager::start() {
-    for (const std::string& f : missingFields())
-        engine::log::error(engine::str(gameObject().name(), ": machine field ", f, " is not set"));
     if (GameManager* gm = GameManager::Instance()) {
         gm->m_StartAction_L.add(*this, [this] { Battle(); });
         gm->m_StartAction_R.add(*this, [this] { Battle(); });

@@ -19,7 +19,10 @@ struct Misuse {
 };
 
 const Misuse kMisuses[] = {
-    {"NaN velocity", [](GameObject& go) { go.getComponent<Rigidbody2D>()->setVelocity({kNaN, 0}); },
+    {"NaN velocity",
+     [](GameObject& go) {
+         go.getComponent<Rigidbody2D>()->setVelocity({kNaN, 0});
+     },
      "non-finite velocity"},
     {"infinite angular velocity", [](GameObject& go) { go.getComponent<Rigidbody2D>()->setAngularVelocity(kInf); },
      "non-finite angular velocity"},
@@ -30,29 +33,55 @@ const Misuse kMisuses[] = {
      "damping must be finite and not negative"},
     {"negative angular damping", [](GameObject& go) { go.getComponent<Rigidbody2D>()->setAngularDamping(-0.5f); },
      "damping must be finite and not negative"},
-    {"NaN move target", [](GameObject& go) { go.getComponent<Rigidbody2D>()->movePosition({0, kNaN}); },
+    {"NaN move target",
+     [](GameObject& go) {
+         go.getComponent<Rigidbody2D>()->movePosition({0, kNaN});
+     },
      "non-finite position to move to"},
     {"NaN turn target", [](GameObject& go) { go.getComponent<Rigidbody2D>()->moveRotation(kNaN); },
      "non-finite rotation to move to"},
-    {"infinite force", [](GameObject& go) { go.getComponent<Rigidbody2D>()->addForce({kInf, 0}); },
+    {"infinite force",
+     [](GameObject& go) {
+         go.getComponent<Rigidbody2D>()->addForce({kInf, 0});
+     },
      "non-finite force"},
     {"NaN torque", [](GameObject& go) { go.getComponent<Rigidbody2D>()->addTorque(kNaN); }, "non-finite torque"},
-    {"zero box width", [](GameObject& go) { go.getComponent<BoxCollider2D>()->setSize({0, 1}); },
+    {"zero box width",
+     [](GameObject& go) {
+         go.getComponent<BoxCollider2D>()->setSize({0, 1});
+     },
      "box size must be finite and above 0"},
-    {"NaN box height", [](GameObject& go) { go.getComponent<BoxCollider2D>()->setSize({1, kNaN}); },
+    {"NaN box height",
+     [](GameObject& go) {
+         go.getComponent<BoxCollider2D>()->setSize({1, kNaN});
+     },
      "box size must be finite and above 0"},
     {"negative circle radius", [](GameObject& go) { go.addComponent<CircleCollider2D>()->setRadius(-1); },
      "circle radius must be finite and above 0"},
-    {"zero capsule size", [](GameObject& go) { go.addComponent<CapsuleCollider2D>()->setSize({0, 0}); },
+    {"zero capsule size",
+     [](GameObject& go) {
+         go.addComponent<CapsuleCollider2D>()->setSize({0, 0});
+     },
      "capsule size must be finite and above 0"},
-    {"NaN collider offset", [](GameObject& go) { go.getComponent<BoxCollider2D>()->setOffset({kNaN, 0}); },
+    {"NaN collider offset",
+     [](GameObject& go) {
+         go.getComponent<BoxCollider2D>()->setOffset({kNaN, 0});
+     },
      "non-finite collider offset"},
-    {"NaN edge point", [](GameObject& go) { go.addComponent<EdgeCollider2D>()->setPoints({{0, 0}, {kNaN, 1}}); },
+    {"NaN edge point",
+     [](GameObject& go) {
+         go.addComponent<EdgeCollider2D>()->setPoints({{0, 0}, {kNaN, 1}});
+     },
      "non-finite collider point"},
-    {"NaN joint anchor", [](GameObject& go) { go.addComponent<HingeJoint2D>()->setAnchor({kNaN, 0}); },
+    {"NaN joint anchor",
+     [](GameObject& go) {
+         go.addComponent<HingeJoint2D>()->setAnchor({kNaN, 0});
+     },
      "non-finite joint anchor"},
     {"infinite connected anchor",
-     [](GameObject& go) { go.addComponent<FixedJoint2D>()->setConnectedAnchor({0, -kInf}); },
+     [](GameObject& go) {
+         go.addComponent<FixedJoint2D>()->setConnectedAnchor({0, -kInf});
+     },
      "non-finite joint anchor"},
     {"NaN hinge limit", [](GameObject& go) { go.addComponent<HingeJoint2D>()->setLimits(kNaN, 10); },
      "non-finite hinge limits"},
@@ -62,7 +91,11 @@ const Misuse kMisuses[] = {
      "non-finite motor"},
     {"NaN suspension", [](GameObject& go) { go.addComponent<WheelJoint2D>()->setSuspension(kNaN, 0.7f); },
      "non-finite suspension"},
-    {"NaN gravity", [](GameObject&) { Physics2D::setGravity({0, kNaN}); }, "non-finite gravity"},
+    {"NaN gravity",
+     [](GameObject&) {
+         Physics2D::setGravity({0, kNaN});
+     },
+     "non-finite gravity"},
     {"layer pair out of range", [](GameObject&) { Physics2D::setLayerCollision(0, 32, false); },
      "layer index out of range"},
 };
