@@ -30,6 +30,7 @@ struct EngineConfig {
     bool debugKeys = false;
     uint64_t seed = 1;
     bool seedGiven = false;  // the seed was chosen (--seed), not the default
+    std::string title;       // the game's name, as its windows carry it
 };
 
 using SceneBuilder = std::function<void()>;
