@@ -38,6 +38,7 @@ engine::EngineConfig configFrom(const Options& o) {
     c.seedGiven = o.seedGiven;
     c.windowWidth = o.width;
     c.windowHeight = o.height;
+    c.title = "Ragfield";
     return c;
 }
 
@@ -99,7 +100,7 @@ int boot(const Options& o, std::vector<ScriptCommand> commands) {
         render.useOffscreen(cfg.windowWidth, cfg.windowHeight);
         render.setDrawOnDemand(true);
     } else if (!cfg.headless) {
-        if (!render.openWindow("Ragfield", cfg.windowWidth, cfg.windowHeight)) return 1;
+        if (!render.openWindow(cfg.title, cfg.windowWidth, cfg.windowHeight)) return 1;
         input.useSdl(true);
         // Open the sound device now, not at the first click.
         world.system<engine::AudioSystem>();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
@@ -11,6 +10,11 @@
 #include "fighters/IPetDamage.h"
 
 namespace game {
+
+std::vector<std::string> ArrowFlight::missingFields() const {
+    if (getComponent<engine::Rigidbody2D>()) return {};
+    return {"Rigidbody2D"};
+}
 
 void ArrowFlight::start() { rb = getComponent<engine::Rigidbody2D>(); }
 
@@ -27,8 +31,6 @@ void ArrowFlight::onCollisionEnter(const engine::Collision2D& c) {
     if (engine::Rigidbody2D* b = rb.get()) {
         b->setVelocity({});
         b->setKinematic(true);
-    } else {
-        engine::log::error(engine::str("arrow '", gameObject().name(), "' has no rigid body"));
     }
     if (!c.gameObject) return;
     // It sticks in a body piece, and in a machine or a pet too: standing still and solid inside

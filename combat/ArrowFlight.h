@@ -4,13 +4,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "state/TemplateParts.h"
 
 namespace game {
 
-class ArrowFlight : public engine::Component {
+class ArrowFlight : public engine::Component, public ITemplateParts {
 public:
     engine::Ref<engine::Rigidbody2D> rb;
     bool isHit = false;
+
+    // A body to fly on.
+    std::vector<std::string> missingFields() const override;
 
     void start() override;
     void update() override;

@@ -1,17 +1,18 @@
 #include "combat/BulletMagic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/IBodyDamage.h"
 
 namespace game {
 
+std::vector<std::string> BulletMagic::missingFields() const {
+    if (Effect) return {};
+    return {"Effect"};
+}
+
 void BulletMagic::Spawn_Topping(const engine::Template& t, engine::Transform& place) {
-    if (!t) {
-        engine::log::error(engine::str("magic projectile '", gameObject().name(), "' has no effect"));
-        return;
-    }
+    if (!t) return;
     world().instantiate(t, place.position(), 0.f);
 }
 

@@ -4,7 +4,7 @@
 #include "fighters/IMachineDamage.h"
 #include "fighters/IPetDamage.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -24,17 +24,21 @@ constexpr int kForceRolls = 4;  // 0 and 2 pass the force, 1 and 3 do not
 
 int Bullet_Ak47::roll() const { return engine::Random::range(damage_Min, damage_Max); }
 
+std::vector<std::string> Bullet_Ak47::missingFields() const {
+    std::vector<std::string> out;
+    if (!getComponent<engine::Rigidbody2D>()) out.emplace_back("Rigidbody2D");
+    if (isRocket && !effectRock) out.emplace_back("effectRock");
+    if (isMagic && !getComponent<engine::CircleCollider2D>()) out.emplace_back("CircleCollider2D");
+    return out;
+}
+
 void Bullet_Ak47::SpawnEffect(const engine::Template& t, engine::Vec2 position) {
-    if (!t) {
-        engine::log::error(engine::str("projectile '", gameObject().name(), "' has no effect to show"));
-        return;
-    }
+    if (!t) return;
     if (engine::GameObject* e = world().instantiate(t, position, 0.f)) world().destroy(e, kEffectLife);
 }
 
 void Bullet_Ak47::Elictric() {
     if (engine::EdgeCollider2D* e = edgeCollider.get()) e->setEnabled(true);
-    else engine::log::error(engine::str("projectile '", gameObject().name(), "' has no edge collider"));
 }
 
 void Bullet_Ak47::onEnable() {
@@ -58,7 +62,6 @@ void Bullet_Ak47::onCollisionEnter(const engine::Collision2D& c) {
     else if (!isFlame) world().destroy(&gameObject());
     if (isMagic) {
         if (auto* circle = getComponent<engine::CircleCollider2D>()) circle->setTrigger(true);
-        else engine::log::error(engine::str("magic projectile '", gameObject().name(), "' has no circle collider"));
         world().destroy(&gameObject(), kLinger);
     }
     if (effect && other->compareTag(combat::kHitEffectTag)) SpawnEffect(effect, at);

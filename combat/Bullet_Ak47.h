@@ -6,10 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "state/TemplateParts.h"
 
 namespace game {
 
-class Bullet_Ak47 : public engine::Component {
+class Bullet_Ak47 : public engine::Component, public ITemplateParts {
 public:
     // --- template data ---
     int damage = 0;  // the damage rolled last
@@ -28,6 +29,9 @@ public:
     void SpawnEffect(const engine::Template& t, engine::Vec2 position);
     // Called by the tesla arc's animation event.
     void Elictric();
+
+    // A body to fly on; a rocket its blast, a magic shot the circle it lingers with.
+    std::vector<std::string> missingFields() const override;
 
     void onEnable() override;
     void onCollisionEnter(const engine::Collision2D& c) override;

@@ -5,6 +5,7 @@
 #include "combat/CombatNames.h"
 #include "combat/RangedManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Layers.h"
 #include "state/GameSettings.h"
 #include "state/HitAttacker.h"
 
@@ -45,12 +46,19 @@ void Gun2D::repeat(const char* name, void (Gun2D::*routine)(), float delay, floa
     invokeRepeating(name, delay, period, [this, routine] { (this->*routine)(); });
 }
 
+std::vector<std::string> Gun2D::missingFields() const {
+    std::vector<std::string> out;
+    if (!RangGun) out.emplace_back("RangGun");
+    if (!bulletSpawnPoint) out.emplace_back("bulletSpawnPoint");
+    if (!bulletPrefab_L) out.emplace_back("bulletPrefab_L");
+    if (!bulletPrefab_R) out.emplace_back("bulletPrefab_R");
+    if (!rb) out.emplace_back("rb");
+    return out;
+}
+
 void Gun2D::Battle() {
     RangedManager* rg = RangGun.get();
-    if (!rg) {
-        engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' has no RangedManager"));
-        return;
-    }
+    if (!rg) return;
     // A dead holder's gun stays silent; a thrown weapon is thrown once.
     if (rg->isStop || isSpent) return;
     if (isBow) {
@@ -96,7 +104,6 @@ bool Gun2D::stopGuard(bool soundOff) {
     if (soundOff) RangedAudioAtkOff();
     cancelInvoke();
     stopAllRoutines();
-    if (!rg) engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' has no RangedManager"));
     return true;
 }
 
@@ -117,10 +124,7 @@ engine::GameObject* Gun2D::spawn(std::optional<Side> s, engine::Vec3 euler) {
     if (!s) return nullptr;
     engine::Transform* muzzle = bulletSpawnPoint.get();
     const engine::Template& t = bySide(*s, bulletPrefab_L, bulletPrefab_R);
-    if (!muzzle || !t) {
-        engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' lacks its muzzle or projectile"));
-        return nullptr;
-    }
+    if (!muzzle || !t) return nullptr;
     engine::GameObject* shot = world().instantiate(t, muzzle->position(), euler);
     hits::rememberLauncher(shot, gameObject());
     return shot;
@@ -128,10 +132,7 @@ engine::GameObject* Gun2D::spawn(std::optional<Side> s, engine::Vec3 euler) {
 
 void Gun2D::launch(engine::GameObject* shot) {
     auto* body = shot->getComponent<engine::Rigidbody2D>();
-    if (!body) {
-        engine::log::error(engine::str("projectile '", shot->name(), "' has no rigid body to launch"));
-        return;
-    }
+    if (!body) return;
     // Along the barrel as drawn, whichever way the holder faces. Where the grip's mirror matches
     // the facing this is the turned axis times the side's speed and the direction, as before.
     body->setVelocity(drawnRight(*bulletSpawnPoint) * bulletSpeed);
@@ -139,10 +140,7 @@ void Gun2D::launch(engine::GameObject* shot) {
 
 void Gun2D::recoil() {
     engine::Rigidbody2D* body = rb.get();
-    if (!body) {
-        engine::log::error(engine::str("Gun2D on '", gameObject().name(), "' has no body for its recoil"));
-        return;
-    }
+    if (!body) return;
     // The template's force is negative on the Left, positive on the Right: back against the barrel.
     // A gun on neither side keeps the template's sign.
     const std::optional<Side> s = side();

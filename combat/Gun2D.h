@@ -14,12 +14,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/IGunFire.h"
 #include "state/Side.h"
+#include "state/TemplateParts.h"
 
 namespace game {
 
 class RangedManager;
 
-class Gun2D : public engine::Component, public IGunFire {
+class Gun2D : public engine::Component, public IGunFire, public ITemplateParts {
 public:
     // --- template data ---
     engine::Ref<engine::Transform> bulletSpawnPoint;  // muzzle; its right axis is the firing direction
@@ -47,6 +48,8 @@ public:
     void RangedAudioAtkOff();
 
     void start() override { numBullet = 0; }
+    // Its ranged record, the muzzle, both sides' projectiles and the recoil's body.
+    std::vector<std::string> missingFields() const override;
 
 private:
     void FireBurst();

@@ -4,7 +4,6 @@
 
 #include "combat/ArrowBallisa.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -84,8 +83,6 @@ const MachineManager::Kind* MachineManager::kindOf(MachineType t) {
 // ---------------------------------------------------------------- life
 
 void MachineManager::start() {
-    for (const std::string& f : missingFields())
-        engine::log::error(engine::str(gameObject().name(), ": machine field ", f, " is not set"));
     if (GameManager* gm = GameManager::Instance()) {
         gm->sideList(Side::Left, SideList::Start).add(*this, [this] { Battle(); });
         gm->sideList(Side::Right, SideList::Start).add(*this, [this] { Battle(); });

@@ -17,6 +17,7 @@
 #include "fighters/IMachineDamage.h"
 #include "state/ItemTypes.h"
 #include "state/Side.h"
+#include "state/TemplateParts.h"
 
 namespace engine {
 class Animator;
@@ -33,7 +34,7 @@ struct JointMotor2D {
     float maxMotorTorque = 0;
 };
 
-class MachineManager : public engine::Component, public IMachineDamage {
+class MachineManager : public engine::Component, public IMachineDamage, public ITemplateParts {
 public:
     // Names the animator's states and events go by.
     static constexpr const char* kShotState = "Shot";    // the panzer's recoil
@@ -96,8 +97,8 @@ public:
     void onCollisionEnter(const engine::Collision2D& collision) override;
     void onTriggerEnter(engine::Collider2D& other) override;
 
-    // Fields its kind uses that the template left empty ("point", ...); logged at the first frame.
-    std::vector<std::string> missingFields() const;
+    // Fields its kind uses that the template left empty ("point", ...).
+    std::vector<std::string> missingFields() const override;
 
 private:
     enum class Drive { Cart, Canon, Hwacha, Panzer };

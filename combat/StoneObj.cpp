@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,6 +17,13 @@ namespace {
 constexpr float kFlightLife = 4;
 constexpr float kAfterHit = 1;
 }  // namespace
+
+std::vector<std::string> StoneObj::missingFields() const {
+    std::vector<std::string> out;
+    if (!getComponent<engine::Rigidbody2D>()) out.emplace_back("Rigidbody2D");
+    if (isJava && !getComponent<engine::BoxCollider2D>()) out.emplace_back("BoxCollider2D");
+    return out;
+}
 
 void StoneObj::start() {
     rb = getComponent<engine::Rigidbody2D>();
@@ -34,11 +42,8 @@ void StoneObj::onCollisionEnter(const engine::Collision2D& c) {
             if (engine::Rigidbody2D* b = rb.get()) {
                 b->setVelocity({});
                 b->setKinematic(true);
-            } else {
-                engine::log::error(engine::str("javelin '", gameObject().name(), "' has no rigid body"));
             }
             if (auto* box = getComponent<engine::BoxCollider2D>()) box->setTrigger(true);
-            else engine::log::error(engine::str("javelin '", gameObject().name(), "' has no box collider"));
             transform().setParent(&other->transform(), true);
         }
     }

@@ -4,10 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "state/TemplateParts.h"
 
 namespace game {
 
-class StoneObj : public engine::Component {
+class StoneObj : public engine::Component, public ITemplateParts {
 public:
     // --- template data ---
     int damage = 0;
@@ -17,6 +18,9 @@ public:
     bool isLeft = true;  // thrown by the Left side
     engine::Ref<engine::Rigidbody2D> rb;
     bool isJava = false;
+
+    // A body to fly on; a javelin also the box it sticks with.
+    std::vector<std::string> missingFields() const override;
 
     void start() override;
     void onCollisionEnter(const engine::Collision2D& c) override;

@@ -12,10 +12,12 @@
 #include "content/items/ItemTemplates.h"
 #include "content/machines/MachineTemplates.h"
 #include "content/MapTemplates.h"
+#include "content/TemplateCheck.h"
 #include "content/pets/PetTemplates.h"
 #include "content/screens/FieldHalves.h"
 #include "content/screens/GreyBoxes.h"
 #include "content/screens/StartScenes.h"
+#include "engine/core/Assert.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 
@@ -48,6 +50,9 @@ void registerAll(engine::World& world) {
     pets::registerPets(world);
     // Stand-ins last: every template registered before them is kept.
     registerGreyBoxes(world, &gameData().texts.text);
+    // Our templates are built by our code: one that lacks a part is a mistake here, found now
+    // rather than skipped at every battle.
+    for (const std::string& fault : templateFaults(world)) ENGINE_ASSERT(false, fault.c_str());
 }
 
 // The start-up loading screen, which builds the app root and leads to the home menu.

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "fighters/BodyPart.h"
 #include "fighters/IBodyDamage.h"
+#include "state/TemplateParts.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -21,7 +22,7 @@ namespace game {
 class CharacterController;
 class PixelColor;
 
-class Blance : public engine::Component, public IBodyDamage {
+class Blance : public engine::Component, public IBodyDamage, public ITemplateParts {
 public:
     // --- template data and state (names as the rest of the game reads them) ---
     BodyPart body = BodyPart::Head;
@@ -104,6 +105,9 @@ public:
     void Spawn_EffectSmall_Bombo(const engine::Template& effect, engine::Transform& anchor);
     void Spawn_EffectBig_Bombo(const engine::Template& effect, engine::Transform& anchor);
     void SpawnEffect(const engine::Template& effect, engine::Vec3 position);
+
+    // A sprite to paint its wounds on.
+    std::vector<std::string> missingFields() const override;
 
     // --- engine steps ---
     void start() override;

@@ -3,7 +3,6 @@
 // limb or kills the fighter. A piece missing its texture, foot or limb references skips only the
 // step that needs them.
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -205,12 +204,15 @@ void Blance::Break_Body(bool left) {
 
 // ---------------------------------------------------------------- texture copy
 
+std::vector<std::string> Blance::missingFields() const {
+    const auto* renderer = getComponent<engine::SpriteRenderer>();
+    if (renderer && renderer->sprite()) return {};
+    return {"SpriteRenderer with a sprite"};
+}
+
 void Blance::UpdateCharacterTexture() {
     auto* renderer = getComponent<engine::SpriteRenderer>();
-    if (!renderer || !renderer->sprite()) {
-        engine::log::error(engine::str("'", gameObject().name(), "': no sprite to paint wounds on"));
-        return;
-    }
+    if (!renderer || !renderer->sprite()) return;
     characterTexture2D = CopyTexture2D(renderer->sprite()->texture());
     engine::Vec2 pivot{0.5f, 0.5f};
     if (isHead_BamBo_Head) pivot = kBamboHeadPivot;

@@ -1,6 +1,7 @@
 // Armour and shield pick-ups: a set is swapped for one worn piece per body piece, a shield for a
 // held shield on the shield hand. What the kinds differ in is in the tables of ArmorSets; every
 // kind goes through the one path here and ends with the common pick-up ending.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -66,10 +67,7 @@ void wearSet(CharacterController& c, const ArmorSet& set, engine::GameObject* it
         if (!field) continue;
         engine::Rigidbody2D* piece = (c.*pieceField(part)).get();
         if (!piece) continue;
-        if (!c.dataArmor) {
-            engine::log::error(engine::str("fighter '", c.gameObject().name(), "' has no armour record"));
-            return;
-        }
+        if (!c.dataArmor) return;
         engine::Vec2 at = piece->transform().position() + set.offset(part).at(c.isFaceR);
         c.Spawn_BodyArmor(c.dataArmor->*field, engine::Vec3(at), &piece->gameObject());
     }
@@ -83,10 +81,7 @@ void holdShield(CharacterController& c, const ShieldSet& set, engine::GameObject
     if (Blance* arm = c.blanceOf(c.LowerHandLeft)) arm->targetRotation = c.isFaceR ? kShieldArm : -kShieldArm;
     engine::Rigidbody2D* hand = c.LowerHandLeft.get();
     if (!hand) return;
-    if (!c.dataArmor) {
-        engine::log::error(engine::str("fighter '", c.gameObject().name(), "' has no armour record"));
-        return;
-    }
+    if (!c.dataArmor) return;
     engine::Vec2 at = hand->transform().position() + kShieldBelowHand;
     c.Spawn_Shield(c.dataArmor->*set.held, engine::Vec3(at), &hand->gameObject());
 }
@@ -137,13 +132,27 @@ void CharacterController::Armor_Star(engine::GameObject* item) {
     wearSet(*this, *armorSet(ItemTypeArmor::StarArmor), item);
 }
 
+std::vector<std::string> CharacterController::missingFields() const {
+    if (!dataArmor) return {"dataArmor"};
+    // What putting on a set or raising a shield makes: a template registered for each.
+    std::vector<engine::Template Armor::*> used;
+    for (const ArmorSet& set : armorSets())
+        for (BodyPart part : armorOrder())
+            if (engine::Template Armor::*field = armorPieceField(set, part)) used.push_back(field);
+    for (const ShieldSet& set : shieldSets()) used.push_back(set.held);
+    std::vector<std::string> out;
+    for (const ArmorField& f : armorFields()) {
+        if (std::find(used.begin(), used.end(), f.field) == used.end()) continue;
+        const engine::Template& t = dataArmor->*f.field;
+        if (!t || !world().hasTemplate(t.name)) out.push_back(engine::str("dataArmor.", f.name));
+    }
+    return out;
+}
+
 engine::GameObject* CharacterController::Spawn_BodyArmor(const engine::Template& armor, engine::Vec3 position,
                                                          engine::GameObject* piece) {
     if (!piece) return nullptr;
-    if (!armor) {
-        engine::log::error(engine::str("armour piece for '", piece->name(), "' has no template"));
-        return nullptr;
-    }
+    if (!armor) return nullptr;
     engine::GameObject* copy = engine::instantiate(armor, position.xy(), piece->transform().rotation());
     if (!copy) return nullptr;
     // The copy is mirrored, not the template: every later copy starts from the same template.
@@ -189,10 +198,7 @@ engine::GameObject* CharacterController::Spawn_Shield(const engine::Template& sh
                                                       engine::GameObject* hand) {
     if (engine::Rigidbody2D* rb = LowerHandLeft.get()) rb->setMass(kShieldHandMass);
     if (!hand) return nullptr;
-    if (!shield) {
-        engine::log::error(engine::str("held shield for '", gameObject().name(), "' has no template"));
-        return nullptr;
-    }
+    if (!shield) return nullptr;
     engine::Vec3 turn = isFaceR ? engine::Vec3{0, 0, -90} : engine::Vec3{180, 0, 90};
     engine::GameObject* held = engine::world().instantiate(shield, position.xy(), turn);
     if (!held) return nullptr;

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "fighters/FetchGroup.h"
 #include "state/Side.h"
+#include "state/TemplateParts.h"
 
 namespace engine {
 struct Template;
@@ -26,7 +27,7 @@ namespace game {
 struct Armor;
 class Blance;
 
-class CharacterController : public engine::Component {
+class CharacterController : public engine::Component, public ITemplateParts {
 public:
     CharacterController();
 
@@ -241,6 +242,9 @@ public:
     Blance* blanceOf(const engine::Ref<engine::Rigidbody2D>& piece) const;
 
     // --- engine steps ---
+    // Its armour record, every template of it named and registered.
+    std::vector<std::string> missingFields() const override;
+
     void start() override;
     void update() override;
     void onDestroy() override;

@@ -484,10 +484,7 @@ void CharacterController::Stab_Wood(engine::GameObject* item) {
 engine::GameObject* CharacterController::Spawn_Stabb(const engine::Template& t, engine::Vec3 position,
                                                      engine::GameObject* parent, engine::Vec3 rotation) {
     engine::GameObject* go = engine::world().instantiate(t, {position.x, position.y}, rotation);
-    if (!go) {
-        engine::log::error(engine::str("no template '", t.name, "' to spawn in the hand"));
-        return nullptr;
-    }
+    if (!go) return nullptr;  // the world names the template it lacks
     if (parent) go->transform().setParent(&parent->transform(), true);
     LayerIgnoreRaycast = sideInfo(side()).heldLayer;
     go->setLayer(LayerIgnoreRaycast);

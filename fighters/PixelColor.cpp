@@ -1,7 +1,6 @@
 #include "fighters/PixelColor.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -29,12 +28,15 @@ void pattern(PixelColor& p, wounds::DeathPatternId id) {
 
 void PixelColor::start() { UpdateCharacterTexture(); }
 
+std::vector<std::string> PixelColor::missingFields() const {
+    const auto* renderer = getComponent<engine::SpriteRenderer>();
+    if (renderer && renderer->sprite()) return {};
+    return {"SpriteRenderer with a sprite"};
+}
+
 void PixelColor::UpdateCharacterTexture() {
     auto* renderer = getComponent<engine::SpriteRenderer>();
-    if (!renderer || !renderer->sprite()) {
-        engine::log::error(engine::str("'", gameObject().name(), "': no sprite to paint wounds on"));
-        return;
-    }
+    if (!renderer || !renderer->sprite()) return;
     characterTexture2D = CopyTexture2D(renderer->sprite()->texture());
     wounds::showOnCopy(*renderer, characterTexture2D, {0.5f, 0.5f});
 }

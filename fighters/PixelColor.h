@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "state/TemplateParts.h"
 
 namespace engine {
 class Texture2D;
@@ -12,12 +13,15 @@ class Texture2D;
 
 namespace game {
 
-class PixelColor : public engine::Component {
+class PixelColor : public engine::Component, public ITemplateParts {
 public:
     std::shared_ptr<engine::Texture2D> characterTexture2D;
     std::shared_ptr<engine::Texture2D> texture;  // the same copy; the painters draw into it
     engine::Color red3a, red1a, red2a, red4a;
     engine::Color colo;  // last colour drawn by a foot painter
+
+    // A sprite to paint its wounds on.
+    std::vector<std::string> missingFields() const override;
 
     void UpdateCharacterTexture();
     std::shared_ptr<engine::Texture2D> CopyTexture2D(const std::shared_ptr<engine::Texture2D>& source);

@@ -82,7 +82,6 @@ GunParts addGun(engine::GameObject& item, K kind, bool left) {
     parts.gun = gun;
     gun->RangGun = rm;
     gun->rb = item.getComponent<engine::Rigidbody2D>();
-    if (!gun->rb) engine::log::error(engine::str("ranged item '", item.name(), "' has no rigid body for its recoil"));
     gun->bulletPrefab_L = engine::Template(projectileTemplateName(kind, true));
     gun->bulletPrefab_R = engine::Template(projectileTemplateName(kind, false));
     gun->bulletSpeed = t.speed;

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Assert.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ GameObject::~GameObject() {
 }
 
 void GameObject::setLayer(int layer) {
+    if (!ENGINE_ASSERT(layer >= 0 && layer < Layers::kCount, "layer index out of range")) return;
     if (layer == layer_) return;
     layer_ = layer;
     world_->notifyLayerChanged(*this);

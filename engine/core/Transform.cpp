@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 namespace {
 uint64_t g_stamp = 0;
+
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 bool is180(float deg) { return std::fabs(mathf::wrapAngle(deg)) > 90.f; }
 
@@ -74,11 +77,13 @@ void Transform::markChanged() {
 }
 
 void Transform::setLocalPosition(Vec2 p) {
+    if (!ENGINE_ASSERT(finite(p), "non-finite position")) return;
     localPos_ = p;
     markChanged();
 }
 
 void Transform::setLocalPositionAndRotation(Vec2 p, float degrees) {
+    if (!ENGINE_ASSERT(finite(p) && std::isfinite(degrees), "non-finite position or rotation")) return;
     localPos_ = p;
     euler_.z = degrees;
     markChanged();
@@ -90,11 +95,13 @@ Vec2 Transform::position() const {
 }
 
 void Transform::setPosition(Vec2 p) {
+    if (!ENGINE_ASSERT(finite(p), "non-finite position")) return;
     localPos_ = parent_ ? parent_->worldToLocal().apply(p) : p;
     markChanged();
 }
 
 void Transform::setLocalRotation(float degrees) {
+    if (!ENGINE_ASSERT(std::isfinite(degrees), "non-finite rotation")) return;
     euler_.z = degrees;
     markChanged();
 }
@@ -113,6 +120,7 @@ void Transform::setRotation(float degrees) {
 }
 
 void Transform::setLocalEulerAngles(Vec3 e) {
+    if (!ENGINE_ASSERT(std::isfinite(e.z), "non-finite rotation")) return;
     euler_ = {is180(e.x) ? 180.f : 0.f, is180(e.y) ? 180.f : 0.f, e.z};
     markChanged();
 }
@@ -130,6 +138,7 @@ Vec3 Transform::eulerAngles() const {
 }
 
 void Transform::setEulerAngles(Vec3 e) {
+    if (!ENGINE_ASSERT(std::isfinite(e.z), "non-finite rotation")) return;
     bool fx = is180(e.x), fy = is180(e.y);
     Vec2 ls = lossyScale();
     Affine2 w = flips(fx, fy) * Affine2::rotation(e.z) * Affine2::scale(ls);
@@ -148,6 +157,7 @@ void Transform::setEulerAngles(Vec3 e) {
 }
 
 void Transform::setLocalScale(Vec2 s) {
+    if (!ENGINE_ASSERT(finite(s), "non-finite scale")) return;
     scale_ = s;
     markChanged();
 }

@@ -370,6 +370,25 @@ void World::registerTemplate(const std::string& name, TemplateBuilder builder) {
 }
 bool World::hasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
 
+std::vector<std::string> World::templateNames() const {
+    std::vector<std::string> out;
+    out.reserve(templates_.size());
+    for (const auto& [name, builder] : templates_) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool World::inspectTemplate(const std::string& name, const std::function<void(GameObject&)>& look) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) return false;
+    BuildScope scope(*this);
+    Ref<GameObject> made(it->second());
+    if (!made) return false;
+    look(*made);
+    if (GameObject* go = made.get()) destroyNow(*go);  // never woken: nothing of it hears the end
+    return true;
+}
+
 GameObject* World::instantiate(const Template& t, Vec2 position, float rotationZ, Transform* parent) {
     return instantiate(t, position, Vec3{0, 0, rotationZ}, parent);
 }

@@ -30,6 +30,7 @@ struct EngineConfig {
     bool debugKeys = false;
     uint64_t seed = 1;
     bool seedGiven = false;  // the seed was chosen (--seed), not the default
+    std::string title;       // the game's name, as its windows carry it
 };
 
 using SceneBuilder = std::function<void()>;
@@ -121,6 +122,12 @@ public:
     // --- templates and scenes ---
     void registerTemplate(const std::string& name, TemplateBuilder builder);
     bool hasTemplate(const std::string& name) const;
+    // Every registered name, sorted.
+    std::vector<std::string> templateNames() const;
+    // Builds the template's object, hands it to `look` and destroys it before it wakes: none of
+    // its components runs (no awake, no messages). For checks of what a template carries; false
+    // when there is no such template or it builds nothing.
+    bool inspectTemplate(const std::string& name, const std::function<void(GameObject&)>& look);
     GameObject* instantiate(const Template& t, Vec2 position, float rotationZ = 0, Transform* parent = nullptr);
     GameObject* instantiate(const Template& t, Vec2 position, Vec3 euler, Transform* parent = nullptr);
     void registerScene(const std::string& name, SceneBuilder builder);

@@ -1,10 +1,13 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/core/Assert.h"
+#include "engine/physics/B2Convert.h"
 #include "engine/physics/ShapeList.h"
 
 namespace engine {
 
 void BoxCollider2D::setSize(Vec2 s) {
+    if (!ENGINE_ASSERT(s.x > 0 && s.y > 0 && finite(s), "box size must be finite and above 0")) return;
     size_ = s;
     shapeChanged();
 }

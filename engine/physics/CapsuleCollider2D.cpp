@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/Assert.h"
+#include "engine/physics/B2Convert.h"
 #include "engine/physics/ShapeList.h"
 
 namespace engine {
 
 void CapsuleCollider2D::setSize(Vec2 s) {
+    if (!ENGINE_ASSERT(s.x > 0 && s.y > 0 && finite(s), "capsule size must be finite and above 0")) return;
     size_ = s;
     shapeChanged();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,8 +11,11 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeList.h"
+#include "engine/physics/detail/PhysicsKey.h"
 
 namespace engine {
+
+using detail::kPhysics;
 
 namespace {
 // Defaults: a little friction, no bounce; density only spreads the authored mass.
@@ -41,7 +45,7 @@ void copyShape(b2Fixture* f, const ShapeList::Entry& e) {
 
 Collider2D::~Collider2D() {
     detach();
-    if (sys_) sys_->colliderGone(this);
+    if (sys_) sys_->colliderGone(this, kPhysics);
 }
 
 void Collider2D::setTrigger(bool on) {
@@ -52,6 +56,7 @@ void Collider2D::setTrigger(bool on) {
 }
 
 void Collider2D::setOffset(Vec2 o) {
+    if (!ENGINE_ASSERT(finite(o), "non-finite collider offset")) return;
     offset_ = o;
     shapeChanged();
 }
@@ -59,7 +64,7 @@ void Collider2D::setOffset(Vec2 o) {
 void Collider2D::awake() {
     sys_ = &world().system<PhysicsSystem>();
     tf_ = &transform();
-    id_ = sys_->nextColliderId();
+    id_ = sys_->nextColliderId(kPhysics);
 }
 
 void Collider2D::onEnable() { attach(); }
@@ -67,14 +72,14 @@ void Collider2D::onDisable() { detach(); }
 
 void Collider2D::onDestroy() {
     detach();
-    if (sys_) sys_->colliderGone(this);
+    if (sys_) sys_->colliderGone(this, kPhysics);
 }
 
 Rigidbody2D* Collider2D::findRigidbody() const { return gameObject().getComponentInParent<Rigidbody2D>(); }
 
 bool Collider2D::isAttachedHere() const { return rb_ && &rb_->gameObject() == &gameObject(); }
 
-b2Body* Collider2D::hostBody() const { return rb_ ? rb_->body_ : staticBody_; }
+b2Body* Collider2D::hostBody() const { return rb_ ? rb_->b2body(kPhysics) : staticBody_; }
 
 bool Collider2D::worldBounds(Vec2& lower, Vec2& upper) const {
     ShapeList shapes;
@@ -101,7 +106,7 @@ bool Collider2D::worldBounds(Vec2& lower, Vec2& upper) const {
 }
 
 Affine2 Collider2D::matrixToBody() const {
-    const Transform& frame = rb_ ? *rb_->tf_ : *tf_;
+    const Transform& frame = rb_ ? *rb_->frame(kPhysics) : *tf_;
     return inverseRigid(frame.position(), frame.rotation() * kDeg2Rad) * tf_->localToWorld();
 }
 
@@ -109,17 +114,16 @@ void Collider2D::attach() {
     if (!sys_ || !enabled() || !gameObject().activeInHierarchy()) return;
     detach();
     rb_ = findRigidbody();
-    if (rb_ && !rb_->ensureBody()) rb_ = nullptr;
+    if (rb_ && !rb_->ensureBody(kPhysics)) rb_ = nullptr;
     if (rb_) {
-        rb_->colliders_.push_back(this);
-        if (rb_->tf_ != tf_) ++rb_->foreignColliders_;
+        rb_->addCollider(this, tf_, kPhysics);
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = toB2(tf_->position());
         def.angle = tf_->rotation() * kDeg2Rad;
-        staticBody_ = sys_->b2world().CreateBody(&def);
-        sys_->addStaticCollider(this);
+        staticBody_ = sys_->b2world(kPhysics).CreateBody(&def);
+        sys_->addStaticCollider(this, kPhysics);
     }
     layer_ = gameObject().layer();
     rebuild();
@@ -131,16 +135,13 @@ void Collider2D::detach(bool bodyGoing) {
     }
     fixtures_.clear();
     if (rb_) {
-        auto& list = rb_->colliders_;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        if (rb_->tf_ != tf_) --rb_->foreignColliders_;
-        if (!bodyGoing) rb_->applyMass();
+        rb_->removeCollider(this, tf_, bodyGoing, kPhysics);
         rb_ = nullptr;
     }
     if (staticBody_) {
-        sys_->b2world().DestroyBody(staticBody_);
+        sys_->b2world(kPhysics).DestroyBody(staticBody_);
         staticBody_ = nullptr;
-        sys_->removeStaticCollider(this);
+        sys_->removeStaticCollider(this, kPhysics);
     }
 }
 
@@ -152,7 +153,7 @@ void Collider2D::rebuild() {
 
     built_ = matrixToBody();
     stamp_ = tf_->changeStamp();
-    bodyVersion_ = rb_ ? rb_->shapeVersion_ : 0;
+    bodyVersion_ = rb_ ? rb_->shapeVersion(kPhysics) : 0;
     ShapeList shapes;
     buildShapes(built_, shapes);
     // An object scaled to nothing (popping in, say) is not an error; a collider sized so is.
@@ -169,9 +170,9 @@ void Collider2D::rebuild() {
         fixtures_.push_back(host->CreateFixture(&def));
     }
     multi_ = fixtures_.size() > 1;
-    if (rb_) rb_->applyMass();
+    if (rb_) rb_->applyMass(kPhysics);
     host->SetAwake(true);
-    for (b2Fixture* f : fixtures_) sys_->wakeAround(f);
+    for (b2Fixture* f : fixtures_) sys_->wakeAround(f, kPhysics);
 }
 
 void Collider2D::shapeChanged() {
@@ -194,7 +195,7 @@ bool Collider2D::refreshGeometry() {
         if (p != staticBody_->GetPosition() || a != staticBody_->GetAngle()) staticBody_->SetTransform(p, a);
     }
     stamp_ = tf_->changeStamp();
-    bodyVersion_ = rb_ ? rb_->shapeVersion_ : 0;
+    bodyVersion_ = rb_ ? rb_->shapeVersion(kPhysics) : 0;
     Affine2 m = matrixToBody();
     if (nearlyEqual(m, built_)) return false;
     b2Body* host = hostBody();
@@ -208,33 +209,33 @@ bool Collider2D::refreshGeometry() {
     // Same kinds of shapes: change them in place, so that touching contacts carry on.
     built_ = m;
     for (size_t i = 0; i < fixtures_.size(); ++i) copyShape(fixtures_[i], shapes[i]);
-    if (rb_) rb_->applyMass();
+    if (rb_) rb_->applyMass(kPhysics);
     host->SetTransform(host->GetPosition(), host->GetAngle());  // refreshes the broad phase
     host->SetAwake(true);
     return true;
 }
 
-bool Collider2D::isStaleOn(const Rigidbody2D& body) const {
-    return bodyVersion_ != body.shapeVersion_ || (tf_ != body.tf_ && tf_->changeStamp() != stamp_);
+bool Collider2D::isStaleOn(const Rigidbody2D& body, const detail::PhysicsKey&) const {
+    return bodyVersion_ != body.shapeVersion(kPhysics) || (tf_ != body.frame(kPhysics) && tf_->changeStamp() != stamp_);
 }
 
-void Collider2D::layerChanged(int layer) {
+void Collider2D::layerChanged(int layer, const detail::PhysicsKey&) {
     layer_ = layer;
     for (b2Fixture* f : fixtures_) {
         f->Refilter();
         f->GetBody()->SetAwake(true);
-        sys_->wakeAround(f);
+        sys_->wakeAround(f, kPhysics);
     }
 }
 
-void Collider2D::refilter() {
+void Collider2D::refilter(const detail::PhysicsKey&) {
     for (b2Fixture* f : fixtures_) {
         f->Refilter();
         f->GetBody()->SetAwake(true);
     }
 }
 
-void Collider2D::systemGone() {
+void Collider2D::systemGone(const detail::PhysicsKey&) {
     staticBody_ = nullptr;
     fixtures_.clear();
     rb_ = nullptr;

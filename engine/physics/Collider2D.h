@@ -18,6 +18,9 @@ namespace engine {
 class PhysicsSystem;
 class Rigidbody2D;
 class ShapeList;
+namespace detail {
+class PhysicsKey;
+}
 
 class Collider2D : public Component {
 public:
@@ -52,31 +55,35 @@ protected:
     // Subclasses call this when a setter changed the shape.
     void shapeChanged();
 
-private:
-    friend class PhysicsSystem;
-    friend class ContactRecorder;
-    friend class Rigidbody2D;
-
-    // --- what the physics system and the body ask of it ---
-    uint64_t id() const { return id_; }
-    int layer() const { return layer_; }
-    bool hasSeveralShapes() const { return multi_; }
+public:
+    // --- for the physics classes only (the key is in engine/physics/detail/PhysicsKey.h) ---
+    uint64_t id(const detail::PhysicsKey&) const { return id_; }
+    int layer(const detail::PhysicsKey&) const { return layer_; }
+    bool hasSeveralShapes(const detail::PhysicsKey&) const { return multi_; }
+    // Attached to a body or to its own static one (it is awake, on and active).
+    bool isPlaced(const detail::PhysicsKey&) const { return sys_ && (staticBody_ || rb_); }
     // Its object moved since its shapes were placed (static colliders).
-    bool movedSinceBuilt() const { return tf_->changeStamp() != stamp_; }
+    bool movedSinceBuilt(const detail::PhysicsKey&) const { return tf_->changeStamp() != stamp_; }
     // Its shapes on the body are out of date: the body's scale changed, or its own object moved.
-    bool isStaleOn(const Rigidbody2D& body) const;
+    bool isStaleOn(const Rigidbody2D& body, const detail::PhysicsKey&) const;
     // The body placed the collider's object along with its own.
-    void markPlaced() { stamp_ = tf_->changeStamp(); }
+    void markPlaced(const detail::PhysicsKey&) { stamp_ = tf_->changeStamp(); }
     // The object's layer changed: contacts are filtered again and what touches it wakes.
-    void layerChanged(int layer);
+    void layerChanged(int layer, const detail::PhysicsKey&);
     // Filters its contacts again (an ignored pair changed) and wakes its body.
-    void refilter();
-    void systemGone();
-
-    void attach();                        // builds the fixtures on the right body
-    void detach(bool bodyGoing = false);  // removes them (and the own static body)
-    void rebuild();
+    void refilter(const detail::PhysicsKey&);
+    void systemGone(const detail::PhysicsKey&);
+    // Builds the fixtures on the right body; detach removes them (and the own static body).
+    void attach(const detail::PhysicsKey&) { attach(); }
+    void detach(bool bodyGoing, const detail::PhysicsKey&) { detach(bodyGoing); }
     // Rebuilds when the placement relative to the body changed; returns true if it did.
+    bool refreshGeometry(const detail::PhysicsKey&) { return refreshGeometry(); }
+    Rigidbody2D* findRigidbody(const detail::PhysicsKey&) const { return findRigidbody(); }
+
+private:
+    void attach();
+    void detach(bool bodyGoing = false);
+    void rebuild();
     bool refreshGeometry();
     Affine2 matrixToBody() const;
     b2Body* hostBody() const;

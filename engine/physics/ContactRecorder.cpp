@@ -5,6 +5,7 @@
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsKey.h"
 
 namespace engine {
 
@@ -13,14 +14,16 @@ Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 }  // namespace
 
 ContactRecorder::PairKey ContactRecorder::keyOf(const Collider2D* a, const Collider2D* b) {
-    return a->id() < b->id() ? PairKey{a->id(), b->id()} : PairKey{b->id(), a->id()};
+    return a->id(detail::kPhysics) < b->id(detail::kPhysics)
+               ? PairKey{a->id(detail::kPhysics), b->id(detail::kPhysics)}
+               : PairKey{b->id(detail::kPhysics), a->id(detail::kPhysics)};
 }
 
 bool ContactRecorder::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const Collider2D* ca = colliderOf(a);
     const Collider2D* cb = colliderOf(b);
     if (!ca || !cb) return true;
-    return sys_.shouldCollide(ca, cb);
+    return sys_.shouldCollide(ca, cb, detail::kPhysics);
 }
 
 void ContactRecorder::beginStep() {
@@ -92,7 +95,7 @@ void ContactRecorder::collectStays(b2World& world) {
         Collider2D* a = colliderOf(fa);
         Collider2D* b = colliderOf(fb);
         if (!a || !b) continue;
-        if (!a->hasSeveralShapes() && !b->hasSeveralShapes()) {
+        if (!a->hasSeveralShapes(detail::kPhysics) && !b->hasSeveralShapes(detail::kPhysics)) {
             if (std::binary_search(began_.begin(), began_.end(), c)) continue;
             ContactEvent& e = pushEvent();
             e.kind = ContactEvent::Kind::Stay;
@@ -127,7 +130,7 @@ void ContactRecorder::colliderGone(const Collider2D* c) {
         if (events_[i].a == c) events_[i].a = nullptr;
         if (events_[i].b == c) events_[i].b = nullptr;
     }
-    uint64_t id = c->id();
+    uint64_t id = c->id(detail::kPhysics);
     std::erase_if(pairs_, [id](const auto& p) { return p.first.lo == id || p.first.hi == id; });
 }
 

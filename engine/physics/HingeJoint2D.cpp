@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/JointDefinition.h"
 
@@ -17,6 +18,7 @@ void HingeJoint2D::setUseLimits(bool on) {
 }
 
 void HingeJoint2D::setLimits(float lowerDeg, float upperDeg) {
+    if (!ENGINE_ASSERT(std::isfinite(lowerDeg) && std::isfinite(upperDeg), "non-finite hinge limits")) return;
     lower_ = std::min(lowerDeg, upperDeg);
     upper_ = std::max(lowerDeg, upperDeg);
     applyLimits();
@@ -28,6 +30,7 @@ void HingeJoint2D::setUseMotor(bool on) {
 }
 
 void HingeJoint2D::setMotor(float speedDegPerS, float maxTorque) {
+    if (!ENGINE_ASSERT(std::isfinite(speedDegPerS) && std::isfinite(maxTorque), "non-finite motor")) return;
     speed_ = speedDegPerS;
     maxTorque_ = std::max(0.f, maxTorque);
     applyMotor();

@@ -1,29 +1,33 @@
 #include "engine/physics/Joint2D.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/PhysicsKey.h"
 
 namespace engine {
 
+using detail::kPhysics;
+
 Joint2D::~Joint2D() {
     release();
-    if (sys_) sys_->removeJoint(this);
+    if (sys_) sys_->removeJoint(this, kPhysics);
 }
 
 void Joint2D::awake() {
     sys_ = &world().system<PhysicsSystem>();
     own_ = getComponent<Rigidbody2D>();
-    sys_->addJoint(this);
+    sys_->addJoint(this, kPhysics);
     requestRebuild();
 }
 
 void Joint2D::requestRebuild() {
     dirty_ = true;
-    if (sys_) sys_->markJointsDirty();
+    if (sys_) sys_->markJointsDirty(kPhysics);
 }
 
 void Joint2D::onEnable() { requestRebuild(); }
@@ -31,7 +35,7 @@ void Joint2D::onDisable() { release(); }
 
 void Joint2D::onDestroy() {
     release();
-    if (sys_) sys_->removeJoint(this);
+    if (sys_) sys_->removeJoint(this, kPhysics);
 }
 
 void Joint2D::setConnectedBody(Rigidbody2D* body) {
@@ -43,12 +47,14 @@ void Joint2D::setConnectedBody(Rigidbody2D* body) {
 }
 
 void Joint2D::setAnchor(Vec2 a) {
+    if (!ENGINE_ASSERT(finite(a), "non-finite joint anchor")) return;
     anchor_ = a;
     if (autoAnchor_) autoConfigure();
     requestRebuild();
 }
 
 void Joint2D::setConnectedAnchor(Vec2 a) {
+    if (!ENGINE_ASSERT(finite(a), "non-finite joint anchor")) return;
     connectedAnchor_ = a;
     anchorKnown_ = true;
     requestRebuild();
@@ -76,26 +82,26 @@ void Joint2D::autoConfigure() {
     anchorKnown_ = true;
 }
 
-bool Joint2D::needsBuild() const {
+bool Joint2D::needsBuild(const detail::PhysicsKey&) const {
     if (!sys_ || !enabled() || !gameObject().activeInHierarchy()) return false;
     if (dirty_) return true;
     if (!joint_ || !own_) return false;
-    if (own_->shapeVersion_ != ownVersion_) return true;
+    if (own_->shapeVersion(kPhysics) != ownVersion_) return true;
     Rigidbody2D* c = connected_.get();
-    return c && c->shapeVersion_ != connectedVersion_;
+    return c && c->shapeVersion(kPhysics) != connectedVersion_;
 }
 
-void Joint2D::build() {
+void Joint2D::build(const detail::PhysicsKey&) {
     release();
     dirty_ = false;
     if (!own_) own_ = getComponent<Rigidbody2D>();
-    if (!own_ || !own_->ensureBody()) {
+    if (!own_ || !own_->ensureBody(kPhysics)) {
         errors_.error(str("joint on '", gameObject().name(), "' needs a Rigidbody2D on its object"));
         return;
     }
     Rigidbody2D* conn = connected_.get();
     if (hasConnected_ && !conn) return;  // the connected body was destroyed: the joint holds nothing
-    if (conn && !conn->ensureBody()) return;
+    if (conn && !conn->ensureBody(kPhysics)) return;
     if (conn == own_) {
         errors_.error(str("joint on '", gameObject().name(), "' is connected to its own body"));
         return;
@@ -103,12 +109,12 @@ void Joint2D::build() {
     if (autoAnchor_ && !anchorKnown_) autoConfigure();
 
     Frame f;
-    f.own = own_->body_;
-    f.connected = conn ? conn->body_ : sys_->ground();
-    f.ownShape = own_->shape_;
-    f.ownAnchor = own_->shape_.apply(anchor_);
-    f.connectedAnchor = conn ? conn->shape_.apply(connectedAnchor_) : connectedAnchor_;
-    mirror_ = own_->mirrored() ? -1.f : 1.f;
+    f.own = own_->b2body(kPhysics);
+    f.connected = conn ? conn->b2body(kPhysics) : sys_->ground(kPhysics);
+    f.ownShape = own_->shape(kPhysics);
+    f.ownAnchor = f.ownShape.apply(anchor_);
+    f.connectedAnchor = conn ? conn->shape(kPhysics).apply(connectedAnchor_) : connectedAnchor_;
+    mirror_ = own_->mirrored(kPhysics) ? -1.f : 1.f;
     f.mirror = mirror_;
     if (!referenceKnown_) {
         // Kept unmirrored, so a mirrored rebuild bends the mirror way.
@@ -117,18 +123,19 @@ void Joint2D::build() {
     }
     f.referenceAngle = reference_ * mirror_;
     f.collide = collideConnected_;
-    joint_ = create(sys_->b2world(), f);
-    ownVersion_ = own_->shapeVersion_;
-    connectedVersion_ = conn ? conn->shapeVersion_ : 0;
+    joint_ = create(sys_->b2world(kPhysics), f);
+    ownVersion_ = own_->shapeVersion(kPhysics);
+    connectedVersion_ = conn ? conn->shapeVersion(kPhysics) : 0;
 }
 
 void Joint2D::release() {
-    if (joint_ && sys_) sys_->b2world().DestroyJoint(joint_);
+    if (joint_ && sys_) sys_->b2world(kPhysics).DestroyJoint(joint_);
     joint_ = nullptr;
 }
 
-void Joint2D::bodyGone(Rigidbody2D* body) {
-    if (joint_ && body->body_ && (joint_->GetBodyA() == body->body_ || joint_->GetBodyB() == body->body_)) release();
+void Joint2D::bodyGone(Rigidbody2D* body, const detail::PhysicsKey&) {
+    b2Body* b = body->b2body(kPhysics);
+    if (joint_ && b && (joint_->GetBodyA() == b || joint_->GetBodyB() == b)) release();
     if (own_ == body) {
         own_ = nullptr;
         requestRebuild();

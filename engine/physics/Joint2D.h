@@ -18,6 +18,9 @@ namespace engine {
 
 class PhysicsSystem;
 class Rigidbody2D;
+namespace detail {
+class PhysicsKey;
+}
 
 class Joint2D : public Component {
 public:
@@ -66,20 +69,20 @@ protected:
     // Subclasses call this when a setting needs the joint made again.
     void requestRebuild();
 
-private:
-    friend class PhysicsSystem;
-    friend class Rigidbody2D;
-
-    void autoConfigure();
-    bool needsBuild() const;
-    void build();
-    void release();
-    void bodyGone(Rigidbody2D* body);
+public:
+    // --- for the physics system only (the key is in engine/physics/detail/PhysicsKey.h) ---
+    bool needsBuild(const detail::PhysicsKey&) const;
+    void build(const detail::PhysicsKey&);
+    void bodyGone(Rigidbody2D* body, const detail::PhysicsKey&);
     // The system is going first: the joint is gone with its world.
-    void systemGone() {
+    void systemGone(const detail::PhysicsKey&) {
         joint_ = nullptr;
         sys_ = nullptr;
     }
+
+private:
+    void autoConfigure();
+    void release();
 
     PhysicsSystem* sys_ = nullptr;
     Rigidbody2D* own_ = nullptr;

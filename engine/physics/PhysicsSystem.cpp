@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/PhysicsKey.h"
 
 namespace engine {
+
+using detail::kPhysics;
 
 namespace {
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
@@ -84,55 +88,55 @@ PhysicsSystem::PhysicsSystem(World& world) : engineWorld_(world), recorder_(*thi
 
 PhysicsSystem::~PhysicsSystem() {
     // Components normally go before their systems; whatever is left must not reach a freed world.
-    for (Joint2D* j : joints_) j->systemGone();
-    for (Collider2D* c : staticColliders_) c->systemGone();
-    for (Rigidbody2D* rb : bodies_) rb->systemGone();
+    for (Joint2D* j : joints_) j->systemGone(kPhysics);
+    for (Collider2D* c : staticColliders_) c->systemGone(kPhysics);
+    for (Rigidbody2D* rb : bodies_) rb->systemGone(kPhysics);
     world_->SetContactListener(nullptr);
     world_->SetContactFilter(nullptr);
 }
 
 // ---------------------------------------------------------------- registration
 
-void PhysicsSystem::addBody(Rigidbody2D* rb) {
+void PhysicsSystem::addBody(Rigidbody2D* rb, const detail::PhysicsKey&) {
     // Kept in depth order, so that a parent's object is placed before its children's.
-    rb->refreshDepth();
-    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), rb->depth(),
-                               [](int d, const Rigidbody2D* b) { return d < b->depth(); });
+    rb->refreshDepth(kPhysics);
+    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), rb->depth(kPhysics),
+                               [](int d, const Rigidbody2D* b) { return d < b->depth(kPhysics); });
     bodies_.insert(at, rb);
 }
 
-void PhysicsSystem::removeBody(Rigidbody2D* rb) {
+void PhysicsSystem::removeBody(Rigidbody2D* rb, const detail::PhysicsKey&) {
     auto it = std::find(bodies_.begin(), bodies_.end(), rb);
     if (it != bodies_.end()) bodies_.erase(it);
 }
 
-void PhysicsSystem::addStaticCollider(Collider2D* c) { staticColliders_.push_back(c); }
+void PhysicsSystem::addStaticCollider(Collider2D* c, const detail::PhysicsKey&) { staticColliders_.push_back(c); }
 
-void PhysicsSystem::removeStaticCollider(Collider2D* c) {
+void PhysicsSystem::removeStaticCollider(Collider2D* c, const detail::PhysicsKey&) {
     auto it = std::find(staticColliders_.begin(), staticColliders_.end(), c);
     if (it != staticColliders_.end()) staticColliders_.erase(it);
 }
 
-void PhysicsSystem::addJoint(Joint2D* j) {
+void PhysicsSystem::addJoint(Joint2D* j, const detail::PhysicsKey&) {
     if (std::find(joints_.begin(), joints_.end(), j) == joints_.end()) joints_.push_back(j);
 }
 
-void PhysicsSystem::removeJoint(Joint2D* j) {
+void PhysicsSystem::removeJoint(Joint2D* j, const detail::PhysicsKey&) {
     auto it = std::find(joints_.begin(), joints_.end(), j);
     if (it != joints_.end()) joints_.erase(it);
 }
 
-void PhysicsSystem::bodyGone(Rigidbody2D* rb) {
-    for (Joint2D* j : joints_) j->bodyGone(rb);
+void PhysicsSystem::bodyGone(Rigidbody2D* rb, const detail::PhysicsKey&) {
+    for (Joint2D* j : joints_) j->bodyGone(rb, kPhysics);
 }
 
-void PhysicsSystem::colliderGone(Collider2D* c) {
+void PhysicsSystem::colliderGone(Collider2D* c, const detail::PhysicsKey&) {
     recorder_.colliderGone(c);
-    uint64_t id = c->id();
+    uint64_t id = c->id(kPhysics);
     if (!ignored_.empty()) std::erase_if(ignored_, [id](const PairKey& k) { return k.lo == id || k.hi == id; });
 }
 
-void PhysicsSystem::wakeAround(b2Fixture* f) {
+void PhysicsSystem::wakeAround(b2Fixture* f, const detail::PhysicsKey&) {
     Collect q;
     for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&q, f->GetAABB(i));
     for (b2Fixture* o : q.found) o->GetBody()->SetAwake(true);
@@ -160,7 +164,7 @@ void PhysicsSystem::sync() {
 void PhysicsSystem::syncStaticColliders() {
     for (size_t i = 0; i < staticColliders_.size(); ++i) {
         Collider2D* c = staticColliders_[i];
-        if (c->movedSinceBuilt()) c->refreshGeometry();
+        if (c->movedSinceBuilt(kPhysics)) c->refreshGeometry(kPhysics);
         if (i < staticColliders_.size() && staticColliders_[i] != c) --i;  // it moved under a body
     }
 }
@@ -168,20 +172,20 @@ void PhysicsSystem::syncStaticColliders() {
 void PhysicsSystem::syncBodies() {
     std::vector<Collider2D*> stale;
     for (Rigidbody2D* rb : bodies_) {
-        Rigidbody2D::Followed f = rb->followObject();
+        Rigidbody2D::Followed f = rb->followObject(kPhysics);
         if (f.shapeChanged) jointsDirty_ = true;  // its joints take new anchors
         if (f.depthChanged) orderDirty_ = true;
-        rb->collectStaleColliders(stale);
+        rb->collectStaleColliders(stale, kPhysics);
     }
     // Refreshing may move colliders between bodies, so it runs after the walk.
-    for (Collider2D* c : stale) c->refreshGeometry();
+    for (Collider2D* c : stale) c->refreshGeometry(kPhysics);
 }
 
 void PhysicsSystem::buildJoints() {
     if (!jointsDirty_) return;
     jointsDirty_ = false;
     for (size_t i = 0; i < joints_.size(); ++i)
-        if (joints_[i]->needsBuild()) joints_[i]->build();
+        if (joints_[i]->needsBuild(kPhysics)) joints_[i]->build(kPhysics);
 }
 
 void PhysicsSystem::prepare(float dt) {
@@ -189,29 +193,30 @@ void PhysicsSystem::prepare(float dt) {
     restore_.clear();
     const Vec2 g = gravity();
     for (Rigidbody2D* rb : bodies_)
-        if (rb->prepareStep(dt, g)) restore_.push_back(rb);
+        if (rb->prepareStep(dt, g, kPhysics)) restore_.push_back(rb);
 }
 
 void PhysicsSystem::restore() {
-    for (Rigidbody2D* rb : restore_) rb->restoreAfterStep();
+    for (Rigidbody2D* rb : restore_) rb->restoreAfterStep(kPhysics);
     restore_.clear();
 }
 
 void PhysicsSystem::writeBack() {
     if (orderDirty_) {
-        std::stable_sort(bodies_.begin(), bodies_.end(),
-                         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth() < b->depth(); });
+        std::stable_sort(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
+            return a->depth(kPhysics) < b->depth(kPhysics);
+        });
         orderDirty_ = false;
     }
     // Parents first, so a child's placement is worked out under its parent's new one.
     Rigidbody2D::ParentCache cache;
-    for (Rigidbody2D* rb : bodies_) rb->writeBack(cache);
+    for (Rigidbody2D* rb : bodies_) rb->writeBack(cache, kPhysics);
 }
 
 // ---------------------------------------------------------------- contacts
 
-bool PhysicsSystem::shouldCollide(const Collider2D* a, const Collider2D* b) const {
-    if (!layers_.collides(a->layer(), b->layer())) return false;
+bool PhysicsSystem::shouldCollide(const Collider2D* a, const Collider2D* b, const detail::PhysicsKey&) const {
+    if (!layers_.collides(a->layer(kPhysics), b->layer(kPhysics))) return false;
     return ignored_.empty() || !ignored_.count(ContactRecorder::keyOf(a, b));
 }
 
@@ -258,7 +263,7 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
         ContactEvent::Kind kind = e.kind;
         // A handler moved one of them where the other's layer no longer reaches (or made the pair
         // ignore each other): the step met them under the old plan, so only their parting is told.
-        if (kind != ContactEvent::Kind::Exit && !shouldCollide(ours, other)) return;
+        if (kind != ContactEvent::Kind::Exit && !shouldCollide(ours, other, kPhysics)) return;
         bool trigger = e.trigger;
         if (!trigger) {
             scratch_.collider = other;
@@ -293,7 +298,7 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
 }
 
 void PhysicsSystem::onLayerChanged(GameObject& go) {
-    for (Collider2D* c : go.getComponents<Collider2D>()) c->layerChanged(go.layer());
+    for (Collider2D* c : go.getComponents<Collider2D>()) c->layerChanged(go.layer(), kPhysics);
 }
 
 void PhysicsSystem::onSceneUnloaded() {
@@ -305,11 +310,14 @@ void PhysicsSystem::onSceneUnloaded() {
 // ---------------------------------------------------------------- settings
 
 void PhysicsSystem::setLayerCollision(int a, int b, bool collide) {
+    if (!ENGINE_ASSERT(a >= 0 && a < LayerMatrix::kLayers && b >= 0 && b < LayerMatrix::kLayers,
+                       "layer index out of range"))
+        return;
     if (layers_.collides(a, b) == collide) return;
     layers_.set(a, b, collide);
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-            if (Collider2D* c = colliderOf(f); c && (c->layer() == a || c->layer() == b)) {
+            if (Collider2D* c = colliderOf(f); c && (c->layer(kPhysics) == a || c->layer(kPhysics) == b)) {
                 f->Refilter();
                 body->SetAwake(true);
             }
@@ -319,7 +327,7 @@ void PhysicsSystem::ignoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b || a == b) return;
     if (ignore) ignored_.insert(ContactRecorder::keyOf(a, b));
     else ignored_.erase(ContactRecorder::keyOf(a, b));
-    for (Collider2D* c : {a, b}) c->refilter();
+    for (Collider2D* c : {a, b}) c->refilter(kPhysics);
 }
 
 bool PhysicsSystem::isIgnoring(const Collider2D* a, const Collider2D* b) const {
@@ -327,7 +335,7 @@ bool PhysicsSystem::isIgnoring(const Collider2D* a, const Collider2D* b) const {
 }
 
 void PhysicsSystem::setGravity(Vec2 g) {
-    if (!finite(g)) return;
+    if (!ENGINE_ASSERT(finite(g), "non-finite gravity")) return;
     world_->SetGravity(toB2(g));
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
@@ -347,7 +355,7 @@ Collider2D* PhysicsSystem::overlapPoint(Vec2 p, unsigned mask) const {
     for (b2Fixture* f : q.found) {
         Collider2D* c = colliderOf(f);
         if (!c || !inMask(c, mask) || !f->TestPoint(toB2(p))) continue;
-        if (!best || c->id() > best->id()) best = c;
+        if (!best || c->id(kPhysics) > best->id(kPhysics)) best = c;
     }
     return best;
 }
@@ -377,7 +385,8 @@ std::vector<Collider2D*> PhysicsSystem::overlapCircle(Vec2 centre, float r, unsi
                 break;
             }
     }
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->id(kPhysics) < b->id(kPhysics); });
     return out;
 }
 

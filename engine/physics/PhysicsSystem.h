@@ -33,6 +33,9 @@ class GameObject;
 class Joint2D;
 class Rigidbody2D;
 class World;
+namespace detail {
+class PhysicsKey;
+}
 
 class PhysicsSystem final : public System, public PointerReceiver {
 public:
@@ -75,31 +78,28 @@ public:
         if (sawPress) pointerUp(worldPoint);
     }
 
-private:
-    friend class ContactRecorder;
-    friend class Rigidbody2D;
-    friend class Collider2D;
-    friend class Joint2D;
+    // --- for the physics classes only (the key is in engine/physics/detail/PhysicsKey.h) ---
+    // Registration: components call these.
+    void addBody(Rigidbody2D* rb, const detail::PhysicsKey&);
+    void removeBody(Rigidbody2D* rb, const detail::PhysicsKey&);
+    void addStaticCollider(Collider2D* c, const detail::PhysicsKey&);
+    void removeStaticCollider(Collider2D* c, const detail::PhysicsKey&);
+    void addJoint(Joint2D* j, const detail::PhysicsKey&);
+    void removeJoint(Joint2D* j, const detail::PhysicsKey&);
+    void colliderGone(Collider2D* c, const detail::PhysicsKey&);
+    void bodyGone(Rigidbody2D* rb, const detail::PhysicsKey&);
+    uint64_t nextColliderId(const detail::PhysicsKey&) { return ++colliderIds_; }
+    b2World& b2world(const detail::PhysicsKey&) { return *world_; }
+    b2Body* ground(const detail::PhysicsKey&) const { return ground_; }
+    void wakeAround(b2Fixture* f, const detail::PhysicsKey&);
+    void markJointsDirty(const detail::PhysicsKey&) { jointsDirty_ = true; }
+    const std::vector<Joint2D*>& joints(const detail::PhysicsKey&) const { return joints_; }
+    // The contact filter: layers and ignored pairs.
+    bool shouldCollide(const Collider2D* a, const Collider2D* b, const detail::PhysicsKey&) const;
 
+private:
     using PairKey = ContactRecorder::PairKey;
     using PairHash = ContactRecorder::PairHash;
-
-    // registration (components call these)
-    void addBody(Rigidbody2D* rb);
-    void removeBody(Rigidbody2D* rb);
-    void addStaticCollider(Collider2D* c);
-    void removeStaticCollider(Collider2D* c);
-    void addJoint(Joint2D* j);
-    void removeJoint(Joint2D* j);
-    void colliderGone(Collider2D* c);
-    void bodyGone(Rigidbody2D* rb);
-    uint64_t nextColliderId() { return ++colliderIds_; }
-    b2World& b2world() { return *world_; }
-    b2Body* ground() const { return ground_; }
-    void wakeAround(b2Fixture* f);
-
-    void markJointsDirty() { jointsDirty_ = true; }
-    const std::vector<Joint2D*>& joints() const { return joints_; }
 
     // the step
     void sync();
@@ -111,7 +111,6 @@ private:
     void writeBack();
     void dispatch();
     void sendContact(size_t index, bool sideA);
-    bool shouldCollide(const Collider2D* a, const Collider2D* b) const;
 
     World& engineWorld_;
     ContactRecorder recorder_;

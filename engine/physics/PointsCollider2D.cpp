@@ -1,8 +1,13 @@
 #include "engine/physics/PointsCollider2D.h"
 
+#include "engine/core/Assert.h"
+#include "engine/physics/B2Convert.h"
+
 namespace engine {
 
 void PointsCollider2D::setPoints(std::vector<Vec2> points) {
+    for (Vec2 p : points)
+        if (!ENGINE_ASSERT(finite(p), "non-finite collider point")) return;
     points_ = std::move(points);
     shapeChanged();
 }

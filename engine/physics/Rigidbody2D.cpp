@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,8 +11,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsKey.h"
 
 namespace engine {
+
+using detail::kPhysics;
 
 namespace {
 // The disc a body without shapes turns as (see applyMass).
@@ -69,10 +73,10 @@ b2Body* Rigidbody2D::ensureBody() {
     def.gravityScale = gravityScale_;
     def.fixedRotation = (constraints_ & RigidbodyConstraints2D::FreezeRotation) != 0;
     def.enabled = simulated_ && gameObject().activeInHierarchy();
-    body_ = sys_->b2world().CreateBody(&def);
+    body_ = sys_->b2world(kPhysics).CreateBody(&def);
     shape_ = shapeMatrix();
     stamp_ = tf_->changeStamp();
-    sys_->addBody(this);
+    sys_->addBody(this, kPhysics);
     adoptColliders();
     applyMass();
     return body_;
@@ -81,9 +85,8 @@ b2Body* Rigidbody2D::ensureBody() {
 void Rigidbody2D::adoptColliders() {
     // Colliders below that were static (or on a farther body) move with this body from now on.
     for (Collider2D* c : gameObject().getComponentsInChildren<Collider2D>(true)) {
-        if (!c->sys_ || c->rb_ == this) continue;
-        if (!c->staticBody_ && !c->rb_) continue;  // not attached anywhere (disabled or asleep)
-        if (c->findRigidbody() == this) c->attach();
+        if (!c->isPlaced(kPhysics) || c->attachedRigidbody() == this) continue;  // off, or ours already
+        if (c->findRigidbody(kPhysics) == this) c->attach(kPhysics);
     }
 }
 
@@ -93,16 +96,16 @@ void Rigidbody2D::releaseBody() {
         return;
     }
     gone_ = true;
-    sys_->bodyGone(this);
+    sys_->bodyGone(this, kPhysics);
     std::vector<Collider2D*> held = colliders_;
-    for (Collider2D* c : held) c->detach(true);
+    for (Collider2D* c : held) c->detach(true, kPhysics);
     b2Body* b = body_;
     body_ = nullptr;
-    sys_->b2world().DestroyBody(b);
-    sys_->removeBody(this);
+    sys_->b2world(kPhysics).DestroyBody(b);
+    sys_->removeBody(this, kPhysics);
     // Colliders that stay find their new body, or become static.
     for (Collider2D* c : held)
-        if (!c->gameObject().isDestroyRequested()) c->attach();
+        if (!c->gameObject().isDestroyRequested()) c->attach(kPhysics);
 }
 
 Affine2 Rigidbody2D::shapeMatrix() const {
@@ -156,7 +159,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
-    if (!finite(v)) return log::error(str("ignored a non-finite velocity on '", gameObject().name(), "'"));
+    if (!ENGINE_ASSERT(finite(v), "non-finite velocity")) return;
     velocity_ = v;
     if (body_) body_->SetLinearVelocity(engine::toB2(v));
 }
@@ -164,18 +167,20 @@ void Rigidbody2D::setVelocity(Vec2 v) {
 float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_; }
 
 void Rigidbody2D::setAngularVelocity(float degPerSecond) {
-    if (!std::isfinite(degPerSecond)) return;
+    if (!ENGINE_ASSERT(std::isfinite(degPerSecond), "non-finite angular velocity")) return;
     if (constraints_ & RigidbodyConstraints2D::FreezeRotation) degPerSecond = 0;
     angularVelocity_ = degPerSecond;
     if (body_) body_->SetAngularVelocity(degPerSecond * kDeg2Rad);
 }
 
 void Rigidbody2D::setMass(float mass) {
+    if (!ENGINE_ASSERT(std::isfinite(mass) && mass > 0, "mass must be finite and above 0")) return;
     mass_ = mass;
     applyMass();
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
+    if (!ENGINE_ASSERT(std::isfinite(scale), "non-finite gravity scale")) return;
     gravityScale_ = scale;
     if (body_) {
         body_->SetGravityScale(scale);
@@ -184,11 +189,13 @@ void Rigidbody2D::setGravityScale(float scale) {
 }
 
 void Rigidbody2D::setLinearDamping(float d) {
+    if (!ENGINE_ASSERT(std::isfinite(d) && d >= 0, "damping must be finite and not negative")) return;
     linearDamping_ = d;
     if (body_) body_->SetLinearDamping(d);
 }
 
 void Rigidbody2D::setAngularDamping(float d) {
+    if (!ENGINE_ASSERT(std::isfinite(d) && d >= 0, "damping must be finite and not negative")) return;
     angularDamping_ = d;
     if (body_) body_->SetAngularDamping(d);
 }
@@ -204,26 +211,25 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::moveRotation(float degrees) {
-    if (!std::isfinite(degrees)) return;
+    if (!ENGINE_ASSERT(std::isfinite(degrees), "non-finite rotation to move to")) return;
     hasMoveRotation_ = true;
     moveRotation_ = degrees;
 }
 
 void Rigidbody2D::movePosition(Vec2 p) {
-    if (!finite(p)) return;
+    if (!ENGINE_ASSERT(finite(p), "non-finite position to move to")) return;
     hasMovePosition_ = true;
     movePosition_ = p;
 }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
-    if (!body_) return;
-    if (!finite(force)) return log::error(str("ignored a non-finite force on '", gameObject().name(), "'"));
+    if (!ENGINE_ASSERT(finite(force), "non-finite force") || !body_) return;
     if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(engine::toB2(force), true);
     else body_->ApplyForceToCenter(engine::toB2(force), true);
 }
 
 void Rigidbody2D::addTorque(float torque) {
-    if (!body_ || !std::isfinite(torque)) return;
+    if (!ENGINE_ASSERT(std::isfinite(torque), "non-finite torque") || !body_) return;
     body_->ApplyTorque(torque, true);
 }
 
@@ -239,19 +245,30 @@ void Rigidbody2D::setSimulated(bool on) {
 
 bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
 
+void Rigidbody2D::addCollider(Collider2D* c, const Transform* on, const detail::PhysicsKey&) {
+    colliders_.push_back(c);
+    if (on != tf_) ++foreignColliders_;
+}
+
+void Rigidbody2D::removeCollider(Collider2D* c, const Transform* on, bool bodyGoing, const detail::PhysicsKey&) {
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    if (on != tf_) --foreignColliders_;
+    if (!bodyGoing) applyMass();
+}
+
 std::vector<Joint2D*> Rigidbody2D::joints() const {
     std::vector<Joint2D*> out;
     if (!sys_) return out;
-    for (Joint2D* j : sys_->joints())
+    for (Joint2D* j : sys_->joints(kPhysics))
         if (j->attachedRigidbody() == this || j->connectedBody() == this) out.push_back(j);
     return out;
 }
 
 // ---------------------------------------------------------------- the step
 
-void Rigidbody2D::refreshDepth() { depth_ = depthOf(tf_); }
+void Rigidbody2D::refreshDepth(const detail::PhysicsKey&) { depth_ = depthOf(tf_); }
 
-Rigidbody2D::Followed Rigidbody2D::followObject() {
+Rigidbody2D::Followed Rigidbody2D::followObject(const detail::PhysicsKey&) {
     Followed out;
     Transform* t = tf_;
     if (t->changeStamp() == stamp_) return out;
@@ -279,16 +296,16 @@ Rigidbody2D::Followed Rigidbody2D::followObject() {
     return out;
 }
 
-void Rigidbody2D::collectStaleColliders(std::vector<Collider2D*>& out) {
+void Rigidbody2D::collectStaleColliders(std::vector<Collider2D*>& out, const detail::PhysicsKey&) {
     // A collider on the body's own object changes only with the body's scale or mirror;
     // one on a child also when the child moves.
     if (foreignColliders_ == 0 && checkedVersion_ == shapeVersion_) return;
     checkedVersion_ = shapeVersion_;
     for (Collider2D* c : colliders_)
-        if (c->isStaleOn(*this)) out.push_back(c);
+        if (c->isStaleOn(*this, kPhysics)) out.push_back(c);
 }
 
-bool Rigidbody2D::prepareStep(float dt, Vec2 gravity) {
+bool Rigidbody2D::prepareStep(float dt, Vec2 gravity, const detail::PhysicsKey&) {
     b2Body* b = body_;
     if (!b) return false;
     stepStartPos_ = fromB2(b->GetPosition());
@@ -336,7 +353,7 @@ bool Rigidbody2D::prepareStep(float dt, Vec2 gravity) {
     return restore;
 }
 
-void Rigidbody2D::restoreAfterStep() {
+void Rigidbody2D::restoreAfterStep(const detail::PhysicsKey&) {
     b2Body* b = body_;
     // A move's speed was for the step only.
     if (movedRotation_) b->SetAngularVelocity(savedAngular_);
@@ -357,7 +374,7 @@ void Rigidbody2D::restoreAfterStep() {
     movedRotation_ = movedPosition_ = frozenStep_ = false;
 }
 
-void Rigidbody2D::writeBack(ParentCache& cache) {
+void Rigidbody2D::writeBack(ParentCache& cache, const detail::PhysicsKey&) {
     b2Body* b = body_;
     const b2Vec2& p = b->GetPosition();
     float a = b->GetAngle();
@@ -383,11 +400,11 @@ void Rigidbody2D::writeBack(ParentCache& cache) {
     else t->setLocalPosition(local);
     stamp_ = t->changeStamp();
     if (foreignColliders_ > 0)
-        for (Collider2D* c : colliders_) c->markPlaced();
+        for (Collider2D* c : colliders_) c->markPlaced(kPhysics);
 }
 
-void Rigidbody2D::systemGone() {
-    for (Collider2D* c : colliders_) c->systemGone();
+void Rigidbody2D::systemGone(const detail::PhysicsKey&) {
+    for (Collider2D* c : colliders_) c->systemGone(kPhysics);
     colliders_.clear();
     body_ = nullptr;
     gone_ = true;

@@ -14,6 +14,9 @@ namespace engine {
 class Collider2D;
 class Joint2D;
 class PhysicsSystem;
+namespace detail {
+class PhysicsKey;
+}
 
 enum class BodyType { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
@@ -80,24 +83,11 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
-    friend class PhysicsSystem;
-    friend class Collider2D;
-    friend class Joint2D;
-
-    // --- its part of the physics step, in the order the system runs them ---
+    // --- for the physics classes only (the key is in engine/physics/detail/PhysicsKey.h) ---
     struct Followed {
         bool shapeChanged = false;  // scale or mirror changed: its joints take new anchors
         bool depthChanged = false;  // reparented: the write-back order changes
     };
-    // The body follows game code's moves of its object (or of a parent).
-    Followed followObject();
-    // Colliders whose placement on this body is out of date.
-    void collectStaleColliders(std::vector<Collider2D*>& out);
-    // Turns pending moves and frozen axes into velocities for this one step; true when
-    // restoreAfterStep must run after it.
-    bool prepareStep(float dt, Vec2 gravity);
-    void restoreAfterStep();
     // What a write-back pass shares between bodies: siblings have one parent, inverted once.
     struct ParentCache {
         const Transform* parent = nullptr;
@@ -105,13 +95,39 @@ private:
         Affine2 inverse;
         bool mirrored = false;
     };
+    // Its part of the physics step, in the order the system runs them.
+    // The body follows game code's moves of its object (or of a parent).
+    Followed followObject(const detail::PhysicsKey&);
+    // Colliders whose placement on this body is out of date.
+    void collectStaleColliders(std::vector<Collider2D*>& out, const detail::PhysicsKey&);
+    // Turns pending moves and frozen axes into velocities for this one step; true when
+    // restoreAfterStep must run after it.
+    bool prepareStep(float dt, Vec2 gravity, const detail::PhysicsKey&);
+    void restoreAfterStep(const detail::PhysicsKey&);
     // The object follows where the step moved the body.
-    void writeBack(ParentCache& cache);
-    int depth() const { return depth_; }
-    void refreshDepth();
+    void writeBack(ParentCache& cache, const detail::PhysicsKey&);
+    int depth(const detail::PhysicsKey&) const { return depth_; }
+    void refreshDepth(const detail::PhysicsKey&);
     // The system is going first: forget everything of its world.
-    void systemGone();
+    void systemGone(const detail::PhysicsKey&);
 
+    // What colliders and joints ask of their body.
+    b2Body* ensureBody(const detail::PhysicsKey&) { return ensureBody(); }
+    b2Body* b2body(const detail::PhysicsKey&) const { return body_; }
+    void applyMass(const detail::PhysicsKey&) { applyMass(); }
+    // Scale and mirror of the object seen from the body, as the last sync found them; the version
+    // counts their changes.
+    const Affine2& shape(const detail::PhysicsKey&) const { return shape_; }
+    uint32_t shapeVersion(const detail::PhysicsKey&) const { return shapeVersion_; }
+    bool mirrored(const detail::PhysicsKey&) const { return mirrored(); }
+    // The object whose placement the body keeps.
+    const Transform* frame(const detail::PhysicsKey&) const { return tf_; }
+    // `on`: the collider's object (this body's own, or a child's).
+    void addCollider(Collider2D* c, const Transform* on, const detail::PhysicsKey&);
+    // `bodyGoing`: the body is being released, its mass needs no update.
+    void removeCollider(Collider2D* c, const Transform* on, bool bodyGoing, const detail::PhysicsKey&);
+
+private:
     b2Body* ensureBody();
     void releaseBody();
     void applyMass();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/JointDefinition.h"
 
@@ -13,6 +14,9 @@ b2WheelJoint* wheel(b2Joint* j) { return static_cast<b2WheelJoint*>(j); }
 }  // namespace
 
 void WheelJoint2D::setSuspension(float frequency, float dampingRatio, float angleDeg) {
+    if (!ENGINE_ASSERT(std::isfinite(frequency) && std::isfinite(dampingRatio) && std::isfinite(angleDeg),
+                       "non-finite suspension"))
+        return;
     frequency_ = std::max(0.f, frequency);
     dampingRatio_ = std::max(0.f, dampingRatio);
     angle_ = angleDeg;
@@ -25,6 +29,7 @@ void WheelJoint2D::setUseMotor(bool on) {
 }
 
 void WheelJoint2D::setMotor(float speedDegPerS, float maxTorque) {
+    if (!ENGINE_ASSERT(std::isfinite(speedDegPerS) && std::isfinite(maxTorque), "non-finite motor")) return;
     speed_ = speedDegPerS;
     maxTorque_ = std::max(0.f, maxTorque);
     applyMotor();

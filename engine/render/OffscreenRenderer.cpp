@@ -57,10 +57,10 @@ void OffscreenRenderer::keepGlLibrariesLoaded() {
         },
         nullptr);
 }
-OffscreenRenderer::OffscreenRenderer(int width, int height, bool countUploads)
+OffscreenRenderer::OffscreenRenderer(int width, int height, bool countUploads, const std::string& title)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
     std::string why;
-    if (openOffscreenWindow(why)) {
+    if (openOffscreenWindow(title, why)) {
         SDL_Renderer* r = SDL_GetRenderer(window_);
         renderer_ = std::make_unique<SdlRenderer>(r, false, countUploads);
     } else {
@@ -80,10 +80,10 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, bool countUploads)
     log::debug("offscreen pictures by SDL's " + rendererName_ + " renderer");
 }
 
-bool OffscreenRenderer::openOffscreenWindow(std::string& why) {
+bool OffscreenRenderer::openOffscreenWindow(const std::string& title, std::string& why) {
     if (!startOffscreenVideo(why)) return false;
     ownsVideo_ = true;
-    window_ = SDL_CreateWindow("Ragfield", 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(title.c_str(), 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_Renderer* r = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     SDL_RendererInfo info;
     if (r && SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {

@@ -18,8 +18,8 @@ class SdlRenderer;
 class OffscreenRenderer : public RenderBackend {
 public:
     // countUploads: false for one-off targets (a screenshot of the null back end) that must not
-    // count as the frame's upload.
-    OffscreenRenderer(int width, int height, bool countUploads = true);
+    // count as the frame's upload. `title` names the hidden window a GPU target is drawn through.
+    OffscreenRenderer(int width, int height, bool countUploads = true, const std::string& title = {});
     ~OffscreenRenderer() override;
 
     int width() const override { return width_; }
@@ -39,7 +39,7 @@ public:
     const std::string& rendererName() const { return rendererName_; }
 
 private:
-    bool openOffscreenWindow(std::string& why);
+    bool openOffscreenWindow(const std::string& title, std::string& why);
 
     int width_, height_;
     bool ownsVideo_ = false;

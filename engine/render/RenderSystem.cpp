@@ -64,7 +64,7 @@ void RenderSystem::closeWindow() {
 
 void RenderSystem::useOffscreen(int width, int height) {
     closeWindow();
-    auto sw = std::make_unique<OffscreenRenderer>(width, height);
+    auto sw = std::make_unique<OffscreenRenderer>(width, height, true, world_.config().title);
     offscreen_ = sw.get();
     backend_ = std::move(sw);
     kind_ = Backend::Offscreen;
@@ -341,7 +341,7 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
         if (!backend_->readPixels(rows)) return false;
         return writeFrame(path, backend_->width(), backend_->height(), rows);
     }
-    OffscreenRenderer once(viewWidth(), viewHeight(), false);
+    OffscreenRenderer once(viewWidth(), viewHeight(), false, world_.config().title);
     drawFrame(once, lastScreen_);
     return writeFrame(path, once.width(), once.height(), once.frame());
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "CombatFixture.h"
@@ -67,65 +68,63 @@ protected:
     }
 };
 
-TEST_F(GunTest, BattleChoosesTheRoutineByKindAndFlags) {
+// Battle's rows by what they fire: when, whether the shot stays on the muzzle (a stream) and
+// whether it leaves turned across the barrel (a throw).
+TEST_F(GunTest, EachKindAndFlagFiresItsRowsShots) {
     struct Case {
+        const char* name;
         K kind;
         bool stone, bow, onSideLayer;
-        const char* routine;  // null: nothing
-        float first, period;  // period < 0: the gun's time
+        std::vector<double> expected;  // shot times after Battle, within 3.15 s
+        bool stream = false, thrown = false;
     };
+    // time 0.5 s, bursts of limit 3; the aimed rows need an enemy fighter to exist.
+    const std::vector<double> every = {1.0, 1.5, 2.0, 2.5, 3.0};
+    const std::vector<double> bursts = {0.5, 0.6, 1.2, 1.3, 1.9, 2.0, 2.6, 2.7};
     const Case cases[] = {
-        {K::Bow, false, true, false, "FireAimed", 1, 1.5f},  // the bow needs no side layer
-        {K::Piston, false, false, false, nullptr, 0, 0},         {K::Stone, true, false, true, "FireThrow", 1, -1},
-        {K::Javalin, true, false, true, "FireAimed", 1, 1.5f},   {K::Ninja, true, false, true, nullptr, 0, 0},
-        {K::Machine, false, false, true, "FireBurst", -1, 0.1f}, {K::Rifle, false, false, true, "FireBurst", -1, 0.1f},
-        {K::Flame, false, false, true, "FireStream", 1, -1},     {K::Tesla, false, false, true, "FireStream", 1, -1},
-        {K::Magic, false, false, true, "FireShot", 1, -1},       {K::Cross, false, false, true, "FireShot", 1, -1},
-        {K::Ninja, false, false, true, "FireShot", 1, -1},       {K::Sonic, false, false, true, "FireShot", 1, -1},
-        {K::Stone, false, false, true, "FireShot", 1, -1},
-    };
-    for (const Case& c : cases) {
-        Gun2D* g = gun(c.kind, true);
-        g->isStone = c.stone;
-        g->isBow = c.bow;
-        g->limit = 100;  // no burst end within the test
-        if (!c.onSideLayer) g->gameObject().setLayer(game::layer::Item);
-        g->Battle();
-        for (const char* name : {"FireBurst", "FireShot", "FireAimed", "FireThrow", "FireStream"})
-            EXPECT_EQ(g->isInvoking(name), c.routine && std::string(name) == c.routine)
-                << static_cast<int>(c.kind) << " " << name;
-        engine::destroy(&g->gameObject());
-        frames(1);
-    }
-}
-
-TEST_F(GunTest, FirstShotAndPeriodOfEachRow) {
-    struct Case {
-        K kind;
-        bool stone, bow;
-        std::vector<double> expected;  // shot times after Battle, within 3.2 s
-    };
-    // time 0.5 s; the aimed rows need an enemy fighter to exist.
-    const Case cases[] = {
-        {K::Piston, false, false, {1.0, 1.5, 2.0, 2.5, 3.0}},
-        {K::Stone, true, false, {1.0}},  // thrown once, when the arm has risen
-        {K::Bow, false, true, {1.0, 2.5}},
-        {K::Magic, false, false, {1.0, 1.5, 2.0, 2.5, 3.0}},
-        {K::Flame, false, false, {1.0, 1.5, 2.0, 2.5, 3.0}},
+        {"pistol", K::Piston, false, false, true, every},
+        {"pistol off its side layer", K::Piston, false, false, false, {}},
+        {"stone thrown", K::Stone, true, false, true, {1.0}, false, true},  // once, when the arm has risen
+        {"stone shot", K::Stone, false, false, true, {1.0}},                // a thrown kind: once
+        {"javelin", K::Javalin, true, false, true, {1.0}},                  // aimed, once
+        {"star as a stone", K::Ninja, true, false, true, {}},
+        {"star", K::Ninja, false, false, true, {1.0}},
+        {"bow", K::Bow, false, true, true, {1.0, 2.5}},
+        {"bow off its side layer", K::Bow, false, true, false, {}},
+        {"machine gun", K::Machine, false, false, true, bursts},
+        {"rifle", K::Rifle, false, false, true, bursts},
+        {"flame", K::Flame, false, false, true, every, true},
+        {"tesla", K::Tesla, false, false, true, every, true},
+        {"magic staff", K::Magic, false, false, true, every},
+        {"crossbow", K::Cross, false, false, true, every},
+        {"sonic", K::Sonic, false, false, true, every},
     };
     auto* enemy = engine::GameObject::create("Enemy");
     enemy->setTag(std::string(game::tag::FighterRight));
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         shots.clear();
         Gun2D* g = gun(c.kind, true);
         g->isStone = c.stone;
         g->isBow = c.bow;
+        if (!c.onSideLayer) g->gameObject().setLayer(game::layer::Item);
+        const engine::Transform* muzzle = g->bulletSpawnPoint.get();
         const double start = world.time();
         g->Battle();
-        seconds(3.2);
+        // Each shot looked at in the frame it appears.
+        size_t seen = 0;
+        while (world.time() - start < 3.15) {
+            frames(1);
+            for (; seen < shots.size(); ++seen) {
+                const engine::GameObject* s = shots[seen].go.get();
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(s->transform().parent() == muzzle, c.stream);
+                EXPECT_EQ(std::fabs(s->transform().rotation()) > 45, c.thrown);
+            }
+        }
         std::vector<double> t = times(start);
-        ASSERT_EQ(t.size(), c.expected.size()) << static_cast<int>(c.kind);
-        for (size_t k = 0; k < t.size(); ++k) EXPECT_NEAR(t[k], c.expected[k], 0.02) << static_cast<int>(c.kind);
+        ASSERT_EQ(t.size(), c.expected.size());
+        for (size_t k = 0; k < t.size(); ++k) EXPECT_NEAR(t[k], c.expected[k], 0.02);
         engine::destroy(&g->gameObject());
         frames(1);
     }

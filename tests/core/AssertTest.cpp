@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "CoreFixture.h"
 
 #include "engine/core/Assert.h"
@@ -57,6 +60,69 @@ TEST_F(AssertDeathTest, MisuseAborts) {
             Layers::define(Layers::kCount, "Beyond");
         },
         "layer index out of range");
+    EXPECT_DEATH(
+        {
+            abortOnMisuse();
+            GameObject::create("Low")->setLayer(-1);
+        },
+        "layer index out of range");
+    const float nan = std::nanf("");
+    struct Placement {
+        const char* name;
+        void (*set)(Transform&, float);
+        const char* message;
+    };
+    const Placement placements[] = {
+        {"position",
+         [](Transform& t, float v) {
+             t.setPosition({v, 0});
+         },
+         "non-finite position"},
+        {"local position",
+         [](Transform& t, float v) {
+             t.setLocalPosition({0, v});
+         },
+         "non-finite position"},
+        {"position and rotation", [](Transform& t, float v) { t.setLocalPositionAndRotation({}, v); },
+         "non-finite position or rotation"},
+        {"rotation", [](Transform& t, float v) { t.setRotation(v); }, "non-finite rotation"},
+        {"local rotation", [](Transform& t, float v) { t.setLocalRotation(v); }, "non-finite rotation"},
+        {"local euler angles",
+         [](Transform& t, float v) {
+             t.setLocalEulerAngles({0, 0, v});
+         },
+         "non-finite rotation"},
+        {"scale",
+         [](Transform& t, float v) {
+             t.setLocalScale({1, v});
+         },
+         "non-finite scale"},
+    };
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        EXPECT_DEATH(
+            {
+                abortOnMisuse();
+                p.set(GameObject::create("Placed")->transform(), nan);
+            },
+            p.message);
+    }
+}
+
+TEST_F(CoreTest, RefusedPlacementKeepsTheObjectWhereItWas) {
+    assertion::setHandler(assertion::logOnceHandler);
+    auto* go = GameObject::create("Kept");
+    go->transform().setPosition({1, 2});
+    go->transform().setRotation(30);
+    testing::internal::CaptureStderr();
+    go->transform().setPosition({std::nanf(""), 0});
+    go->transform().setRotation(std::numeric_limits<float>::infinity());
+    go->setLayer(40);
+    (void)testing::internal::GetCapturedStderr();
+    assertion::setHandler(nullptr);
+    EXPECT_EQ(go->transform().position(), Vec2(1, 2));
+    EXPECT_NEAR(go->transform().rotation(), 30, 1e-4f);
+    EXPECT_EQ(go->layer(), 0);
 }
 
 TEST_F(CoreTest, MisuseInReleaseIsLoggedOnceAndRecovered) {

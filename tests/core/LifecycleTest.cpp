@@ -43,6 +43,26 @@ TEST_F(CoreTest, TemplateBuilderSetsFieldsBeforeCreationStep) {
     EXPECT_EQ(world.instantiate("missing", {0, 0}), nullptr);
 }
 
+TEST_F(CoreTest, AnInspectedTemplateIsBuiltButNeverRuns) {
+    world.registerTemplate("watched", [this] {
+        GameObject* go = GameObject::create("watched");
+        go->addComponent<Recorder>(&log, "root");
+        GameObject::create("child", &go->transform())->addComponent<Recorder>(&log, "child");
+        return go;
+    });
+    const size_t before = world.objectCount();
+    std::vector<std::string> seen;
+    EXPECT_TRUE(world.inspectTemplate("watched", [&](GameObject& go) {
+        for (Recorder* r : go.getComponentsInChildren<Recorder>(true)) seen.push_back(r->id);
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"root", "child"}));
+    frames(2);
+    EXPECT_TRUE(log.empty()) << log.front();  // no awake, enable, start, disable or destroy
+    EXPECT_EQ(world.objectCount(), before);
+    EXPECT_FALSE(world.inspectTemplate("missing", [](GameObject&) { FAIL(); }));
+    EXPECT_EQ(world.templateNames(), (std::vector<std::string>{"watched"}));
+}
+
 TEST_F(CoreTest, DestroyTakesEffectAfterTheCurrentCallback) {
     struct Killer : Component {
         Ref<GameObject> victim;

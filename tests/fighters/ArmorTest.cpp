@@ -1,5 +1,6 @@
 // Armour and shield pick-ups: the pieces each set puts on and where, the copies' mirroring, the
 // walk speeds, the shield's refusals, arm and hand, and what the held shield stops.
+#include <algorithm>
 #include <cmath>
 
 #include "FighterFixture.h"
@@ -174,7 +175,9 @@ TEST_F(ArmorTest, AnEmptyTemplateLeavesOnlyThatPieceMissing) {
     testing::internal::CaptureStderr();
     inCallback([&] { c->Pick_Armor(armourItem(ItemTypeArmor::LeatherArmor)); });
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("has no template"), std::string::npos) << err;
+    EXPECT_EQ(err.find("[error]"), std::string::npos) << "skipped silently: " << err;
+    std::vector<std::string> missing = c->missingFields();  // the template check names it
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "dataArmor.Leather_Head"), missing.end());
     EXPECT_TRUE(worn(c, BodyPart::Head).empty());
     EXPECT_EQ(worn(c, BodyPart::Body1).size(), 1u);
     EXPECT_EQ(worn(c, BodyPart::LowerLegRight).size(), 1u);

@@ -285,7 +285,7 @@ TEST_F(RenderTest, QuadsBeyondThePixelRangeAreClippedNotLost) {
         {"far larger than the view", {0, 0}, 1e9f, kRed},
         {"far off to the side", {1e12f, -1e12f}, 1, kBlack},
         {"huge and far off", {-1e15f, 0}, 1e9f, kBlack},
-        {"not a number", {std::nanf(""), 0}, 1, kBlack},
+        {"corners past the float range", {0, 0}, 1e38f, kBlack},  // infinite in pixels: nothing to cut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
