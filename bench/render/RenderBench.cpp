@@ -1,9 +1,11 @@
 // Cost of a picture of a 10 v 10 bare-handed battle frame: each frame is simulated (headless, not
 // drawn), then drawn by SDL's offscreen renderer, read back and saved as a PNG.
-//   bench_render [--smoke]
+//   bench_render [--smoke | --frames N]
 // Prints milliseconds for both, then last "screenshot/sim ratio: R".
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "bench/common/TenVersusTen.h"
@@ -20,7 +22,9 @@ double millisSince(Clock::time_point t0) {
 
 int main(int argc, char** argv) {
     bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-    const int frames = smoke ? 5 : 120;
+    int frames = smoke ? 5 : 120;
+    // Two runs of different lengths under callgrind give a picture's instructions apart from setup.
+    if (argc > 2 && std::strcmp(argv[1], "--frames") == 0) frames = std::max(1, std::atoi(argv[2]));
     engine::log::setVerbose(false);
     engine::events::setPrint(false);
 

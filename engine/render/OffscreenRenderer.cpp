@@ -119,6 +119,10 @@ void OffscreenRenderer::prepare(Texture2D* texture) {
     if (renderer_) renderer_->prepare(texture);
 }
 
+void OffscreenRenderer::clip(const RectInt* area) {
+    if (renderer_) renderer_->clip(area);
+}
+
 void OffscreenRenderer::end() {
     if (renderer_) renderer_->end();
 }

@@ -27,6 +27,7 @@ public:
     void begin(Color clear) override;
     void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) override;
     void prepare(Texture2D* texture) override;
+    void clip(const RectInt* area) override;
     void end() override;
     bool readPixels(std::vector<Color32>& out) override;
 

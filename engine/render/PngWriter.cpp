@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/render/Adler32.h"
 #include "engine/render/RunDeflate.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ struct Band {
             }
         }
         rawSize = filtered.size();
-        adler = adler32(1, filtered.data(), static_cast<uInt>(rawSize));
+        adler = adler32Of(1, filtered.data(), rawSize);
         packed.clear();
         runDeflate(filtered.data(), rawSize, stride + 1, final, packed);
         ok = true;

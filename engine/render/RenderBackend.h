@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     // Sends a texture the frame will draw before its first quad (where uploading between draws
     // would make the renderer finish what it was given so far); drawQuad would upload it anyway.
     virtual void prepare(Texture2D* /*texture*/) {}
+    // Draws from here only inside `area` (target pixels; x, y its top-left corner), everywhere again for
+    // null. Only for skipping what later quads hide: a back end may draw everything regardless.
+    virtual void clip(const RectInt* /*area*/) {}
     // Shows the frame (a window presents it; memory keeps it).
     virtual void end() = 0;
     // The frame drawn since begin(), rows top to bottom, each left to right; false when it cannot

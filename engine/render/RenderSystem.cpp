@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -169,9 +170,33 @@ void RenderSystem::drawFrame(RenderBackend& target, const std::vector<ScreenComm
                 target.prepare(r->drawnTexture());
     for (auto& c : screen)
         if (c.texture) target.prepare(c.texture.get());
-    if (cam) drawWorld(target);
+    if (cam) {
+        // The field under an opaque panel across the whole target (the battle screen's bar) is
+        // not drawn: the panel covers it anyway.
+        RectInt shown = worldShown(target, screen);
+        const bool clipped = shown.h < target.height();
+        if (clipped) target.clip(&shown);
+        if (shown.h > 0) drawWorld(target);
+        if (clipped) target.clip(nullptr);
+    }
     drawScreen(target, screen);
     if (finish) target.end();
+}
+
+RectInt RenderSystem::worldShown(const RenderBackend& target, const std::vector<ScreenCommand>& screen) {
+    const int w = target.width(), h = target.height();
+    int top = 0, bottom = h;  // rows [top, bottom) of the target
+    for (auto& c : screen) {
+        const Rect& d = c.dest;
+        if (c.texture || Color32(c.color).a != 255 || c.fill.method != ScreenFill::Method::None || d.x > 0 ||
+            d.x + d.w < static_cast<float>(w))
+            continue;
+        // In target rows (y down); a row is only taken when the panel surely covers it whole.
+        const float upper = static_cast<float>(h) - (d.y + d.h), lower = static_cast<float>(h) - d.y;
+        if (upper <= 0) top = std::max(top, static_cast<int>(std::floor(lower)) - 1);
+        if (lower >= static_cast<float>(h)) bottom = std::min(bottom, static_cast<int>(std::ceil(upper)) + 1);
+    }
+    return {0, top, w, std::max(0, bottom - top)};
 }
 
 void RenderSystem::drawWorld(RenderBackend& target) {

@@ -145,6 +145,8 @@ private:
     // finish: end() the frame (a window presents it); a screenshot of the window reads it unpresented.
     void drawFrame(RenderBackend& target, const std::vector<ScreenCommand>& screen, bool finish = true);
     void drawWorld(RenderBackend& target);
+    // The target's rows that no opaque full-width flat screen panel covers (x, y its top-left).
+    static RectInt worldShown(const RenderBackend& target, const std::vector<ScreenCommand>& screen);
     void drawScreen(RenderBackend& target, const std::vector<ScreenCommand>& screen);
     void prune();
     static bool writeFrame(const std::string& path, int width, int height, const std::vector<Color32>& rows);

@@ -42,6 +42,13 @@ int clipAgainst(const Corner* in, int n, Corner* out, int axis, double limit, bo
 constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 8;
 constexpr int kWhite = 3;  // a white block at each page's corner: flat quads sample its middle
+// From this many pixels on, an opaque quad is drawn without blending (see drawQuad).
+constexpr double kCoverArea = 128 * 128;
+
+double quadArea(const Vec2 p[4]) {
+    return std::abs(static_cast<double>(p[1].x - p[0].x) * (p[3].y - p[0].y) -
+                    static_cast<double>(p[1].y - p[0].y) * (p[3].x - p[0].x));
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, bool countUploads)
@@ -160,6 +167,7 @@ SdlRenderer::Uploaded* SdlRenderer::upload(Texture2D& t) {
     } else {
         SDL_UpdateTexture(u.texture, nullptr, t.pixels().data(), w * 4);
     }
+    u.opaque = std::all_of(t.pixels().begin(), t.pixels().end(), [](const Color32& p) { return p.a == 255; });
     u.owner = t.weak_from_this();
     u.version = t.version();
     if (countUploads_) t.noteUploaded();
@@ -219,7 +227,32 @@ void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[
         indices[k++] = i;
         indices[k++] = i + 1;
     }
+    // A large opaque quad (the sky, the ground, a panel) blends to its own colour, so it is drawn
+    // unblended: the same pixels, and a software GL then neither reads the target under it nor, for
+    // a flat one, samples a texture. Small quads keep the blend, which keeps SDL's batches whole.
+    // SDL's software renderer blends with its own rounding: it keeps the one path.
+    if (atlas_ && c.a == 255 && (!texture || up->opaque) && quadArea(pos) >= kCoverArea) {
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, nullptr, v, n, indices, k);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, tex, v, n, indices, k);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+        return;
+    }
     SDL_RenderGeometry(renderer_, tex, v, n, indices, k);
+}
+
+void SdlRenderer::clip(const RectInt* area) {
+    if (!area) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{area->x, area->y, area->w, area->h};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::end() {

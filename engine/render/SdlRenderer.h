@@ -27,6 +27,7 @@ public:
     void prepare(Texture2D* texture) override;
     void end() override;
     bool readPixels(std::vector<Color32>& out) override;
+    void clip(const RectInt* area) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Pages of the shared texture the small textures are packed into (0 when packing is off).
@@ -39,6 +40,7 @@ private:
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;  // its own texture, or the page that holds it
         AtlasPacker::Place place;        // page -1: not packed
+        bool opaque = false;             // every texel's alpha is 255
     };
     Uploaded* upload(Texture2D& t);
     bool pack(Texture2D& t, Uploaded& u);

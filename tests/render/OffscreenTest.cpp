@@ -371,3 +371,34 @@ TEST_F(RenderTest, PackedTexturesKeepTheirEdgesAndFollowChangesOfSize) {
     EXPECT_EQ(render().pixel(64, 59), kRed);
     EXPECT_EQ(render().pixel(44, 50), kRed) << "the left sprite shows beside it";
 }
+
+// Large opaque quads go unblended and the field under a full-width opaque panel is clipped away:
+// neither may change a pixel.
+TEST_F(RenderTest, OpaqueQuadsAndCoveringPanelsLeaveThePictureAsBlended) {
+    constexpr int kBig = 200;  // 20 units a side: a full-view sprite is a large quad
+    render().useOffscreen(kBig, kBig);
+    camera({}, 10);
+    sprite(kRed, {0, 0}, 0, 200, 200);
+    auto* holed = sprite(kGreen, {0, 0}, 1, 150, 150);  // opaque but for one texel
+    holed->sprite()->texture()->setPixel(0, 0, Color32{0, 0, 0, 0});
+    sprite(Color32{0, 0, 255, 128}, {5, 5}, 2, 40, 40);  // half blue, over the green
+
+    render().drawScreenRect({0, 0, kBig, 20}, Color::white());          // opaque, full width
+    render().drawScreenRect({0, 170, kBig, 30}, Color(0, 0, 0, 0.5f));  // translucent, full width
+    render().drawScreenRect({0, 40, kBig - 1, 20}, Color(1, 1, 0, 1));  // opaque, one column short
+    frames(1);
+
+    const Color32 kWhite{255, 255, 255, 255}, kYellow{255, 255, 0, 255};
+    EXPECT_EQ(render().pixel(100, 19), kWhite);
+    EXPECT_EQ(render().pixel(100, 20), kRed);  // the row just above the panel
+    EXPECT_EQ(render().pixel(100, 50), kYellow);
+    EXPECT_EQ(render().pixel(kBig - 1, 50), kRed);  // beside the short panel the field shows
+    EXPECT_EQ(render().pixel(25, 25), kRed);        // the green sprite's clear texel
+    EXPECT_EQ(render().pixel(26, 26), kGreen);
+    Color32 dim = render().pixel(100, 185);  // the field through the translucent panel
+    EXPECT_NEAR(dim.r, 128, 1);
+    EXPECT_EQ(dim.g, 0);
+    Color32 mix = render().pixel(150, 150);
+    EXPECT_NEAR(mix.g, 127, 1);
+    EXPECT_NEAR(mix.b, 128, 1);
+}
