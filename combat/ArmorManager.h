@@ -2,7 +2,7 @@
 // An armour set lying on the field. The first body piece to enter its trigger, of either side and
 // whether it takes the set or not, gets the health bonus; nobody gets it twice.
 #include "combat/FieldItem.h"
-#include "fighters/IArmorItem.h"
+#include "fighters/interfaces/IArmorItem.h"
 #include "state/ItemTypes.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "fighters/IBodyDamage.h"
-#include "fighters/IMachineDamage.h"
-#include "fighters/IPetDamage.h"
+#include "fighters/interfaces/IBodyDamage.h"
+#include "fighters/interfaces/IMachineDamage.h"
+#include "fighters/interfaces/IPetDamage.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision2D.h"
-#include "fighters/IBodyDamage.h"
+#include "fighters/interfaces/IBodyDamage.h"
 
 namespace game {
 

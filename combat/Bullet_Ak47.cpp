@@ -1,14 +1,14 @@
 #include "combat/Bullet_Ak47.h"
 
 #include "combat/CombatNames.h"
-#include "fighters/IMachineDamage.h"
-#include "fighters/IPetDamage.h"
+#include "fighters/interfaces/IMachineDamage.h"
+#include "fighters/interfaces/IPetDamage.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "fighters/IBodyDamage.h"
+#include "fighters/interfaces/IBodyDamage.h"
 #include "state/HitAttacker.h"
 
 namespace game {

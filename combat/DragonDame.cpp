@@ -3,7 +3,7 @@
 #include "combat/PetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "fighters/IBodyDamage.h"
+#include "fighters/interfaces/IBodyDamage.h"
 #include "state/HitAttacker.h"
 #include "state/Side.h"
 

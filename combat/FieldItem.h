@@ -2,7 +2,7 @@
 // What every item lying on the field shares: the flag its taker sets, and the one-time clean-up
 // that removes it 10 s after it appeared unless it was taken by then.
 #include "engine/core/Component.h"
-#include "fighters/IFieldItem.h"
+#include "fighters/interfaces/IFieldItem.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "fighters/IGunFire.h"
+#include "fighters/interfaces/IGunFire.h"
 #include "state/Side.h"
 #include "state/TemplateParts.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "fighters/IBodyDamage.h"
+#include "fighters/interfaces/IBodyDamage.h"
 #include "state/HitAttacker.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // A part of a machine with a body of its own (a wheel): what hits it hurts the machine it belongs to.
 #include "engine/core/Component.h"
-#include "fighters/IMachineDamage.h"
+#include "fighters/interfaces/IMachineDamage.h"
 
 namespace game {
 

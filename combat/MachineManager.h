@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "fighters/IMachineDamage.h"
+#include "fighters/interfaces/IMachineDamage.h"
 #include "state/ItemTypes.h"
 #include "state/Side.h"
 #include "state/TemplateParts.h"

@@ -12,9 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "fighters/IFieldItem.h"
-#include "fighters/IPetDamage.h"
-#include "fighters/IPetMount.h"
+#include "fighters/interfaces/IFieldItem.h"
+#include "fighters/interfaces/IPetDamage.h"
+#include "fighters/interfaces/IPetMount.h"
 #include "state/PetType.h"
 #include "state/Side.h"
 

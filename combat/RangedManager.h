@@ -2,7 +2,7 @@
 // A ranged weapon (gun, bow, throwable) lying on the field or held by a fighter. It only carries
 // what the holder writes and the gun reads.
 #include "combat/FieldItem.h"
-#include "fighters/IRangedWeapon.h"
+#include "fighters/interfaces/IRangedWeapon.h"
 #include "state/ItemTypes.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // A shield lying on the field. The first body piece to touch it, of either side and whether it
 // takes the shield or not, gets the health bonus; the shield itself blocks nothing here.
 #include "combat/FieldItem.h"
-#include "fighters/IShieldItem.h"
+#include "fighters/interfaces/IShieldItem.h"
 #include "state/ItemTypes.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "combat/FieldItem.h"
-#include "fighters/IStabbingWeapon.h"
+#include "fighters/interfaces/IStabbingWeapon.h"
 #include "state/ItemTypes.h"
 #include "engine/core/Ref.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
-#include "fighters/IBodyDamage.h"
+#include "fighters/interfaces/IBodyDamage.h"
 #include "state/GameSettings.h"
 #include "state/HitAttacker.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "fighters/BodyPart.h"
+#include "fighters/interfaces/BodyPart.h"
 #include "state/Armor.h"
 #include "state/ItemTypes.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "fighters/BodyPart.h"
-#include "fighters/IBodyDamage.h"
+#include "fighters/interfaces/BodyPart.h"
+#include "fighters/interfaces/IBodyDamage.h"
 #include "state/TemplateParts.h"
 
 namespace engine {

@@ -12,9 +12,9 @@
 #include "fighters/CharacterController.h"
 #include "fighters/FighterConstants.h"
 #include "fighters/FighterNames.h"
-#include "fighters/IGunFire.h"
-#include "fighters/IRangedWeapon.h"
-#include "fighters/IStabbingWeapon.h"
+#include "fighters/interfaces/IGunFire.h"
+#include "fighters/interfaces/IRangedWeapon.h"
+#include "fighters/interfaces/IStabbingWeapon.h"
 #include "state/Side.h"
 #include "state/ItemIdentity.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/CharacterController.h"
-#include "fighters/IFieldItem.h"
+#include "fighters/interfaces/IFieldItem.h"
 #include "state/Side.h"
 #include "state/GameManager.h"
 #include "state/ItemIdentity.h"

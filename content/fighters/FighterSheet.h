@@ -8,7 +8,7 @@
 #include "content/fighters/FighterTuning.h"
 #include "engine/core/Math.h"
 #include "engine/render/Rect.h"
-#include "fighters/BodyPart.h"
+#include "fighters/interfaces/BodyPart.h"
 
 namespace engine {
 class Texture2D;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/fighters/FighterTuning.h"
-#include "fighters/BodyPart.h"
+#include "fighters/interfaces/BodyPart.h"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "fighters/BodyPart.h"
+#include "fighters/interfaces/BodyPart.h"
 
 namespace content {
 

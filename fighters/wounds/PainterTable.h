@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "fighters/BodyPart.h"
+#include "fighters/interfaces/BodyPart.h"
 #include "fighters/wounds/CellArea.h"
 #include "fighters/wounds/CellSchemes.h"
 

@@ -7,10 +7,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/FighterNames.h"
-#include "fighters/IArmorItem.h"
-#include "fighters/IMachineDamage.h"
-#include "fighters/IPetDamage.h"
-#include "fighters/IShieldItem.h"
+#include "fighters/interfaces/IArmorItem.h"
+#include "fighters/interfaces/IMachineDamage.h"
+#include "fighters/interfaces/IPetDamage.h"
+#include "fighters/interfaces/IShieldItem.h"
 #include "screens/AudioManager.h"
 
 using game::BodyPart;

@@ -7,7 +7,7 @@
 #include "content/items/ItemTemplates.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/render/Animator.h"
-#include "fighters/IGunFire.h"
+#include "fighters/interfaces/IGunFire.h"
 #include "state/Armor.h"
 #include "state/ItemKinds.h"
 
