@@ -69,17 +69,19 @@ TEST_P(MachineAgainstFighter, DrivesIntoReachHitsAndASideWinsWithinAMinute) {
     expectDeathThenDestroyed(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MachineAgainstFighter,
-                         ::testing::Combine(::testing::Values(KindCase{ItemKind::MC_Ballisa, "isBallista"},
-                                                              KindCase{ItemKind::MC_Trebuechet, "isTrebuche"},
-                                                              KindCase{ItemKind::MC_Canon, "isCanon"},
-                                                              KindCase{ItemKind::MC_Hwacha, "isHwacha"},
-                                                              KindCase{ItemKind::MC_Paner, "isPanzer"}),
-                                            ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).flag) +
-                                    (std::get<1>(info.param) ? "_Left" : "_Right");
-                         });
+// Every machine kind, on either side, as the machine tables below run them.
+auto everyMachineBothSides() {
+    return ::testing::Combine(
+        ::testing::Values(KindCase{ItemKind::MC_Ballisa, "isBallista"}, KindCase{ItemKind::MC_Trebuechet, "isTrebuche"},
+                          KindCase{ItemKind::MC_Canon, "isCanon"}, KindCase{ItemKind::MC_Hwacha, "isHwacha"},
+                          KindCase{ItemKind::MC_Paner, "isPanzer"}),
+        ::testing::Bool());
+}
+std::string machineAndSide(const ::testing::TestParamInfo<std::tuple<KindCase, bool>>& info) {
+    return std::string(std::get<0>(info.param).flag) + (std::get<1>(info.param) ? "_Left" : "_Right");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MachineAgainstFighter, everyMachineBothSides(), machineAndSide);
 
 TEST(MachineBattle, AMachineWhoseEnemyIsBehindItDrivesOffTheEndAndBreaks) {
     BattleRun run(1);
@@ -232,14 +234,4 @@ TEST_P(MachineMeetsWalker, HitsAFighterWalkingInFromBeyondItsReach) {
     EXPECT_TRUE(hurt) << "the fighter reached the machine unhurt";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MachineMeetsWalker,
-                         ::testing::Combine(::testing::Values(KindCase{ItemKind::MC_Ballisa, "isBallista"},
-                                                              KindCase{ItemKind::MC_Trebuechet, "isTrebuche"},
-                                                              KindCase{ItemKind::MC_Canon, "isCanon"},
-                                                              KindCase{ItemKind::MC_Hwacha, "isHwacha"},
-                                                              KindCase{ItemKind::MC_Paner, "isPanzer"}),
-                                            ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).flag) +
-                                    (std::get<1>(info.param) ? "_Left" : "_Right");
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, MachineMeetsWalker, everyMachineBothSides(), machineAndSide);
