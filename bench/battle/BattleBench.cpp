@@ -523,8 +523,9 @@ double tapMicros(int runs, int taps, double& frame) {
 // ---------------------------------------------------------------- machines
 // One machine of each kind and five fighters a side for the given seconds, against bare Box2D
 // stepping the same bodies: every body from the step it appeared (projectiles too) to the step it
-// went, the fighters' hinges with their pieces turned toward the game's targets, and the wheel
-// joints with the motor speeds the game gave them at each step.
+// went, put where the game had it before each step, the fighters' hinges with their pieces turned
+// toward the game's targets, and the wheel joints with the motor speeds the game gave them at each
+// step; timed up to the first death.
 struct MachineBody {
     engine::Ref<engine::Rigidbody2D> body;
     Vec2 position, velocity;
@@ -628,13 +629,32 @@ double machineCase(double seconds) {
     }
 
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
-    std::vector<std::vector<float>> targets;  // per step, per body (grows with the bodies)
-    std::vector<std::vector<float>> motors;   // per step, per wheel joint
+    std::vector<std::vector<float>> targets;     // per step, per body (grows with the bodies)
+    std::vector<std::vector<float>> motors;      // per step, per wheel joint
+    std::vector<std::vector<BodyState>> starts;  // per step, per body, as in runBattle
+    std::vector<BodyState> before;
+    auto noteStates = [&]() {
+        before.assign(bodies.size(), BodyState{});
+        for (size_t n = 0; n < bodies.size(); ++n)
+            if (const engine::Rigidbody2D* rb = bodies[n].body.get())
+                before[n] = {rb->position(), rb->rotation(), rb->velocity(), rb->angularVelocity(), true};
+    };
+    noteStates();
+    // Timed up to the first death, as the fighters' battles are.
+    long deaths = 0;
+    int timedFrames = frames;
+    size_t timedSteps = kNever;
+    engine::events::setSink([&](const std::string& l) { deaths += l.rfind("death ", 0) == 0; });
     double gameMicros = 0, stepClock = 0;
     for (int f = 0; f < frames; ++f) {
         auto t0 = Clock::now();
         world.runFrame(kFrame);
-        gameMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        double micros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        if (deaths > 0 && timedSteps == kNever) {
+            timedFrames = f;
+            timedSteps = steps;
+        }
+        if (timedSteps == kNever) gameMicros += micros;
         std::vector<float> t(bodies.size(), 0), m(wheels.size(), 0);
         for (size_t n = 0; n < bodies.size(); ++n)
             if (bodies[n].piece && bodies[n].body) t[n] = bodies[n].piece->targetRotation;
@@ -643,10 +663,14 @@ double machineCase(double seconds) {
         for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep) {
             targets.push_back(t);
             motors.push_back(m);
+            starts.push_back(before);
             ++steps;
         }
         note();
+        noteStates();
     }
+    engine::events::setSink({});
+    steps = std::min(steps, timedSteps);
 
     // The same bodies in bare Box2D; the layer plan needs more than 16 bits, so the layers in use
     // are numbered afresh.
@@ -713,7 +737,6 @@ double machineCase(double seconds) {
     };
     for (int l : {0, 2, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) bit(l);
     std::vector<b2WheelJoint*> bareWheels(wheels.size(), nullptr);
-    auto t0 = Clock::now();
     for (auto& c : bodies)
         if (c.from == 0) make(c);
     for (size_t h = 0; h < hingePairs.size(); ++h) {
@@ -732,7 +755,19 @@ double machineCase(double seconds) {
         bareWheels[n] = static_cast<b2WheelJoint*>(bare.CreateJoint(&jd));
     }
     std::vector<float> saved(bodies.size(), 0);
+    double bareMicros = 0;
     for (size_t s = 0; s < steps; ++s) {
+        // Where the game had every body, and the pairs that makes, outside the timed part.
+        for (size_t n = 0; n < bodies.size() && n < starts[s].size(); ++n) {
+            b2Body* b = bodies[n].bare;
+            const BodyState& at = starts[s][n];
+            if (!b || !at.known) continue;
+            b->SetTransform(b2Vec2(at.position.x, at.position.y), at.angle * engine::kDeg2Rad);
+            b->SetLinearVelocity(b2Vec2(at.velocity.x, at.velocity.y));
+            b->SetAngularVelocity(at.angularVelocity * engine::kDeg2Rad);
+        }
+        bare.Step(0, 8, 3);
+        auto t0 = Clock::now();
         for (auto& c : bodies) {
             if (c.bare && c.to <= s) {
                 for (size_t n = 0; n < wheels.size(); ++n)
@@ -768,11 +803,14 @@ double machineCase(double seconds) {
         bare.Step(kStep, 8, 3);
         for (size_t n = 0; n < bodies.size(); ++n)
             if (bodies[n].bare && bodies[n].piece) bodies[n].bare->SetAngularVelocity(saved[n]);
+        bareMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
     }
-    double bareMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-    double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
-    std::printf("machines: 5 kinds and 5 fighters a side, %.0f s: %zu bodies in all, %zu wheel joints\n", seconds,
-                bodies.size(), wheels.size());
+    const int timed = std::max(timedFrames, 1);
+    double gamePerFrame = gameMicros / timed, barePerFrame = bareMicros / timed;
+    std::printf(
+        "machines: 5 kinds and 5 fighters a side, %.0f s: %zu bodies in all, %zu wheel joints, timed the "
+        "first %d frames (up to the first death)\n",
+        seconds, bodies.size(), wheels.size(), timedFrames);
     std::printf("machines game frame: %.1f us/frame, bare Box2D: %.1f us/frame\n", gamePerFrame, barePerFrame);
     return gamePerFrame / barePerFrame;
 }
