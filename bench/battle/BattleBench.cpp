@@ -1,8 +1,11 @@
 // Cost of a whole game frame in a 10 v 10 battle (fighters, battle state, physics, animation,
 // wounds; headless), beside bare Box2D stepping the same bodies: the same shapes, masses, hinges,
 // welds and collision filter, each piece turned toward the targets the game gave it at that step,
-// each body taken out at the step the game removed it (dead fighters go 4 s after death) and each
-// body the fight made (projectiles) put in at the step the game made it.
+// each body taken out at the step the game removed it and each body the fight made (projectiles)
+// put in at the step the game made it. Before each step every body is put where the game had it,
+// switched on or off and retyped as the game had it (outside the timed step), and only the frames
+// before the first death are timed: left to itself the replay drifts from the game's fight within
+// a second, and from a death on the game's fighters go limp while the replay's keep balancing.
 // Two battles: an armed one (every fighter takes a weapon before the Battle button: half melee
 // weapons, half guns, many kinds), then a bare-handed one.
 //   bench_battle [--smoke]
@@ -62,6 +65,9 @@ using bench::kPerSide;
 constexpr float kStep = 0.02f;
 constexpr float kFriction = 0.4f;
 constexpr size_t kNever = static_cast<size_t>(-1);
+// What a body is at a step, beside its BodyType values: switched off (not simulated, or its object
+// inactive), or not there.
+constexpr uint8_t kOff = 3, kGone = 4;
 
 struct ShapeCopy {
     engine::ShapeList::Entry shape;  // in the body's frame
@@ -83,6 +89,14 @@ struct BodyCopy {
     engine::Ref<engine::Rigidbody2D> body;  // the game's body, to see when it is removed
     size_t madeAt = 0;                      // first physics step with it
     size_t removedAt = kNever;              // first physics step without it
+};
+// A body's place and speed as the game had it at some moment.
+struct BodyState {
+    Vec2 position;
+    float angle = 0;  // degrees
+    Vec2 velocity;
+    float angularVelocity = 0;  // degrees per second
+    bool known = false;
 };
 struct JointCopy {
     int own, connected;
@@ -246,8 +260,25 @@ struct BareBattle {
         bodies[n] = b;
     }
 
-    // One step toward this step's targets, as a body piece's balance turns it.
-    [[gnu::noinline]] void step(size_t index, const float* targets) {
+    // Every body put where the game had it before this step, so that the replay steps the game's
+    // world rather than a fight of its own that drifts away from it within a second.
+    [[gnu::noinline]] void sync(const std::vector<BodyState>& state) {
+        for (size_t n = 0; n < bodies.size() && n < state.size(); ++n) {
+            b2Body* b = bodies[n];
+            const BodyState& s = state[n];
+            if (!b || !s.known) continue;
+            b->SetTransform(b2Vec2(s.position.x, s.position.y), s.angle * engine::kDeg2Rad);
+            if (b->GetType() == b2_staticBody) continue;
+            b->SetLinearVelocity(b2Vec2(s.velocity.x, s.velocity.y));
+            b->SetAngularVelocity(s.angularVelocity * engine::kDeg2Rad);
+        }
+        // The pairs the moves make are found here, outside the timed step.
+        world.Step(0, 8, 3);
+    }
+
+    // One step toward this step's targets, as a body piece's balance turns it; each body switched
+    // on or off and made dynamic or kinematic as the game had it.
+    [[gnu::noinline]] void step(size_t index, const float* targets, const uint8_t* kinds) {
         for (size_t n = 0; n < bodies.size(); ++n) {
             if (bodies[n] && copies[n].removedAt <= index) {
                 world.DestroyBody(bodies[n]);  // its joints go with it
@@ -259,6 +290,23 @@ struct BareBattle {
         for (size_t n = 0; n < bodies.size(); ++n) {
             b2Body* b = bodies[n];
             if (!b) continue;
+            if (kinds[n] < kOff) {
+                b2BodyType type = kinds[n] == static_cast<uint8_t>(engine::BodyType::Dynamic)     ? b2_dynamicBody
+                                  : kinds[n] == static_cast<uint8_t>(engine::BodyType::Kinematic) ? b2_kinematicBody
+                                                                                                  : b2_staticBody;
+                if (b->GetType() != type) {
+                    b->SetType(type);
+                    // A projectile that sticks is carried by what it hit; left with its flight
+                    // speed it would sweep through the field.
+                    if (type != b2_dynamicBody) {
+                        b->SetLinearVelocity(b2Vec2_zero);
+                        b->SetAngularVelocity(0);
+                    }
+                }
+                if (!b->IsEnabled()) b->SetEnabled(true);
+            } else if (kinds[n] == kOff && b->IsEnabled()) {
+                b->SetEnabled(false);
+            }
             saved[n] = b->GetAngularVelocity();
             if (!copies[n].piece) continue;
             float a = b->GetAngle() * engine::kRad2Deg;
@@ -292,18 +340,48 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr, doub
     std::vector<engine::Ref<game::Blance>> pieces;
     for (auto& c : copies) pieces.emplace_back(c.piece);
     std::vector<std::vector<float>> targets;  // per step, per body (bodies made later get their own)
+    std::vector<std::vector<uint8_t>> kinds;  // per step, per body: its BodyType, kOff or kGone
+    // Per step, per body: where the game had it before the frame that made the step.
+    std::vector<std::vector<BodyState>> starts;
+    std::vector<BodyState> before(copies.size());
+    for (size_t n = 0; n < copies.size(); ++n)
+        before[n] = {copies[n].position, copies[n].angle, copies[n].velocity, copies[n].angularVelocity, true};
     double gameMicros = 0;
     long deaths = 0, takes = 0;
     engine::events::setSink([&](const std::string& l) { deaths += l.rfind("death ", 0) == 0; });
     double stepClock = 0;
+    // Only the frames before the first death are timed: from a death on, the game's fighters go
+    // limp, lose limbs and are taken out while the replay's keep turning toward their targets, so
+    // the two no longer step the same world.
+    int timedFrames = frames;
+    size_t timedSteps = kNever;
     for (int f = 0; f < frames; ++f) {
         auto t0 = Clock::now();
         timedFrame(*game.world);
-        gameMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        double micros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        if (deaths > 0 && timedSteps == kNever) {
+            timedFrames = f;
+            timedSteps = targets.size();
+        }
+        if (timedSteps == kNever) gameMicros += micros;
         std::vector<float> current(copies.size(), 0);
-        for (size_t n = 0; n < copies.size(); ++n)
+        std::vector<uint8_t> kind(copies.size(), kGone);
+        for (size_t n = 0; n < copies.size(); ++n) {
             if (game::Blance* b = pieces[n].get()) current[n] = b->targetRotation;
-        for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep) targets.push_back(current);
+            if (const engine::Rigidbody2D* rb = copies[n].body.get())
+                kind[n] = rb->simulated() && rb->enabled() && rb->gameObject().activeInHierarchy()
+                              ? static_cast<uint8_t>(rb->bodyType())
+                              : kOff;
+        }
+        for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep) {
+            targets.push_back(current);
+            kinds.push_back(kind);
+            starts.push_back(before);
+        }
+        before.assign(copies.size(), BodyState{});
+        for (size_t n = 0; n < copies.size(); ++n)
+            if (const engine::Rigidbody2D* rb = copies[n].body.get())
+                before[n] = {rb->position(), rb->rotation(), rb->velocity(), rb->angularVelocity(), true};
         // Removals take effect at the end of the frame, after its steps; so do new bodies.
         size_t stepsSoFar = targets.size();
         for (auto& c : copies)
@@ -330,16 +408,31 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr, doub
     engine::events::setSink({});
     takes = 0;
 
-    size_t steps = targets.size();
+    size_t steps = std::min(targets.size(), timedSteps);
     std::vector<float> flat(steps * copies.size(), 0);
-    for (size_t s = 0; s < steps; ++s)
+    std::vector<uint8_t> flatKinds(steps * copies.size(), kGone);
+    for (size_t s = 0; s < steps; ++s) {
         std::copy(targets[s].begin(), targets[s].end(), flat.begin() + s * copies.size());
+        std::copy(kinds[s].begin(), kinds[s].end(), flatKinds.begin() + s * copies.size());
+    }
+    size_t switched = 0;
+    for (size_t n = 0; n < copies.size(); ++n)
+        for (size_t s = 0; s < steps; ++s)
+            if (n < kinds[s].size() && kinds[s][n] != kGone && kinds[s][n] != static_cast<uint8_t>(copies[n].type)) {
+                ++switched;
+                break;
+            }
     BareBattle bare(copies, joints);
-    auto t0 = Clock::now();
-    for (size_t s = 0; s < steps; ++s) bare.step(s, flat.data() + s * copies.size());
-    double bareMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    double bareMicros = 0;
+    for (size_t s = 0; s < steps; ++s) {
+        bare.sync(starts[s]);
+        auto t0 = Clock::now();
+        bare.step(s, flat.data() + s * copies.size(), flatKinds.data() + s * copies.size());
+        bareMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    }
 
-    double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
+    const int timed = std::max(timedFrames, 1);
+    double gamePerFrame = gameMicros / timed, barePerFrame = bareMicros / timed;
     if (barePerStep) *barePerStep = bareMicros / static_cast<double>(std::max<size_t>(steps, 1));
     if (gameFrame) *gameFrame = gamePerFrame;
     size_t removed = std::count_if(copies.begin(), copies.end(), [](const BodyCopy& c) { return !c.body; });
@@ -349,6 +442,10 @@ double runBattle(bool armed, double seconds, double* barePerStep = nullptr, doub
         kPerSide, kPerSide, armed ? "armed" : "bare-handed", seconds, frames, steps, fromStart,
         copies.size() - fromStart, removed,
         static_cast<size_t>(std::count_if(joints.begin(), joints.end(), [](auto& j) { return j.weld; })), deaths);
+    std::printf(
+        "timed:           the first %d frames (%zu steps), up to the first death; %zu bodies switched off or "
+        "retyped in them\n",
+        timedFrames, steps, switched);
     std::printf("game frame:      %.1f us/frame\n", gamePerFrame);
     std::printf("bare Box2D:      %.1f us/frame\n", barePerFrame);
     (void)takes;
@@ -426,8 +523,9 @@ double tapMicros(int runs, int taps, double& frame) {
 // ---------------------------------------------------------------- machines
 // One machine of each kind and five fighters a side for the given seconds, against bare Box2D
 // stepping the same bodies: every body from the step it appeared (projectiles too) to the step it
-// went, the fighters' hinges with their pieces turned toward the game's targets, and the wheel
-// joints with the motor speeds the game gave them at each step.
+// went, put where the game had it before each step, the fighters' hinges with their pieces turned
+// toward the game's targets, and the wheel joints with the motor speeds the game gave them at each
+// step; timed up to the first death.
 struct MachineBody {
     engine::Ref<engine::Rigidbody2D> body;
     Vec2 position, velocity;
@@ -531,13 +629,32 @@ double machineCase(double seconds) {
     }
 
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
-    std::vector<std::vector<float>> targets;  // per step, per body (grows with the bodies)
-    std::vector<std::vector<float>> motors;   // per step, per wheel joint
+    std::vector<std::vector<float>> targets;     // per step, per body (grows with the bodies)
+    std::vector<std::vector<float>> motors;      // per step, per wheel joint
+    std::vector<std::vector<BodyState>> starts;  // per step, per body, as in runBattle
+    std::vector<BodyState> before;
+    auto noteStates = [&]() {
+        before.assign(bodies.size(), BodyState{});
+        for (size_t n = 0; n < bodies.size(); ++n)
+            if (const engine::Rigidbody2D* rb = bodies[n].body.get())
+                before[n] = {rb->position(), rb->rotation(), rb->velocity(), rb->angularVelocity(), true};
+    };
+    noteStates();
+    // Timed up to the first death, as the fighters' battles are.
+    long deaths = 0;
+    int timedFrames = frames;
+    size_t timedSteps = kNever;
+    engine::events::setSink([&](const std::string& l) { deaths += l.rfind("death ", 0) == 0; });
     double gameMicros = 0, stepClock = 0;
     for (int f = 0; f < frames; ++f) {
         auto t0 = Clock::now();
         world.runFrame(kFrame);
-        gameMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        double micros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        if (deaths > 0 && timedSteps == kNever) {
+            timedFrames = f;
+            timedSteps = steps;
+        }
+        if (timedSteps == kNever) gameMicros += micros;
         std::vector<float> t(bodies.size(), 0), m(wheels.size(), 0);
         for (size_t n = 0; n < bodies.size(); ++n)
             if (bodies[n].piece && bodies[n].body) t[n] = bodies[n].piece->targetRotation;
@@ -546,10 +663,14 @@ double machineCase(double seconds) {
         for (stepClock += kFrame; stepClock >= kStep - 1e-6; stepClock -= kStep) {
             targets.push_back(t);
             motors.push_back(m);
+            starts.push_back(before);
             ++steps;
         }
         note();
+        noteStates();
     }
+    engine::events::setSink({});
+    steps = std::min(steps, timedSteps);
 
     // The same bodies in bare Box2D; the layer plan needs more than 16 bits, so the layers in use
     // are numbered afresh.
@@ -616,7 +737,6 @@ double machineCase(double seconds) {
     };
     for (int l : {0, 2, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) bit(l);
     std::vector<b2WheelJoint*> bareWheels(wheels.size(), nullptr);
-    auto t0 = Clock::now();
     for (auto& c : bodies)
         if (c.from == 0) make(c);
     for (size_t h = 0; h < hingePairs.size(); ++h) {
@@ -635,7 +755,19 @@ double machineCase(double seconds) {
         bareWheels[n] = static_cast<b2WheelJoint*>(bare.CreateJoint(&jd));
     }
     std::vector<float> saved(bodies.size(), 0);
+    double bareMicros = 0;
     for (size_t s = 0; s < steps; ++s) {
+        // Where the game had every body, and the pairs that makes, outside the timed part.
+        for (size_t n = 0; n < bodies.size() && n < starts[s].size(); ++n) {
+            b2Body* b = bodies[n].bare;
+            const BodyState& at = starts[s][n];
+            if (!b || !at.known) continue;
+            b->SetTransform(b2Vec2(at.position.x, at.position.y), at.angle * engine::kDeg2Rad);
+            b->SetLinearVelocity(b2Vec2(at.velocity.x, at.velocity.y));
+            b->SetAngularVelocity(at.angularVelocity * engine::kDeg2Rad);
+        }
+        bare.Step(0, 8, 3);
+        auto t0 = Clock::now();
         for (auto& c : bodies) {
             if (c.bare && c.to <= s) {
                 for (size_t n = 0; n < wheels.size(); ++n)
@@ -671,11 +803,14 @@ double machineCase(double seconds) {
         bare.Step(kStep, 8, 3);
         for (size_t n = 0; n < bodies.size(); ++n)
             if (bodies[n].bare && bodies[n].piece) bodies[n].bare->SetAngularVelocity(saved[n]);
+        bareMicros += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
     }
-    double bareMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-    double gamePerFrame = gameMicros / frames, barePerFrame = bareMicros / frames;
-    std::printf("machines: 5 kinds and 5 fighters a side, %.0f s: %zu bodies in all, %zu wheel joints\n", seconds,
-                bodies.size(), wheels.size());
+    const int timed = std::max(timedFrames, 1);
+    double gamePerFrame = gameMicros / timed, barePerFrame = bareMicros / timed;
+    std::printf(
+        "machines: 5 kinds and 5 fighters a side, %.0f s: %zu bodies in all, %zu wheel joints, timed the "
+        "first %d frames (up to the first death)\n",
+        seconds, bodies.size(), wheels.size(), timedFrames);
     std::printf("machines game frame: %.1f us/frame, bare Box2D: %.1f us/frame\n", gamePerFrame, barePerFrame);
     return gamePerFrame / barePerFrame;
 }
