@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -69,6 +70,20 @@ SdlRenderer::~SdlRenderer() {
         if (u.texture && u.place.page < 0) SDL_DestroyTexture(u.texture);
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     SDL_DestroyRenderer(renderer_);
+}
+
+bool SdlRenderer::drawIntoTexture() {
+    if (target_ || !glReadPixels_ || !SDL_RenderTargetSupported(renderer_)) return target_ != nullptr;
+    const int w = width(), h = height();
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target_) return false;
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    if (SDL_SetRenderTarget(renderer_, target_) != 0) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+        return false;
+    }
+    return true;
 }
 
 void SdlRenderer::forget(Uploaded& u) {
@@ -259,6 +274,14 @@ void SdlRenderer::end() {
     if (present_) SDL_RenderPresent(renderer_);
 }
 
+// A target texture's alpha is what the blends left, where a window's frame has none: it is opaque.
+void SdlRenderer::opaque(std::vector<Color32>& frame) const {
+    if (!target_) return;
+    auto* px = reinterpret_cast<uint32_t*>(frame.data());
+    const uint32_t alpha = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
+    for (size_t i = 0, n = frame.size(); i < n; ++i) px[i] |= alpha;
+}
+
 bool SdlRenderer::readPixels(std::vector<Color32>& out) {
     int w = width(), h = height();
     out.resize(static_cast<size_t>(w) * h);
@@ -272,6 +295,12 @@ bool SdlRenderer::readPixels(std::vector<Color32>& out) {
         if (SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &one, 4) == 0) {
             glPixelStorei_(GL_PACK_ALIGNMENT, 4);
             glPixelStorei_(GL_PACK_ROW_LENGTH, 0);
+            if (target_) {
+                // SDL keeps a target texture's top row first: it reads back the right way up.
+                glReadPixels_(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+                opaque(out);
+                return true;
+            }
             // Mesa can hand the rows over top first, which spares a copy of the frame.
             if (packInvert_ < 0) packInvert_ = SDL_GL_ExtensionSupported("GL_MESA_pack_invert") ? 1 : 0;
             if (packInvert_ == 1) {
