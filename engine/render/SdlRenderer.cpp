@@ -45,6 +45,8 @@ constexpr int kMaxPages = 8;
 constexpr int kWhite = 3;  // a white block at each page's corner: flat quads sample its middle
 // From this many pixels on, an opaque quad is drawn without blending (see drawQuad).
 constexpr double kCoverArea = 128 * 128;
+// One step of llvmpipe's sub-pixel grid (see drawQuad).
+constexpr float kTargetNudge = 1.0f / 256;
 
 double quadArea(const Vec2 p[4]) {
     return std::abs(static_cast<double>(p[1].x - p[0].x) * (p[3].y - p[0].y) -
@@ -235,6 +237,12 @@ void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[
         v[i].color = {c.r, c.g, c.b, c.a};
         v[i].tex_coord = {static_cast<float>(a[i].u), static_cast<float>(a[i].v)};
     }
+    // GL draws a target texture mirrored from a window's frame, so a pixel centre lying exactly on
+    // a flat quad's top or bottom edge (a particle's) falls the other way; one step of llvmpipe's
+    // 1/256 pixel grid down gives back the window's rows. Textured quads keep their place: their
+    // texels are sampled where they lie.
+    if (target_ && !texture && n == 4 && pos[0].y == pos[1].y && pos[2].y == pos[3].y)
+        for (int i = 0; i < n; ++i) v[i].position.y += kTargetNudge;
     int indices[18];
     int k = 0;
     for (int i = 1; i + 1 < n; ++i) {
