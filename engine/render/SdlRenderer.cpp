@@ -9,6 +9,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 
@@ -287,7 +291,16 @@ void SdlRenderer::opaque(std::vector<Color32>& frame) const {
     if (!target_) return;
     auto* px = reinterpret_cast<uint32_t*>(frame.data());
     const uint32_t alpha = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
-    for (size_t i = 0, n = frame.size(); i < n; ++i) px[i] |= alpha;
+    size_t i = 0;
+    const size_t n = frame.size();
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(alpha));
+    for (; i + 4 <= n; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(px + i);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_loadu_si128(at), mask));
+    }
+#endif
+    for (; i < n; ++i) px[i] |= alpha;
 }
 
 bool SdlRenderer::readPixels(std::vector<Color32>& out) {
