@@ -5,10 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace engine {
 
 namespace {
@@ -94,17 +90,9 @@ private:
     uint32_t used_ = 0;
 };
 
-// How many bytes from a on repeat those from b, up to most; sixteen or eight at a time where it can.
+// How many bytes from a on repeat those from b, up to most; eight at a time where it can.
 size_t matching(const unsigned char* a, const unsigned char* b, size_t most) {
     size_t n = 0;
-#if defined(__SSE2__)
-    for (; n + 16 <= most; n += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + n));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n));
-        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
-        if (same != 0xFFFFu) return n + static_cast<size_t>(std::countr_one(same));
-    }
-#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; n + 8 <= most; n += 8) {
             uint64_t x, y;
