@@ -63,6 +63,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, bool countUploads, c
     if (openOffscreenWindow(title, why)) {
         SDL_Renderer* r = SDL_GetRenderer(window_);
         renderer_ = std::make_unique<SdlRenderer>(r, false, countUploads);
+        renderer_->drawIntoTexture();
     } else {
         static bool told = false;
         if (!told) log::error("no EGL device (" + why + "): pictures are drawn by SDL's software renderer");

@@ -116,6 +116,13 @@ void runDeflate(const unsigned char* data, size_t size, size_t rowBytes, bool fi
     w.put(final ? 1u : 0u, 1);  // the last block of the stream, or not
     w.put(1u, 2);               // fixed Huffman codes
     for (size_t i = 0; i < size;) {
+        // Most bytes of a sprite's texels repeat neither neighbour: a literal, without a full look.
+        const unsigned char here = data[i];
+        if ((i < kPixel || data[i - kPixel] != here) && (!rows || i < rowBytes || data[i - rowBytes] != here)) {
+            w.put(tables.literal[here]);
+            ++i;
+            continue;
+        }
         const size_t most = size - i < kMaxRun ? size - i : kMaxRun;
         size_t best = 0;
         const Code* back = nullptr;

@@ -4,9 +4,14 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
@@ -44,6 +49,8 @@ constexpr int kMaxPages = 8;
 constexpr int kWhite = 3;  // a white block at each page's corner: flat quads sample its middle
 // From this many pixels on, an opaque quad is drawn without blending (see drawQuad).
 constexpr double kCoverArea = 128 * 128;
+// One step of llvmpipe's sub-pixel grid (see drawQuad).
+constexpr float kTargetNudge = 1.0f / 256;
 
 double quadArea(const Vec2 p[4]) {
     return std::abs(static_cast<double>(p[1].x - p[0].x) * (p[3].y - p[0].y) -
@@ -69,6 +76,20 @@ SdlRenderer::~SdlRenderer() {
         if (u.texture && u.place.page < 0) SDL_DestroyTexture(u.texture);
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     SDL_DestroyRenderer(renderer_);
+}
+
+bool SdlRenderer::drawIntoTexture() {
+    if (target_ || !glReadPixels_ || !SDL_RenderTargetSupported(renderer_)) return target_ != nullptr;
+    const int w = width(), h = height();
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target_) return false;
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    if (SDL_SetRenderTarget(renderer_, target_) != 0) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+        return false;
+    }
+    return true;
 }
 
 void SdlRenderer::forget(Uploaded& u) {
@@ -220,6 +241,12 @@ void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[
         v[i].color = {c.r, c.g, c.b, c.a};
         v[i].tex_coord = {static_cast<float>(a[i].u), static_cast<float>(a[i].v)};
     }
+    // GL draws a target texture mirrored from a window's frame, so a pixel centre lying exactly on
+    // a flat quad's top or bottom edge (a particle's) falls the other way; one step of llvmpipe's
+    // 1/256 pixel grid down gives back the window's rows. Textured quads keep their place: their
+    // texels are sampled where they lie.
+    if (target_ && !texture && n == 4 && pos[0].y == pos[1].y && pos[2].y == pos[3].y)
+        for (int i = 0; i < n; ++i) v[i].position.y += kTargetNudge;
     int indices[18];
     int k = 0;
     for (int i = 1; i + 1 < n; ++i) {
@@ -259,6 +286,23 @@ void SdlRenderer::end() {
     if (present_) SDL_RenderPresent(renderer_);
 }
 
+// A target texture's alpha is what the blends left, where a window's frame has none: it is opaque.
+void SdlRenderer::opaque(std::vector<Color32>& frame) const {
+    if (!target_) return;
+    auto* px = reinterpret_cast<uint32_t*>(frame.data());
+    const uint32_t alpha = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
+    size_t i = 0;
+    const size_t n = frame.size();
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(alpha));
+    for (; i + 4 <= n; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(px + i);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_loadu_si128(at), mask));
+    }
+#endif
+    for (; i < n; ++i) px[i] |= alpha;
+}
+
 bool SdlRenderer::readPixels(std::vector<Color32>& out) {
     int w = width(), h = height();
     out.resize(static_cast<size_t>(w) * h);
@@ -272,6 +316,12 @@ bool SdlRenderer::readPixels(std::vector<Color32>& out) {
         if (SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &one, 4) == 0) {
             glPixelStorei_(GL_PACK_ALIGNMENT, 4);
             glPixelStorei_(GL_PACK_ROW_LENGTH, 0);
+            if (target_) {
+                // SDL keeps a target texture's top row first: it reads back the right way up.
+                glReadPixels_(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+                opaque(out);
+                return true;
+            }
             // Mesa can hand the rows over top first, which spares a copy of the frame.
             if (packInvert_ < 0) packInvert_ = SDL_GL_ExtensionSupported("GL_MESA_pack_invert") ? 1 : 0;
             if (packInvert_ == 1) {

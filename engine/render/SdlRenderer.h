@@ -32,6 +32,10 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Pages of the shared texture the small textures are packed into (0 when packing is off).
     int atlasPages() const { return static_cast<int>(pages_.size()); }
+    // Offscreen OpenGL: frames are drawn into a texture with alpha of the output's size, which
+    // reads back as it is stored (a frame without alpha is converted pixel by pixel). False when
+    // the renderer has no such targets; it then draws into its frame as before.
+    bool drawIntoTexture();
 
 private:
     struct Uploaded {
@@ -45,13 +49,15 @@ private:
     Uploaded* upload(Texture2D& t);
     bool pack(Texture2D& t, Uploaded& u);
     void forget(Uploaded& u);
+    void opaque(std::vector<Color32>& frame) const;
 
     using ReadPixelsFn = void (*)(int, int, int, int, unsigned, unsigned, void*);
     using PixelStoreFn = void (*)(unsigned, int);
     ReadPixelsFn glReadPixels_ = nullptr;  // set for SDL's OpenGL renderer
     PixelStoreFn glPixelStorei_ = nullptr;
     std::vector<Color32> bottomUp_;
-    int packInvert_ = -1;  // GL_MESA_pack_invert: -1 not asked yet
+    int packInvert_ = -1;            // GL_MESA_pack_invert: -1 not asked yet
+    SDL_Texture* target_ = nullptr;  // see drawIntoTexture
     SDL_Renderer* renderer_;
     bool present_;
     bool countUploads_;

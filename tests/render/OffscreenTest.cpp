@@ -402,3 +402,28 @@ TEST_F(RenderTest, OpaqueQuadsAndCoveringPanelsLeaveThePictureAsBlended) {
     EXPECT_NEAR(mix.g, 127, 1);
     EXPECT_NEAR(mix.b, 128, 1);
 }
+
+// The offscreen frame is drawn into a texture of its own: it must still read back as a window's
+// frame would, opaque, with flat quads whose edges fall on pixel centres covering the same rows.
+TEST_F(RenderTest, OffscreenFrameReadsBackOpaqueAndCoversRowsAsAWindowFrame) {
+    render().useOffscreen(kView, kView);
+    camera()->setBackground(Color(0, 0, 0, 0.25f));
+    render().drawScreenRect({10, 10.5f, 20, 10}, Color::white());  // top and bottom on row centres
+    render().drawScreenRect({40, 20, 20, 10}, Color(1, 0, 0, 0.5f));
+    frames(1);
+
+    const Color32 kWhite{255, 255, 255, 255};
+    struct Probe {
+        int x, y;  // y from the bottom, as pixel() counts
+        Color32 expected;
+    };
+    const Probe probes[] = {
+        {15, 9, kBlack},  {15, 10, kWhite},  // the row whose centre is on the bottom edge is in
+        {15, 19, kWhite}, {15, 20, kBlack},  // the row whose centre is on the top edge stays out
+        {50, 5, kBlack},                     // the translucent background reads back opaque
+    };
+    for (const auto& p : probes) EXPECT_EQ(render().pixel(p.x, p.y), p.expected) << p.x << ", " << p.y;
+    Color32 blended = render().pixel(50, 25);
+    EXPECT_NEAR(blended.r, 128, 1);
+    EXPECT_EQ(blended.a, 255) << "blended over a translucent background";
+}
