@@ -72,6 +72,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, bool countUploads
 }
 
 SdlRenderer::~SdlRenderer() {
+    // Back to the default target first: a renderer destroyed while drawing into a texture keeps
+    // that target's framebuffer record for good.
+    if (target_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(target_);
+    }
     for (auto& [id, u] : textures_)
         if (u.texture && u.place.page < 0) SDL_DestroyTexture(u.texture);
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
