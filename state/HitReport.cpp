@@ -1,7 +1,6 @@
 #include "state/HitReport.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -22,9 +21,7 @@ std::string wholeNumber(float v) { return std::to_string(std::lround(v)); }
 std::string distance(const Attacker& a, engine::Vec2 to) {
     const engine::Transform* t = a.at.get();
     if (!t) return "-";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(engine::Vec2::distance(t->position(), to)));
-    return buf;
+    return engine::events::oneDecimal(engine::Vec2::distance(t->position(), to));
 }
 
 }  // namespace
