@@ -107,18 +107,16 @@ std::shared_ptr<engine::Sprite> draw(std::vector<Shown>& parts, float keepTop, i
 }  // namespace
 
 std::shared_ptr<engine::Sprite> templatePicture(const std::string& templateName, float keepTop, int maxSide) {
-    engine::World& world = engine::world();
-    if (!world.hasTemplate(templateName)) return nullptr;
-    engine::GameObject* holder = engine::GameObject::create("PictureHolder");
-    holder->setActive(false);
     std::shared_ptr<engine::Sprite> picture;
-    if (engine::GameObject* go = world.instantiate(templateName, {0, 0}, 0, &holder->transform())) {
+    engine::world().inspectTemplate(templateName, [&](engine::GameObject& go) {
+        // Where a tap at the origin would put it.
+        go.transform().setPosition({0, 0});
+        go.transform().setEulerAngles({0, 0, 0});
         std::vector<Shown> parts;
-        for (engine::SpriteRenderer* r : go->getComponentsInChildren<engine::SpriteRenderer>(true))
-            if (shown(*r, go->transform())) parts.push_back({r, r->transform().localToWorld()});
+        for (engine::SpriteRenderer* r : go.getComponentsInChildren<engine::SpriteRenderer>(true))
+            if (shown(*r, go.transform())) parts.push_back({r, r->transform().localToWorld()});
         picture = draw(parts, keepTop, maxSide);
-    }
-    world.destroy(holder);
+    });
     return picture;
 }
 

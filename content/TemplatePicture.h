@@ -1,8 +1,8 @@
 #pragma once
 // A template's look as one still picture (the picker's item buttons show them): the template's
-// object is built out of play, under a holder that is switched off, so none of its parts wakes
-// (no body, no sound, no game logic), every sprite it shows is drawn into one texture as the field
-// would draw it, and the object goes again.
+// object is built out of play (World::inspectTemplate), so none of its parts wakes (no body, no
+// sound, no game logic), every sprite it shows is drawn into one texture as the field would draw
+// it, and the object goes again.
 #include <memory>
 #include <string>
 
