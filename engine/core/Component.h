@@ -78,6 +78,8 @@ public:
     // Whether its class handles collision or trigger messages (components added by type).
     bool hearsCollisions() const { return messages_ & kHearsCollisions; }
     bool hearsTriggers() const { return messages_ & kHearsTriggers; }
+    // Whether it handles either stay message (told every step for every touching pair).
+    bool hearsStays() const { return messages_ & kHearsStays; }
 
 protected:
     Component() = default;
@@ -99,7 +101,7 @@ private:
     bool callbacks_ = true;      // takes part in per-frame callbacks (transforms do not)
     bool destroyRequested_ = false;
     uint8_t lists_ = 0xff;  // the update passes it overrides (set when added), as FrameList bits
-    static constexpr uint8_t kHearsCollisions = 1, kHearsTriggers = 2;
+    static constexpr uint8_t kHearsCollisions = 1, kHearsTriggers = 2, kHearsStays = 4;
     uint8_t messages_ = 0xff;  // the physics messages it overrides (set when added)
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     size_t slots_[kFrameListCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each list

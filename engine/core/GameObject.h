@@ -119,6 +119,9 @@ private:
                       !std::is_same_v<decltype(&T::onTriggerStay), Touch> ||
                       !std::is_same_v<decltype(&T::onTriggerExit), Touch>)
             m |= Component::kHearsTriggers;
+        if constexpr (!std::is_same_v<decltype(&T::onCollisionStay), Hit> ||
+                      !std::is_same_v<decltype(&T::onTriggerStay), Touch>)
+            m |= Component::kHearsStays;
         return m;
     }
     GameObject(World& w, std::string name);

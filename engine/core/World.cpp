@@ -85,6 +85,7 @@ GameObject* World::createObject(std::string name, Transform* parent) {
 }
 
 void World::registerComponent(Component* c) {
+    if (c->hearsStays()) staysHeard_ = true;
     // Only components with frame callbacks join the per-frame lists, and an update pass's list
     // only those that override it.
     if (c->callbacks_) {

@@ -90,6 +90,9 @@ public:
         if (callbackDepth_ == 0 && !flushing_ && hasPendingDestroys()) flushDestroys();
     }
     bool isTearingDown() const { return tearingDown_; }
+    // Whether any component of this world has handled a stay message: until one does, physics
+    // gathers none.
+    bool staysHeard() const { return staysHeard_; }
 
     // First live, active component of type T in creation order (or null).
     template <class T>
@@ -248,6 +251,7 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     double nextTimedDestroy_ = std::numeric_limits<double>::infinity();
     bool tearingDown_ = false;
+    bool staysHeard_ = false;
     bool flushing_ = false;
 
     Scheduler scheduler_{*this};

@@ -76,6 +76,31 @@ private:
     const b2BroadPhase& broadPhase_;
     unsigned mask_;
 };
+
+// The same question for a level or upright segment: its box is the segment itself, so a box
+// query passes over the same branches as the ray's walk with less arithmetic at each, and the
+// shapes it reaches are tested as the ray tests them.
+class AnyOnAxis {
+public:
+    AnyOnAxis(const b2BroadPhase& broadPhase, const b2RayCastInput& input, unsigned mask)
+        : broadPhase_(broadPhase), input_(input), mask_(mask) {}
+    bool hit = false;
+    bool QueryCallback(int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
+        Collider2D* c = colliderOf(f);
+        if (!c || !inMask(c, mask_)) return true;
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input_, proxy->childIndex) && !f->TestPoint(input_.p1)) return true;
+        hit = true;
+        return false;
+    }
+
+private:
+    const b2BroadPhase& broadPhase_;
+    const b2RayCastInput& input_;
+    unsigned mask_;
+};
 }  // namespace
 
 PhysicsSystem::PhysicsSystem(World& world) : engineWorld_(world), recorder_(*this) {
@@ -151,7 +176,7 @@ void PhysicsSystem::fixedStep(float dt) {
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     restore();
     writeBack();
-    recorder_.collectStays(*world_);
+    if (engineWorld_.staysHeard()) recorder_.collectStays(*world_);
     dispatch();
 }
 
@@ -280,6 +305,7 @@ void PhysicsSystem::sendContact(size_t index, bool sideA) {
         for (size_t k = 0; k < n && k < comps.size(); ++k) {
             Component* c = comps[k].get();
             if (!(trigger ? c->hearsTriggers() : c->hearsCollisions())) continue;
+            if (kind == ContactEvent::Kind::Stay && !c->hearsStays()) continue;
             if (trigger) {
                 switch (kind) {
                 case ContactEvent::Kind::Enter: c->onTriggerEnter(*other); break;
@@ -417,8 +443,16 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, unsigned mask) const {
 bool PhysicsSystem::linecastHits(Vec2 from, Vec2 to, unsigned mask) const {
     if (!finite(from) || !finite(to) || (to - from).length() < 1e-6f) return false;
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
-    AnyRay ray(broadPhase, mask);
     b2RayCastInput input{toB2(from), toB2(to), 1};
+    if (from.x == to.x || from.y == to.y) {
+        AnyOnAxis query(broadPhase, input, mask);
+        b2AABB box;
+        box.lowerBound = b2Min(input.p1, input.p2);
+        box.upperBound = b2Max(input.p1, input.p2);
+        broadPhase.Query(&query, box);
+        return query.hit;
+    }
+    AnyRay ray(broadPhase, mask);
     broadPhase.RayCast(&ray, input);
     return ray.hit;
 }

@@ -187,6 +187,34 @@ TEST_F(PhysicsTest, InheritedHandlersHearTheirMessages) {
     EXPECT_EQ(touches->enters, 1) << "the zone";
 }
 
+// Stay messages are gathered only once some component of the world handles one; one added to a
+// crate resting on the floor, and in a zone, hears both stays from its next step on.
+TEST_F(PhysicsTest, AStayHandlerAddedLateHearsTouchesThatBeganBeforeIt) {
+    struct Enters : Component {
+        int enters = 0;
+        void onCollisionEnter(const Collision2D&) override { ++enters; }
+    };
+    floor(0);
+    GameObject* zone = box("zone", {0, 1}, {4, 2}, BodyType::Static);
+    zone->getComponent<Collider2D>()->setTrigger(true);
+    GameObject* crate = box("crate", {0, 0.5f});
+    auto* enters = crate->addComponent<Enters>();
+    frames(10);
+    EXPECT_FALSE(world.staysHeard()) << "nothing here handles a stay";
+    EXPECT_EQ(enters->enters, 1);
+    ContactLog* log;
+    {
+        World::BuildScope scope(world);
+        log = crate->addComponent<ContactLog>();
+    }
+    EXPECT_TRUE(world.staysHeard());
+    frames(3);
+    EXPECT_GE(log->stay, 2) << "the floor, every step";
+    EXPECT_GE(log->triggerStay, 2) << "the zone, every step";
+    EXPECT_EQ(log->enter, 0) << "those touches began before it";
+    EXPECT_EQ(enters->enters, 1);
+}
+
 // A contact's two sides both hear it, the side whose collider asks to hear first before the other,
 // whichever the step met first; then the first may destroy the second.
 TEST_F(PhysicsTest, AColliderThatHearsFirstHearsAContactBeforeTheOtherSideDestroysIt) {

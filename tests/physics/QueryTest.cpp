@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include "PhysicsFixture.h"
 
@@ -54,6 +55,41 @@ TEST_F(PhysicsTest, LinecastHonoursTheMaskAndAZeroLengthCastHitsNothing) {
     EXPECT_TRUE(Physics2D::overlapCircle({7.5f, 0}, 1.9f).empty());
     EXPECT_EQ(Physics2D::overlapPoint({5.2f, 0.3f}), near);
     EXPECT_EQ(Physics2D::overlapPoint({5.2f, 0.3f}, l10), nullptr);
+}
+
+// The yes-or-no cast walks level and upright segments another way than slanted ones: both must
+// answer as the nearest-hit cast and the point query do, over a crowd of turned boxes, circles
+// and triggers on three layers, with bodies that have moved since they were made.
+TEST_F(PhysicsTest, YesOrNoCastAgreesWithTheNearestHitAlongEveryDirection) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> spot(-10, 10), size(0.2f, 2), turn(0, 360);
+    for (int n = 0; n < 60; ++n) {
+        GameObject* go = box("piece", {spot(rng), spot(rng)}, {size(rng), size(rng)},
+                             n % 3 ? BodyType::Dynamic : BodyType::Static, 9 + n % 3);
+        go->transform().setRotation(turn(rng));
+        if (n % 4 == 0) {
+            World::BuildScope scope(world);
+            go->addComponent<CircleCollider2D>()->setRadius(size(rng) / 2);
+        }
+        if (n % 7 == 0) go->getComponent<Collider2D>()->setTrigger(true);
+    }
+    frames(3);  // the dynamic ones fall a little: the tree's boxes are no longer where they began
+    const unsigned masks[] = {~0u, 1u << 9, (1u << 10) | (1u << 11), 1u << 12};
+    int hits = 0, misses = 0;
+    for (int k = 0; k < 600; ++k) {
+        Vec2 from{spot(rng), spot(rng)};
+        float length = size(rng) * 4;
+        Vec2 to = k % 3 == 0   ? Vec2{from.x + (k % 2 ? length : -length), from.y}
+                  : k % 3 == 1 ? Vec2{from.x, from.y + (k % 2 ? length : -length)}
+                               : Vec2{spot(rng), spot(rng)};
+        unsigned mask = masks[k % 4];
+        bool expected = Physics2D::linecast(from, to, mask) || Physics2D::overlapPoint(from, mask);
+        ASSERT_EQ(Physics2D::linecastHits(from, to, mask), expected)
+            << "case " << k << " from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+        (expected ? hits : misses)++;
+    }
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(misses, 100);
 }
 
 TEST_F(PhysicsTest, PointerPressAndReleaseReachThePressedObject) {
