@@ -46,8 +46,11 @@ GameObject* buildField(const Look& look, const std::function<void(engine::Transf
 
     auto sky = engine::Texture2D::create(2, 64);
     art::gradient(*sky, look.skyBottom, look.skyTop);
-    // 2 x 64 texels stretched over the whole field above the ground.
-    spriteObject("Sky", &t, art::sprite(sky, 1, {0.5f, 0}), {0, -1}, kSkyOrder, {kFieldHalfWidth, 0.3f});
+    // 2 x 64 texels stretched over the whole field above the ground, drawn as the gradient itself:
+    // the largest thing on screen costs a software renderer a quarter of a picture when sampled.
+    GameObject* skyObject =
+        spriteObject("Sky", &t, art::sprite(sky, 1, {0.5f, 0}), {0, -1}, kSkyOrder, {kFieldHalfWidth, 0.3f});
+    skyObject->getComponent<engine::SpriteRenderer>()->setShading(look.skyBottom.toColor(), look.skyTop.toColor());
 
     int w = static_cast<int>(2 * kFieldHalfWidth * kPpu), h = static_cast<int>(kGroundDepth * kPpu);
     auto soil = engine::Texture2D::create(w, h, look.ground);

@@ -116,6 +116,10 @@ void OffscreenRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Ve
     if (renderer_) renderer_->drawQuad(texture, pos, uv, tint);
 }
 
+void OffscreenRenderer::drawShadedQuad(const Vec2 pos[4], const Vec2 uv[4], Color bottom, Color top) {
+    if (renderer_) renderer_->drawShadedQuad(pos, uv, bottom, top);
+}
+
 void OffscreenRenderer::prepare(Texture2D* texture) {
     if (renderer_) renderer_->prepare(texture);
 }

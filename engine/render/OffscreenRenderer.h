@@ -26,6 +26,7 @@ public:
     int height() const override { return height_; }
     void begin(Color clear) override;
     void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) override;
+    void drawShadedQuad(const Vec2 pos[4], const Vec2 uv[4], Color bottom, Color top) override;
     void prepare(Texture2D* texture) override;
     void clip(const RectInt* area) override;
     void end() override;

@@ -28,6 +28,11 @@ public:
     // The texture is uploaded first when the back end's copy is older than it. Corners that are not
     // finite draw nothing.
     virtual void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) = 0;
+    // A flat quad shaded from `bottom` where a corner's v is 0 to `top` where it is 1, in a straight
+    // line between. A back end that cannot shade draws it in the colour halfway.
+    virtual void drawShadedQuad(const Vec2 pos[4], const Vec2 uv[4], Color bottom, Color top) {
+        drawQuad(nullptr, pos, uv, Color::lerp(bottom, top, 0.5f));
+    }
     // Sends a texture the frame will draw before its first quad (where uploading between draws
     // would make the renderer finish what it was given so far); drawQuad would upload it anyway.
     virtual void prepare(Texture2D* /*texture*/) {}

@@ -246,7 +246,13 @@ void RenderSystem::drawWorld(RenderBackend& target) {
             uv[1] = {u1, v0};
             uv[2] = {u1, v1};
             uv[3] = {u0, v1};
-            target.drawQuad(tex, pos, uv, r->color());
+            if (r->shaded()) {
+                // The bottom colour where the texture's bottom row would be (a flip mirrors both).
+                for (int i = 0; i < 4; ++i) uv[i].y = i < 2 ? 0.f : 1.f;
+                target.drawShadedQuad(pos, uv, r->shadeBottom() * r->color(), r->shadeTop() * r->color());
+            } else {
+                target.drawQuad(tex, pos, uv, r->color());
+            }
         } else {
             ParticleEmitter* e = it.emitter;
             float half = e->settings().size * 0.5f;

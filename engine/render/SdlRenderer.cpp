@@ -21,9 +21,10 @@ namespace engine {
 namespace {
 struct Corner {
     double x, y, u, v;
+    double shade;  // 0 at a shaded quad's bottom colour, 1 at its top
 };
 
-// Keeps the part of a polygon on one side of an axis-aligned line; uv follows linearly.
+// Keeps the part of a polygon on one side of an axis-aligned line; uv and shade follow linearly.
 int clipAgainst(const Corner* in, int n, Corner* out, int axis, double limit, bool keepBelow) {
     auto inside = [&](const Corner& c) {
         return keepBelow ? (axis ? c.y : c.x) <= limit : (axis ? c.y : c.x) >= limit;
@@ -37,7 +38,8 @@ int clipAgainst(const Corner* in, int n, Corner* out, int axis, double limit, bo
         if (ia != ib) {
             double pa = axis ? a.y : a.x, pb = axis ? b.y : b.x;
             double t = (limit - pa) / (pb - pa);
-            out[m++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+            out[m++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t,
+                        a.shade + (b.shade - a.shade) * t};
             (axis ? out[m - 1].y : out[m - 1].x) = limit;
         }
     }
@@ -206,6 +208,17 @@ void SdlRenderer::prepare(Texture2D* texture) {
 }
 
 void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) {
+    draw(texture, pos, uv, tint, nullptr);
+}
+
+// Shaded by the corners' colours, which GL runs in a straight line across each triangle: a sky's
+// gradient costs a software GL far less than sampling a stretched texture at every pixel.
+void SdlRenderer::drawShadedQuad(const Vec2 pos[4], const Vec2 uv[4], Color bottom, Color top) {
+    const Color shade[2] = {bottom, top};
+    draw(nullptr, pos, uv, Color::white(), shade);
+}
+
+void SdlRenderer::draw(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint, const Color* shade) {
     Uploaded* up = texture ? upload(*texture) : nullptr;
     if ((texture && (!up || !up->texture)) || !finiteQuad(pos)) return;
     SDL_Texture* tex = up ? up->texture : nullptr;
@@ -219,7 +232,7 @@ void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[
         far |= pos[i].x < -margin || pos[i].x > w + margin || pos[i].y < -margin || pos[i].y > h + margin;
     Corner a[8], b[8];
     int n = 4;
-    for (int i = 0; i < 4; ++i) a[i] = {pos[i].x, pos[i].y, uv[i].x, uv[i].y};
+    for (int i = 0; i < 4; ++i) a[i] = {pos[i].x, pos[i].y, uv[i].x, uv[i].y, uv[i].y};
     if (up && up->place.page >= 0) {
         // Into the texture's place on its page, past the border.
         const double s = 1.0 / kPageSize;
@@ -244,7 +257,12 @@ void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[
     SDL_Vertex v[8];
     for (int i = 0; i < n; ++i) {
         v[i].position = {static_cast<float>(a[i].x), static_cast<float>(a[i].y)};
-        v[i].color = {c.r, c.g, c.b, c.a};
+        if (shade) {
+            Color32 s(Color::lerp(shade[0], shade[1], static_cast<float>(std::clamp(a[i].shade, 0.0, 1.0))));
+            v[i].color = {s.r, s.g, s.b, s.a};
+        } else {
+            v[i].color = {c.r, c.g, c.b, c.a};
+        }
         v[i].tex_coord = {static_cast<float>(a[i].u), static_cast<float>(a[i].v)};
     }
     // GL draws a target texture mirrored from a window's frame, so a pixel centre lying exactly on
@@ -264,7 +282,8 @@ void SdlRenderer::drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[
     // unblended: the same pixels, and a software GL then neither reads the target under it nor, for
     // a flat one, samples a texture. Small quads keep the blend, which keeps SDL's batches whole.
     // SDL's software renderer blends with its own rounding: it keeps the one path.
-    if (atlas_ && c.a == 255 && (!texture || up->opaque) && quadArea(pos) >= kCoverArea) {
+    const bool opaque = shade ? shade[0].a >= 1 && shade[1].a >= 1 : c.a == 255;
+    if (atlas_ && opaque && (!texture || up->opaque) && quadArea(pos) >= kCoverArea) {
         if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderGeometry(renderer_, nullptr, v, n, indices, k);

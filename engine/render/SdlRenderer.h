@@ -24,6 +24,7 @@ public:
     int height() const override;
     void begin(Color clear) override;
     void drawQuad(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint) override;
+    void drawShadedQuad(const Vec2 pos[4], const Vec2 uv[4], Color bottom, Color top) override;
     void prepare(Texture2D* texture) override;
     void end() override;
     bool readPixels(std::vector<Color32>& out) override;
@@ -46,6 +47,8 @@ private:
         AtlasPacker::Place place;        // page -1: not packed
         bool opaque = false;             // every texel's alpha is 255
     };
+    // Both kinds of quad: `shade`, when given, holds the bottom and top colours of a shaded one.
+    void draw(Texture2D* texture, const Vec2 pos[4], const Vec2 uv[4], Color tint, const Color* shade);
     Uploaded* upload(Texture2D& t);
     bool pack(Texture2D& t, Uploaded& u);
     void forget(Uploaded& u);

@@ -32,6 +32,19 @@ public:
     // The texture that is drawn: the main texture, else the sprite's.
     Texture2D* drawnTexture() const;
 
+    // Drawn as a flat gradient from `bottom` along the sprite's lower edge to `top` along its upper
+    // one (times the colour), in place of its texels: the sprite still gives size and pivot. Made
+    // for large backdrops, which a software GL shades far faster than it samples a texture.
+    void setShading(Color bottom, Color top) {
+        shaded_ = true;
+        shadeBottom_ = bottom;
+        shadeTop_ = top;
+    }
+    void clearShading() { shaded_ = false; }
+    bool shaded() const { return shaded_; }
+    Color shadeBottom() const { return shadeBottom_; }
+    Color shadeTop() const { return shadeTop_; }
+
     // The sprite's corners in local units (after flips): lower-left, lower-right, upper-right, upper-left.
     void localCorners(Vec2 out[4]) const;
     uint64_t serial() const { return serial_; }
@@ -43,6 +56,8 @@ private:
     std::shared_ptr<Texture2D> mainTexture_;
     Color color_ = Color::white();
     bool flipX_ = false, flipY_ = false;
+    bool shaded_ = false;
+    Color shadeBottom_, shadeTop_;
     int sortingOrder_ = 0;
     uint64_t serial_;
 };

@@ -351,6 +351,62 @@ TEST_F(RenderTest, OffscreenDrawsThroughSdlsRendererAndFallsBackWithoutEgl) {
     }
 }
 
+// A shaded sprite (the sky) runs from its bottom colour to its top one through every path a quad
+// takes: small and blended, large and unblended, cut to the view, flipped, tinted; through GL and
+// through SDL's software renderer.
+TEST_F(RenderTest, AShadedSpriteRunsFromItsBottomColourToItsTop) {
+    const Color bottom(0, 0, 1, 1), top(1, 1, 0, 1);
+    struct Shape {
+        const char* name;
+        Vec2 scale;
+        bool flipY;
+        Color tint;
+    };
+    const Shape shapes[] = {
+        {"small, blended", {6, 6}, false, Color::white()},
+        {"covering the view, unblended", {14, 6}, false, Color::white()},
+        {"far wider than the view, cut", {1e6f, 6}, false, Color::white()},
+        {"far taller than the view, cut", {6, 1e5f}, false, Color::white()},
+        {"flipped", {6, 6}, true, Color::white()},
+        {"tinted", {14, 6}, false, Color(0.5f, 1, 1, 1)},
+    };
+    for (const char* egl : {static_cast<const char*>(nullptr), "/nonexistent/libEGL.so"}) {
+        if (egl) setenv("SDL_VIDEO_EGL_DRIVER", egl, 1);
+        render().useOffscreen(kView, kView);
+        if (egl) unsetenv("SDL_VIDEO_EGL_DRIVER");
+        SCOPED_TRACE(render().rendererName());
+        camera();
+        for (const Shape& c : shapes) {
+            SCOPED_TRACE(c.name);
+            auto* r = sprite(kRed, {});
+            r->transform().setLocalScale(c.scale);
+            r->setFlipY(c.flipY);
+            r->setColor(c.tint);
+            r->setShading(bottom, top);
+            frames(1);
+            // Centred on pixel row 50, 10 rows a unit (rows counted up from the bottom).
+            const float low = 50 - 5 * c.scale.y, rows = 10 * c.scale.y;
+            for (int y : {21, 35, 50, 65, 79}) {
+                float f = (y + 0.5f - low) / rows;
+                Color32 want(Color::lerp(bottom, top, c.flipY ? 1 - f : f) * c.tint);
+                for (int x : {23, 50, 77}) {
+                    Color32 got = render().pixel(x, y);
+                    EXPECT_NEAR(got.r, want.r, 8) << x << ", " << y;
+                    EXPECT_NEAR(got.g, want.g, 8) << x << ", " << y;
+                    EXPECT_NEAR(got.b, want.b, 8) << x << ", " << y;
+                }
+            }
+            if (low > 10) {
+                EXPECT_EQ(render().pixel(50, 10), kBlack) << "nothing below it";
+            }
+            world.destroy(&r->gameObject());
+        }
+        world.destroy(&Camera::main()->gameObject());
+        render().useNull();
+        frames(1);
+    }
+}
+
 TEST_F(RenderTest, PackedTexturesKeepTheirEdgesAndFollowChangesOfSize) {
     render().useOffscreen(kView, kView);
     camera();
