@@ -396,9 +396,7 @@ TEST_F(RenderTest, AShadedSpriteRunsFromItsBottomColourToItsTop) {
                     EXPECT_NEAR(got.b, want.b, 8) << x << ", " << y;
                 }
             }
-            if (low > 10) {
-                EXPECT_EQ(render().pixel(50, 10), kBlack) << "nothing below it";
-            }
+            if (low > 10) { EXPECT_EQ(render().pixel(50, 10), kBlack) << "nothing below it"; }
             world.destroy(&r->gameObject());
         }
         world.destroy(&Camera::main()->gameObject());
