@@ -162,8 +162,8 @@ void World::destroy(GameObject* go) {
 void World::destroy(GameObject* go, float delay) {
     if (!go) return;
     if (delay <= 0) return destroy(go);
-    timedDestroys_.push_back({Ref<GameObject>(go), time_ + delay});
-    nextTimedDestroy_ = std::min(nextTimedDestroy_, time_ + delay);
+    timedDestroys_.push_back({Ref<GameObject>(go), time_ + delay, timedDestroyOrder_++});
+    std::push_heap(timedDestroys_.begin(), timedDestroys_.end(), laterDestroy);
 }
 
 void World::destroy(Component* c) {
@@ -532,20 +532,20 @@ void World::advance(double seconds, float frameDt) {
 }
 
 void World::runTimedDestroys() {
-    // Most frames nothing is due: the list is walked only when the earliest time comes.
-    if (timedDestroys_.empty() || time_ + 1e-9 < nextTimedDestroy_) return;
-    auto due = std::move(timedDestroys_);
-    timedDestroys_.clear();
-    nextTimedDestroy_ = std::numeric_limits<double>::infinity();
-    for (auto& d : due) {
-        if (!d.target) continue;
-        if (d.at <= time_ + 1e-9) {
-            destroy(d.target.get());
-        } else {
-            nextTimedDestroy_ = std::min(nextTimedDestroy_, d.at);
-            timedDestroys_.push_back(std::move(d));
-        }
+    const double now = time_ + 1e-9;
+    dueDestroys_.clear();
+    while (!timedDestroys_.empty() && timedDestroys_.front().at <= now) {
+        std::pop_heap(timedDestroys_.begin(), timedDestroys_.end(), laterDestroy);
+        dueDestroys_.push_back(std::move(timedDestroys_.back()));
+        timedDestroys_.pop_back();
     }
+    if (dueDestroys_.empty()) return;
+    // In the order they were asked for, whatever their times.
+    std::sort(dueDestroys_.begin(), dueDestroys_.end(),
+              [](const TimedDestroy& a, const TimedDestroy& b) { return a.order < b.order; });
+    for (auto& d : dueDestroys_)
+        if (GameObject* go = d.target.get()) destroy(go);
+    dueDestroys_.clear();
 }
 
 }  // namespace engine

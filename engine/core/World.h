@@ -201,7 +201,12 @@ private:
     struct TimedDestroy {
         Ref<GameObject> target;
         double at;
+        uint64_t order;  // when it was asked for: those due together go in that order
     };
+    // The heap's order: whether a is due after b.
+    static bool laterDestroy(const TimedDestroy& a, const TimedDestroy& b) {
+        return a.at != b.at ? a.at > b.at : a.order > b.order;
+    }
 
     void addSystem(std::type_index key, std::unique_ptr<System> s);
     std::vector<System*> systemSnapshot() const;
@@ -248,8 +253,11 @@ private:
     int callbackDepth_ = 0;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    // A heap, earliest first: a battle keeps hundreds of effects waiting for their time, and a
+    // frame looks only at those due.
     std::vector<TimedDestroy> timedDestroys_;
-    double nextTimedDestroy_ = std::numeric_limits<double>::infinity();
+    std::vector<TimedDestroy> dueDestroys_;  // kept for its room
+    uint64_t timedDestroyOrder_ = 0;
     bool tearingDown_ = false;
     bool staysHeard_ = false;
     bool flushing_ = false;

@@ -1,5 +1,9 @@
 #include "CoreFixture.h"
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 using namespace engine;
 
 TEST_F(CoreTest, StepsRunInOrderAndStartComesAtFirstActiveFrame) {
@@ -113,6 +117,41 @@ TEST_F(CoreTest, DestroyWithDelayUsesGameTime) {
     world.setTimeScale(1);
     frames(10);
     EXPECT_FALSE(ref);
+}
+
+// Hundreds of timed destructions asked for in a jumbled order: each object goes in the first frame
+// whose time reaches its own, those due in one frame in the order they were asked for, and an
+// object destroyed early leaves its entry harmless.
+TEST_F(CoreTest, ManyTimedDestroysGoWhenDueInTheOrderAsked) {
+    struct Pending {
+        Ref<GameObject> ref;
+        double at;
+        int asked;
+    };
+    std::vector<Pending> pending;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> delay(0.01f, 1.5f);
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::create("t" + std::to_string(i));
+        go->addComponent<Recorder>(&log, std::to_string(i));
+        float d = i % 10 == 0 ? 0.5f : delay(rng);  // some share one time
+        world.destroy(go, d);
+        pending.push_back({Ref<GameObject>(go), world.time() + d, i});
+    }
+    world.destroy(pending[7].ref.get());  // gone before its time
+    frames(1);
+    log.clear();
+    for (int f = 0; f < 120; ++f) {
+        frames(1);
+        std::vector<int> order;
+        for (const std::string& line : log)
+            if (line.ends_with(":destroy")) order.push_back(std::stoi(line));
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "frame " << f;
+        log.clear();
+        for (const Pending& p : pending)
+            EXPECT_EQ(static_cast<bool>(p.ref), p.asked != 7 && p.at > world.time() + 1e-6)
+                << "object " << p.asked << " due at " << p.at << ", now " << world.time();
+    }
 }
 
 TEST_F(CoreTest, HandlesReadNoneAfterDestroy) {
