@@ -17,16 +17,6 @@ std::shared_ptr<Texture2D> Texture2D::create(int width, int height, Color32 fill
     return std::shared_ptr<Texture2D>(new Texture2D(width, height, fill));
 }
 
-int Texture2D::index(int x, int y) const {
-    x = std::clamp(x, 0, width_ - 1);
-    y = std::clamp(y, 0, height_ - 1);
-    return y * width_ + x;
-}
-
-Color32 Texture2D::getPixel(int x, int y) const { return pixels_[index(x, y)]; }
-
-void Texture2D::setPixel(int x, int y, Color32 c) { pixels_[index(x, y)] = c; }
-
 bool Texture2D::setPixels(const std::vector<Color32>& pixels) {
     if (pixels.size() != pixels_.size()) return false;
     pixels_ = pixels;

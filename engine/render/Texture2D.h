@@ -21,8 +21,9 @@ public:
     int height() const { return height_; }
 
     // (x, y) with y from the bottom row; coordinates outside the texture are clamped to its edge.
-    Color32 getPixel(int x, int y) const;
-    void setPixel(int x, int y, Color32 c);
+    // Coordinates outside are moved onto the nearest edge texel. Inline: painters call them per texel.
+    Color32 getPixel(int x, int y) const { return pixels_[index(x, y)]; }
+    void setPixel(int x, int y, Color32 c) { pixels_[index(x, y)] = c; }
     void setPixel(int x, int y, Color c) { setPixel(x, y, Color32(c)); }
     // Replaces every texel (row 0 = bottom); a list of the wrong size is ignored.
     bool setPixels(const std::vector<Color32>& pixels);
@@ -47,7 +48,11 @@ public:
 
 private:
     Texture2D(int w, int h, Color32 fill);
-    int index(int x, int y) const;
+    int index(int x, int y) const {
+        x = x < 0 ? 0 : x >= width_ ? width_ - 1 : x;
+        y = y < 0 ? 0 : y >= height_ ? height_ - 1 : y;
+        return y * width_ + x;
+    }
 
     int width_, height_;
     std::vector<Color32> pixels_;
