@@ -12,6 +12,15 @@ inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 inline bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Our contact filter replaces Box2D's, so a fixture's filter data is ours: its group carries the
+// collider's layer, which the filter and the queries read without reaching the collider itself.
+inline int fixtureLayer(const b2Fixture* f) { return f->GetFilterData().groupIndex; }
+inline b2Filter layerFilter(int layer) {
+    b2Filter d;
+    d.groupIndex = static_cast<int16>(layer);
+    return d;
+}
+
 // Inverse of a rigid placement (translation p, rotation `radians`).
 inline Affine2 inverseRigid(Vec2 p, float radians) {
     float s = std::sin(radians), c = std::cos(radians);

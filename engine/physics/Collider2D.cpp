@@ -166,6 +166,7 @@ void Collider2D::rebuild() {
         def.friction = kFriction;
         def.restitution = 0;
         def.isSensor = trigger_;
+        def.filter = layerFilter(layer_);
         def.userData.pointer = reinterpret_cast<uintptr_t>(this);
         fixtures_.push_back(host->CreateFixture(&def));
     }
@@ -222,7 +223,7 @@ bool Collider2D::isStaleOn(const Rigidbody2D& body, const detail::PhysicsKey&) c
 void Collider2D::layerChanged(int layer, const detail::PhysicsKey&) {
     layer_ = layer;
     for (b2Fixture* f : fixtures_) {
-        f->Refilter();
+        f->SetFilterData(layerFilter(layer));  // filters its contacts again
         f->GetBody()->SetAwake(true);
         sys_->wakeAround(f, kPhysics);
     }

@@ -23,7 +23,7 @@ bool ContactRecorder::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const Collider2D* ca = colliderOf(a);
     const Collider2D* cb = colliderOf(b);
     if (!ca || !cb) return true;
-    return sys_.shouldCollide(ca, cb, detail::kPhysics);
+    return sys_.shouldCollide(ca, fixtureLayer(a), cb, fixtureLayer(b), detail::kPhysics);
 }
 
 void ContactRecorder::beginStep() {

@@ -19,10 +19,8 @@ using detail::kPhysics;
 namespace {
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-bool inMask(const Collider2D* c, unsigned mask) {
-    int l = c->gameObject().layer();
-    return l >= 0 && l < 32 && ((mask >> l) & 1u);
-}
+bool inMask(int l, unsigned mask) { return l >= 0 && l < 32 && ((mask >> l) & 1u); }
+bool inMask(const Collider2D* c, unsigned mask) { return inMask(c->gameObject().layer(), mask); }
 
 // Fixtures whose box holds a point, for point and circle queries.
 class Collect final : public b2QueryCallback {
@@ -64,8 +62,7 @@ public:
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
         auto* proxy = static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
         b2Fixture* f = proxy->fixture;
-        Collider2D* c = colliderOf(f);
-        if (!c || !inMask(c, mask_)) return input.maxFraction;
+        if (!colliderOf(f) || !inMask(fixtureLayer(f), mask_)) return input.maxFraction;
         b2RayCastOutput out;
         if (!f->RayCast(&out, input, proxy->childIndex) && !f->TestPoint(input.p1)) return input.maxFraction;
         hit = true;
@@ -88,8 +85,7 @@ public:
     bool QueryCallback(int32 proxyId) {
         auto* proxy = static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
         b2Fixture* f = proxy->fixture;
-        Collider2D* c = colliderOf(f);
-        if (!c || !inMask(c, mask_)) return true;
+        if (!colliderOf(f) || !inMask(fixtureLayer(f), mask_)) return true;
         b2RayCastOutput out;
         if (!f->RayCast(&out, input_, proxy->childIndex) && !f->TestPoint(input_.p1)) return true;
         hit = true;
@@ -241,7 +237,12 @@ void PhysicsSystem::writeBack() {
 // ---------------------------------------------------------------- contacts
 
 bool PhysicsSystem::shouldCollide(const Collider2D* a, const Collider2D* b, const detail::PhysicsKey&) const {
-    if (!layers_.collides(a->layer(kPhysics), b->layer(kPhysics))) return false;
+    return shouldCollide(a, a->layer(kPhysics), b, b->layer(kPhysics), kPhysics);
+}
+
+bool PhysicsSystem::shouldCollide(const Collider2D* a, int layerA, const Collider2D* b, int layerB,
+                                  const detail::PhysicsKey&) const {
+    if (!layers_.collides(layerA, layerB)) return false;
     return ignored_.empty() || !ignored_.count(ContactRecorder::keyOf(a, b));
 }
 

@@ -96,6 +96,9 @@ public:
     const std::vector<Joint2D*>& joints(const detail::PhysicsKey&) const { return joints_; }
     // The contact filter: layers and ignored pairs.
     bool shouldCollide(const Collider2D* a, const Collider2D* b, const detail::PhysicsKey&) const;
+    // The same with the layers read from their fixtures.
+    bool shouldCollide(const Collider2D* a, int layerA, const Collider2D* b, int layerB,
+                       const detail::PhysicsKey&) const;
 
 private:
     using PairKey = ContactRecorder::PairKey;

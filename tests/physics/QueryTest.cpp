@@ -59,7 +59,8 @@ TEST_F(PhysicsTest, LinecastHonoursTheMaskAndAZeroLengthCastHitsNothing) {
 
 // The yes-or-no cast walks level and upright segments another way than slanted ones: both must
 // answer as the nearest-hit cast and the point query do, over a crowd of turned boxes, circles
-// and triggers on three layers, with bodies that have moved since they were made.
+// and triggers on three layers, with bodies that have moved since they were made, and again once
+// half of them have changed layers.
 TEST_F(PhysicsTest, YesOrNoCastAgreesWithTheNearestHitAlongEveryDirection) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> spot(-10, 10), size(0.2f, 2), turn(0, 360);
@@ -76,7 +77,13 @@ TEST_F(PhysicsTest, YesOrNoCastAgreesWithTheNearestHitAlongEveryDirection) {
     frames(3);  // the dynamic ones fall a little: the tree's boxes are no longer where they began
     const unsigned masks[] = {~0u, 1u << 9, (1u << 10) | (1u << 11), 1u << 12};
     int hits = 0, misses = 0;
-    for (int k = 0; k < 600; ++k) {
+    for (int k = 0; k < 1200; ++k) {
+        if (k == 600) {
+            // Half the pieces move to other layers: the casts follow at once.
+            int n = 0;
+            for (Collider2D* c : world.findObjectsOfType<Collider2D>())
+                if (n++ % 2) c->gameObject().setLayer(9 + (c->gameObject().layer() + 1) % 4);
+        }
         Vec2 from{spot(rng), spot(rng)};
         float length = size(rng) * 4;
         Vec2 to = k % 3 == 0   ? Vec2{from.x + (k % 2 ? length : -length), from.y}
@@ -88,8 +95,8 @@ TEST_F(PhysicsTest, YesOrNoCastAgreesWithTheNearestHitAlongEveryDirection) {
             << "case " << k << " from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
         (expected ? hits : misses)++;
     }
-    EXPECT_GT(hits, 100);
-    EXPECT_GT(misses, 100);
+    EXPECT_GT(hits, 200);
+    EXPECT_GT(misses, 200);
 }
 
 TEST_F(PhysicsTest, PointerPressAndReleaseReachThePressedObject) {
