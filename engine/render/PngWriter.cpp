@@ -48,6 +48,7 @@ struct Band {
         thread_local std::vector<unsigned char> filtered;
         filtered.resize((stride + 1) * static_cast<size_t>(last - first));
         unsigned char* line = filtered.data();
+        uint32_t sum = 1;
         for (int y = first; y < last; ++y, line += stride + 1) {
             const unsigned char* row = px + stride * y;
             line[0] = 2;  // up
@@ -57,9 +58,10 @@ struct Band {
                 const unsigned char* above = row - stride;
                 for (size_t i = 0; i < stride; ++i) line[i + 1] = static_cast<unsigned char>(row[i] - above[i]);
             }
+            sum = adler32Of(sum, line, stride + 1);  // while the row is still in the cache
         }
         rawSize = filtered.size();
-        adler = adler32Of(1, filtered.data(), rawSize);
+        adler = sum;
         packed.clear();
         runDeflate(filtered.data(), rawSize, stride + 1, final, packed);
         ok = true;
