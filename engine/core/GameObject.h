@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -57,7 +58,7 @@ public:
     T* getComponent() const {
         for (auto& c : components_)
             if (!c->destroyRequested_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -65,7 +66,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroyRequested_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = componentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its children depth-first.
