@@ -499,20 +499,20 @@ void World::runFrame(float realDt) {
     while (fixedAccumulator_ >= fixedDelta_ - 1e-6) {
         fixedAccumulator_ -= fixedDelta_;
         forEachLive(kFixedUpdateList, [](Component& c) {
-            if (c.started_ && c.isActiveAndEnabled()) c.fixedUpdate();
+            if (updatable(c)) c.fixedUpdate();
         });
         eachSystemHook([&](System& s) { s.fixedStep(fixedDelta_); });
     }
 
     startPass();
     forEachLive(kUpdateList, [](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) c.update();
+        if (updatable(c)) c.update();
     });
     runTimedDestroys();
     scheduler_.runRoutines();
     scheduler_.runInvokes();
     forEachLive(kLateUpdateList, [](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) c.lateUpdate();
+        if (updatable(c)) c.lateUpdate();
     });
     eachSystemHook([](System& s) { s.postUpdate(); });
     flushDestroys();

@@ -203,6 +203,11 @@ private:
         double at;
         uint64_t order;  // when it was asked for: those due together go in that order
     };
+    // Started, enabled and on an active object: what the update passes ask of every component,
+    // read here rather than through isActiveAndEnabled's call.
+    static bool updatable(const Component& c) {
+        return c.started_ && c.enabled_ && c.owner_ && c.owner_->activeInHierarchy_;
+    }
     // The heap's order: whether a is due after b.
     static bool laterDestroy(const TimedDestroy& a, const TimedDestroy& b) {
         return a.at != b.at ? a.at > b.at : a.order > b.order;
