@@ -19,8 +19,11 @@ using detail::kPhysics;
 namespace {
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-bool inMask(int l, unsigned mask) { return l >= 0 && l < 32 && ((mask >> l) & 1u); }
-bool inMask(const Collider2D* c, unsigned mask) { return inMask(c->gameObject().layer(), mask); }
+// Whether a fixture is a collider's on one of the mask's layers (read from the fixture itself).
+bool inMask(b2Fixture* f, unsigned mask) {
+    int l = fixtureLayer(f);
+    return f->GetUserData().pointer && l >= 0 && l < 32 && ((mask >> l) & 1u);
+}
 
 // Fixtures whose box holds a point, for point and circle queries.
 class Collect final : public b2QueryCallback {
@@ -39,9 +42,8 @@ public:
     b2Vec2 point{}, normal{};
     float fraction = 1;
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
-        Collider2D* c = colliderOf(f);
-        if (!c || !inMask(c, mask_)) return -1;
-        collider = c;
+        if (!inMask(f, mask_)) return -1;
+        collider = colliderOf(f);
         point = p;
         normal = n;
         fraction = frac;
@@ -55,16 +57,22 @@ private:
 // over a shape around its start). Walks the broad phase itself so that colliders outside the mask
 // are passed over before their shapes are tested, and stops at the first hit. Every box that
 // holds the start meets the segment, so the walk reaches each collider the start may lie in.
+// The test both walks make of each box they reach: a collider of the mask whose shape the segment
+// meets or starts inside.
+bool segmentMeets(const b2BroadPhase& broadPhase, int32 proxyId, const b2RayCastInput& input, unsigned mask) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+    b2Fixture* f = proxy->fixture;
+    if (!inMask(f, mask)) return false;
+    b2RayCastOutput out;
+    return f->RayCast(&out, input, proxy->childIndex) || f->TestPoint(input.p1);
+}
+
 class AnyRay {
 public:
     AnyRay(const b2BroadPhase& broadPhase, unsigned mask) : broadPhase_(broadPhase), mask_(mask) {}
     bool hit = false;
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
-        b2Fixture* f = proxy->fixture;
-        if (!colliderOf(f) || !inMask(fixtureLayer(f), mask_)) return input.maxFraction;
-        b2RayCastOutput out;
-        if (!f->RayCast(&out, input, proxy->childIndex) && !f->TestPoint(input.p1)) return input.maxFraction;
+        if (!segmentMeets(broadPhase_, proxyId, input, mask_)) return input.maxFraction;
         hit = true;
         return 0;
     }
@@ -83,13 +91,8 @@ public:
         : broadPhase_(broadPhase), input_(input), mask_(mask) {}
     bool hit = false;
     bool QueryCallback(int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
-        b2Fixture* f = proxy->fixture;
-        if (!colliderOf(f) || !inMask(fixtureLayer(f), mask_)) return true;
-        b2RayCastOutput out;
-        if (!f->RayCast(&out, input_, proxy->childIndex) && !f->TestPoint(input_.p1)) return true;
-        hit = true;
-        return false;
+        hit = segmentMeets(broadPhase_, proxyId, input_, mask_);
+        return !hit;
     }
 
 private:
@@ -380,8 +383,8 @@ Collider2D* PhysicsSystem::overlapPoint(Vec2 p, unsigned mask) const {
     world_->QueryAABB(&q, box);
     Collider2D* best = nullptr;
     for (b2Fixture* f : q.found) {
+        if (!inMask(f, mask) || !f->TestPoint(toB2(p))) continue;
         Collider2D* c = colliderOf(f);
-        if (!c || !inMask(c, mask) || !f->TestPoint(toB2(p))) continue;
         if (!best || c->id(kPhysics) > best->id(kPhysics)) best = c;
     }
     return best;
@@ -403,8 +406,8 @@ std::vector<Collider2D*> PhysicsSystem::overlapCircle(Vec2 centre, float r, unsi
     box.upperBound = {centre.x + r, centre.y + r};
     world_->QueryAABB(&q, box);
     for (b2Fixture* f : q.found) {
+        if (!inMask(f, mask)) continue;
         Collider2D* c = colliderOf(f);
-        if (!c || !inMask(c, mask)) continue;
         if (std::find(out.begin(), out.end(), c) != out.end()) continue;
         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
             if (b2TestOverlap(&circle, 0, f->GetShape(), i, xf, f->GetBody()->GetTransform())) {
